@@ -1,0 +1,52 @@
+#pragma once
+// What the main window shows, as the rules leave it. The window reads this
+// after every event and paints it; it decides nothing itself.
+#include <QString>
+#include <array>
+
+enum class FormeLogo { Transparente, CercleVert, RectangleRouge };
+enum class ImageBoule { Aucune, Jaune, Verte };
+
+struct CaseGrille
+{
+    QString lettre;   // Label1: "", ".", or a capital letter
+    int marque = 0;   // 0 none (absent or not marked), 1 green oval, 2 red square
+};
+
+struct CaseSaisie
+{
+    QString lettre;           // Saisie1
+    bool obligatoire = false; // typed in advance: dark red instead of blue
+};
+
+struct Ecran
+{
+    std::array<CaseGrille, 48> Grille{};      // cell = row * 8 + column
+    std::array<CaseSaisie, 8> Saisie{};
+    std::array<bool, 8> BarreVisible{};       // cursor bars Under(c)
+    bool BarresAuRepos = true;                // blink phase: true = bars at their place with border
+
+    std::array<bool, 31> ToucheEnfoncee{};    // Key(1..30) inset; index 0 unused
+    std::array<bool, 31> ToucheVisible{};     // Key(20) / Key(27) follow the layout
+    std::array<QString, 31> LegendeTouche{};  // letter captions of Key(1..27)
+
+    QString Alerteur;                          // may hold a line break
+    bool BouleNoireVisible = false;
+    std::array<ImageBoule, 25> Boules{};       // picture shown in Roue(i)
+
+    bool TempsRempli = false;                  // fill of the Temps gauge switched on
+    int PourcentTemps = 0;
+    QString InfoTimer;
+
+    std::array<FormeLogo, 5> Logo{};
+    bool SuivantVisible = false;
+    bool TitreSaisieBleu = false;              // TitreSaisie text blue during a word, else black
+    bool CacheVisible = false;                 // grid cover while the unknown-word question is open
+    QString VisuPoids = QStringLiteral("X 1,00");
+    int VisuMots = 0;                          // words found, shown beside the grid
+    int VisuErreurs = 0;                       // words missed
+    bool IconeNouveauJeuEteinte = false;       // attract blink: Ico(9) instead of Ico(0)
+
+    int BoutonSurvole = 0;                     // raised command button, 9 for none
+    int BoutonEnfonce = -1;                    // command button shown inset while its command runs
+};

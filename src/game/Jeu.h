@@ -1,0 +1,156 @@
+#pragma once
+// The rules of a game of Zirvo 2001: the word draw and its first letters,
+// the entry of proposals, their evaluation, the thinking time, the scoring,
+// the ball grid with its bonus lines, the attract animation between games,
+// and the game states the command bar shows.
+//
+// Jeu holds no widget. The main window forwards keys, clicks and timer ticks
+// to it, then paints `ecran()`; sounds, modal questions and the saved-game
+// file are reached through EnvironnementJeu, and random numbers through
+// SourceAleatoire, so a whole game can be scripted in a test.
+#include "game/Ecran.h"
+#include "game/EnvironnementJeu.h"
+#include "game/Hasard.h"
+#include "game/Partie.h"
+#include "storage/Reglages.h"
+
+#include <QLocale>
+#include <array>
+
+class Dictionnaire;
+
+// Which window timers should run; the window starts and stops its QTimers
+// to match after every call.
+struct Minuteries
+{
+    bool Timer1 = false;    // 1000 ms thinking-time countdown
+    bool Timer2 = false;    // 500 ms cursor blink
+    bool Montre = false;    // 40 ms end of a key highlight
+    bool TimerDemo = false; // 500 ms attract animation
+};
+
+class Jeu
+{
+public:
+    // Sound events.
+    enum Son {
+        SonOuverture = 0, SonFermeture, SonNouveauJeu, SonArretJeu,
+        SonBienPlacee, SonMalPlacee, SonAbsente,
+        SonMotCorrect, SonMotIncorrect, SonTempsDepasse,
+        SonBouleJaune, SonBouleNoire, SonSuperBonus
+    };
+
+    Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, EnvironnementJeu& environnement);
+
+    const Partie& partie() const { return m_partie; }
+    Partie& partie() { return m_partie; }
+    const Ecran& ecran() const { return m_ecran; }
+    const Minuteries& minuteries() const { return m_minuteries; }
+    const std::array<int, 25>& grilleBoules() const { return m_boules; }
+
+    // Number formatting of the score weight (the user's locale in the game).
+    void DefinitLocale(const QLocale& locale) { m_locale = locale; }
+    // Scores of the high-score table of the current length, best first, for
+    // the ranking gauge.
+    void DefinitScoresTable(const std::array<qint64, 10>& scores) { m_scoresTable = scores; }
+
+    // --- Start-up and settings -------------------------------------------------
+    // Builds the keyboard tables and puts the window in its start-up look.
+    void Initialise();
+    // Visual keyboard captions and the visibility of keys 20 and 27 for Typeclavier.
+    void Clavier_INI();
+    // Score weight from the settings into Poidscore and the weight panel.
+    void CalculePoids();
+    // Board reset for the word length (after a dictionary load).
+    void PrepareGrille();
+
+    // --- Command bar -----------------------------------------------------------
+    // First button: starts a game, or stops the one running.
+    void CommandeNouveauOuArret();
+    bool BoutonActif(int bouton) const;          // 0..6
+    int IconeBouton(int bouton) const;           // Ico index for buttons 0, 1, 3, 4; -1 for own icons
+    int TexteBouton0() const;                    // 200, 202 or 240
+    int TexteSuivant() const;                    // 236 or 242
+    void SurvolBouton(int bouton);
+    void EteintBouton();
+    // Quick toggles Reg(0..3); the caller rewrites the configuration after each click.
+    void BasculeReglage(int k);
+
+    // --- Keys and clicks ---------------------------------------------------------
+    // A character typed on the physical keyboard (8 Backspace, 13 Enter, letters).
+    void TouchePressee(int code);
+    // A key pressed down (46 Delete) and any key released.
+    void ToucheEnfoncee(int codeTouche);
+    void ToucheRelachee();
+    // Mouse on visual key k (1..30).
+    void SourisEnfonceeTouche(int k, bool boutonDroit);
+    void SourisRelacheeTouche(int k, bool boutonDroit);
+    // The button over the input row: next word, or reset after game over.
+    void ClicSuivant();
+
+    // --- Timers --------------------------------------------------------------------
+    void TickTimer1();
+    void TickTimer2();
+    void TickMontre();
+    void TickDemo();
+
+    // The main window was minimised or restored.
+    void EtatFenetreChange(bool minimisee);
+
+    // --- Steps of a word and of a game (public for the tests) ----------------------
+    // Draws a word; false when the dictionary has no word to give.
+    bool NouveauMot();
+    void DevoileLettres();
+    void PrepareSaisie();
+    void ValideProposition();
+    void VerifieProposition();
+    void DemarreEssai();
+    void ArreteChrono();
+    void EssaiPerdu();
+    void MotTrouve();
+    void MotPerdu();
+    void EteintLogo();
+    void AllumeLogo();
+    void AfficheRang();
+    void TireBoule();
+    void VerifieLigneBoules();
+    void RemplitGrilleBoules();
+    void PoseBouleAleatoire();
+    void VideGrilleBoules();
+    void DemarreAnimation();
+    void ArreteAnimation();
+    void PasAnimation();
+    void SauvePartie();
+    void ReprendPartie();
+
+    // Lines of five ball cells, examined in this order.
+    static const std::array<std::array<int, 5>, 12>& LignesBoules();
+    // First complete line (0..11) of a set of flags, -1 when none.
+    static int PremiereLigneComplete(const std::array<int, 25>& boules);
+
+private:
+    int Nombre() const;
+    void EffaceGrille();
+    void PrepareLigneSuivante();
+    void ViderSaisie();
+    void Efface();           // one step back in the input row
+    bool EffacementPermis() const;
+    void MontreTouche(int code);
+    void MetAJourBarres();
+    void EtatAucunePartie();
+    void EtatEntreMots();
+
+    Reglages& m_reglages;
+    Dictionnaire& m_dictionnaire;
+    SourceAleatoire& m_hasard;
+    EnvironnementJeu& m_env;
+    QLocale m_locale;
+
+    Partie m_partie;
+    Ecran m_ecran;
+    Minuteries m_minuteries;
+    std::array<int, 25> m_boules{};          // GrilleBoules: placed flags
+    std::array<int, 25> m_boulesReprises{};  // flags of a restored game
+    std::array<qint64, 10> m_scoresTable{};
+    int m_poidsCentiemes = 100;
+};
