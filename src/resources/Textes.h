@@ -1,0 +1,22 @@
+#pragma once
+// The table of the game's texts in French and in English. The French text of
+// a pair has an even number n, its English text n + 1; a caller passes the
+// French number and the language (0 French, 1 English), which is added to it.
+#include <QString>
+
+// Text `numero` + `langage`. A number that holds no text gives an empty string.
+QString TexteLangue(int numero, int langage);
+// Same, with the language as the settings hold it ("0", "1"); a text that is
+// not a number counts as 0.
+QString TexteLangue(int numero, const QString& langage);
+
+// The version label of the game in the language (0 French, any other value
+// English). It is always shown followed by " B".
+QString LibelleVersion(int langage);
+
+// Title of the main window: "Zirvo 2001 - " + version label + " B -".
+QString TitreFenetreJeu(int langage);
+
+// Message of a file failure: the failure text `numero` (110, 114, 120, 122
+// or 124), a line break, then text 118 ("Veuillez réinstaller le jeu.").
+QString MessageEchecFichier(int numero, int langage);

@@ -1,0 +1,167 @@
+#include "storage/ChampsTexte.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64 tailleMax)
+{
+    lignes->clear();
+    const QFileInfo info(chemin);
+    if (!info.exists() || !info.isFile())
+        return LectureTexte::Absente;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return LectureTexte::Illisible;
+    // Read one byte more than allowed so a file that grows past the limit is
+    // caught without trusting the size reported before opening.
+    const QByteArray contenu = fichier.read(tailleMax + 1);
+    if (fichier.error() != QFileDevice::NoError)
+        return LectureTexte::Illisible;
+    if (contenu.size() > tailleMax)
+        return LectureTexte::TropGrosse;
+    *lignes = DecoupeLignes(contenu);
+    return LectureTexte::Lue;
+}
+
+QStringList DecoupeLignes(const QByteArray& contenu)
+{
+    QStringList lignes;
+    const int n = contenu.size();
+    int debut = 0;
+    int i = 0;
+    while (i < n) {
+        const char c = contenu.at(i);
+        if (c == '\r' || c == '\n') {
+            lignes.append(QString::fromLatin1(contenu.constData() + debut, i - debut));
+            if (c == '\r' && i + 1 < n && contenu.at(i + 1) == '\n')
+                ++i;
+            ++i;
+            debut = i;
+        } else {
+            ++i;
+        }
+    }
+    if (debut < n)
+        lignes.append(QString::fromLatin1(contenu.constData() + debut, n - debut));
+    return lignes;
+}
+
+namespace {
+
+bool EstBlanc(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+} // namespace
+
+QStringList DecoupeChamps(const QString& ligne, bool* valide)
+{
+    bool ok = true;
+    QStringList champs;
+    const int n = ligne.size();
+    if (ligne.trimmed().isEmpty()) {
+        if (valide) *valide = true;
+        return champs;
+    }
+    int i = 0;
+    for (;;) {
+        while (i < n && EstBlanc(ligne.at(i)))
+            ++i;
+        if (i < n && ligne.at(i) == QLatin1Char('"')) {
+            const int fermeture = ligne.indexOf(QLatin1Char('"'), i + 1);
+            if (fermeture < 0) {
+                ok = false;
+                champs.append(ligne.mid(i + 1));
+                break;
+            }
+            champs.append(ligne.mid(i + 1, fermeture - i - 1));
+            i = fermeture + 1;
+            while (i < n && ligne.at(i) != QLatin1Char(',')) {
+                if (!EstBlanc(ligne.at(i)))
+                    ok = false;
+                ++i;
+            }
+        } else {
+            const int virgule = ligne.indexOf(QLatin1Char(','), i);
+            const int fin = virgule < 0 ? n : virgule;
+            QString champ = ligne.mid(i, fin - i);
+            // A quote inside a bare field means the line was not written by us.
+            if (champ.contains(QLatin1Char('"')))
+                ok = false;
+            champs.append(champ.trimmed());
+            i = fin;
+        }
+        if (i >= n)
+            break;
+        ++i; // the comma
+    }
+    if (valide) *valide = ok;
+    return champs;
+}
+
+QString ChampCite(const QString& texte)
+{
+    QString propre = texte;
+    propre.remove(QLatin1Char('"'));
+    propre.remove(QLatin1Char('\r'));
+    propre.remove(QLatin1Char('\n'));
+    return QLatin1Char('"') + propre + QLatin1Char('"');
+}
+
+QString ChampNu(const QString& texte)
+{
+    const bool sur = !texte.isEmpty() && texte == texte.trimmed()
+                     && !texte.contains(QLatin1Char(',')) && !texte.contains(QLatin1Char('"'))
+                     && !texte.contains(QLatin1Char('\r')) && !texte.contains(QLatin1Char('\n'));
+    return sur ? texte : ChampCite(texte);
+}
+
+QString ChampNu(qint64 valeur)
+{
+    return QString::number(valeur);
+}
+
+QString LigneChamps(const QStringList& champs)
+{
+    return champs.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+QByteArray EnOctets(const QString& texte)
+{
+    return texte.toLatin1();
+}
+
+bool LitEntier(const QString& texte, qint64* valeur)
+{
+    const QString t = texte.trimmed();
+    int i = 0;
+    bool negatif = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-'))) {
+        negatif = t.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i >= t.size())
+        return false;
+    // Accumulate as a negative number so the most negative value fits too.
+    qint64 v = 0;
+    const qint64 mini = std::numeric_limits<qint64>::min();
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        const int chiffre = c.unicode() - '0';
+        if (v < (mini + chiffre) / 10)
+            return false;
+        v = v * 10 - chiffre;
+    }
+    if (!negatif) {
+        if (v == mini)
+            return false;
+        v = -v;
+    }
+    *valeur = v;
+    return true;
+}

@@ -1,0 +1,110 @@
+#include "storage/PartieSauvee.h"
+
+#include "storage/ChampsTexte.h"
+#include "storage/EcritureAtomique.h"
+#include "storage/Reglages.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int k_lignesPartie = 51;
+
+bool EntierDans(const QString& texte, qint64 mini, qint64 maxi, qint64* valeur)
+{
+    qint64 v = 0;
+    if (!LitEntier(texte, &v) || v < mini || v > maxi)
+        return false;
+    *valeur = v;
+    return true;
+}
+
+// The single field of a line, quoted or bare.
+bool ChampUnique(const QString& ligne, QString* champ)
+{
+    bool valide = false;
+    const QStringList champs = DecoupeChamps(ligne, &valide);
+    if (!valide || champs.size() != 1)
+        return false;
+    *champ = champs.first();
+    return true;
+}
+
+} // namespace
+
+QByteArray FormatePartieSauvee(const PartieSauvee& p)
+{
+    QString texte;
+    for (int boule : p.Boules)
+        texte += LigneChamps({ChampNu(static_cast<qint64>(boule != 0 ? 1 : 0))});
+    for (int i = 0; i < 25; ++i)
+        texte += LigneChamps({ChampNu(qint64{0})});
+    texte += LigneChamps({ChampCite(p.OptionVal), ChampCite(p.Aleatoire), ChampCite(p.IntervalTemps),
+                          ChampCite(p.MotExistant), ChampCite(p.Poidscore),
+                          ChampCite(QString::number(p.Score)), ChampNu(static_cast<qint64>(p.NbErreurs)),
+                          ChampNu(static_cast<qint64>(p.NbMotsJoues)), ChampNu(static_cast<qint64>(p.NbBonus))});
+    return EnOctets(texte);
+}
+
+bool SauvePartie(const QString& chemin, const PartieSauvee& partie, QString* erreur)
+{
+    return EcritFichierAtomique(chemin, FormatePartieSauvee(partie), erreur);
+}
+
+std::optional<PartieSauvee> LitPartieSauvee(const QString& chemin)
+{
+    QStringList lignes;
+    if (LitLignesFichier(chemin, &lignes) != LectureTexte::Lue || lignes.size() < k_lignesPartie)
+        return std::nullopt;
+
+    PartieSauvee p;
+    for (int i = 0; i < 25; ++i) {
+        QString champ;
+        qint64 drapeau = 0;
+        if (!ChampUnique(lignes.at(i), &champ) || !EntierDans(champ, 0, 1, &drapeau))
+            return std::nullopt;
+        p.Boules[static_cast<size_t>(i)] = static_cast<int>(drapeau);
+    }
+
+    bool valide = false;
+    const QStringList c = DecoupeChamps(lignes.at(k_lignesPartie - 1), &valide);
+    if (!valide || c.size() != 9)
+        return std::nullopt;
+    qint64 optionVal = 0, aleatoire = 0, temps = 0, motExistant = 0, score = 0, erreurs = 0, joues = 0,
+           bonus = 0;
+    if (!EntierDans(c[0], 0, 2, &optionVal) || !EntierDans(c[1], 0, optionVal, &aleatoire)
+        || !EntierDans(c[2], 5, 60, &temps) || !EntierDans(c[3], 0, 1, &motExistant)
+        || !EntierDans(c[5], 0, 2147483647, &score) || !EntierDans(c[6], 0, 2, &erreurs)
+        || !EntierDans(c[7], erreurs, 32767, &joues) || !EntierDans(c[8], 0, 32767, &bonus))
+        return std::nullopt;
+
+    p.OptionVal = c[0];
+    p.Aleatoire = c[1];
+    p.IntervalTemps = c[2];
+    p.MotExistant = c[3];
+    p.Poidscore = c[4];
+    p.Score = score;
+    p.NbErreurs = static_cast<int>(erreurs);
+    p.NbMotsJoues = static_cast<int>(joues);
+    p.NbBonus = static_cast<int>(bonus);
+    return p;
+}
+
+std::optional<PartieSauvee> ReprendPartie(const QString& chemin)
+{
+    std::optional<PartieSauvee> partie = LitPartieSauvee(chemin);
+    if (!partie || !QFile::remove(chemin))
+        return std::nullopt;
+    return partie;
+}
+
+void AppliquePartieSauvee(Reglages& reglages, const PartieSauvee& partie)
+{
+    reglages.OptionVal = partie.OptionVal;
+    reglages.Aleatoire = partie.Aleatoire;
+    reglages.IntervalTemps = partie.IntervalTemps;
+    reglages.MotExistant = partie.MotExistant;
+    const int libres = Reglages::Entier(partie.OptionVal) - Reglages::Entier(partie.Aleatoire);
+    if (Reglages::Entier(reglages.Futur3) > libres)
+        reglages.Futur3 = QString::number(qMax(0, libres));
+}

@@ -1,0 +1,243 @@
+// The configuration file: default record, round trips, damaged files and the
+// directory that cannot be written.
+#include "storage/Configuration.h"
+
+#include "storage/EcritureAtomique.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QLocale k_francais(QLocale::French, QLocale::France);
+
+QByteArray RecordParDefaut(const QString& d)
+{
+    QByteArray r = "\"1\",0,\"30\",0,\"16744576\",\"1,00\",\"6\",\"5\",1,\"0\",\"16711680\",0";
+    for (const char* son : {"wstart", "wend", "wnew", "wstop", "wlgod", "wlbad", "wlnot", "wyes", "wno", "wtime", "wby",
+                            "wbn", "wsup"})
+        r += ",\"" + d.toLatin1() + "/" + son + ".wav\"";
+    r += ",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\",\"" + d.toLatin1() + "/texture11.gif\",\"" + d.toLatin1()
+         + "/texture13.gif\",\"0\",\"skin01.jpg\",\"1\",\"0\"\r\n";
+    return r;
+}
+
+class ConfigurationFichier : public ::testing::Test
+{
+protected:
+    QString Chemin() const { return CheminConfiguration(dir.path()); }
+    void Ecrit(const QByteArray& contenu)
+    {
+        QFile f(Chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    QByteArray Contenu() const
+    {
+        QFile f(Chemin());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    // A record of the common writer with one field replaced (1-based).
+    QByteArray AvecChamp(int numero, const QByteArray& champ)
+    {
+        Reglages r = ReglagesParDefaut(dir.path());
+        r.Poidscore = "1.00";
+        // No field holds a comma then, so the split gives the fields.
+        QList<QByteArray> champs = FormateConfiguration(r, GuillemetsConfiguration::Commun).chopped(2).split(',');
+        champs[numero - 1] = champ;
+        return champs.join(',') + "\r\n";
+    }
+    void TearDown() override { SimuleEchecEcriture(-1); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST(Configuration, JoinsDirectoryAndName)
+{
+    EXPECT_EQ(DansRepertoire("/jeu", "a.wav"), QStringLiteral("/jeu/a.wav"));
+    EXPECT_EQ(DansRepertoire("/jeu/", "a.wav"), QStringLiteral("/jeu/a.wav"));
+    EXPECT_EQ(DansRepertoire("C:\\Jeu\\", "a.wav"), QStringLiteral("C:\\Jeu\\a.wav"));
+    EXPECT_EQ(DansRepertoire("", "a.wav"), QStringLiteral("a.wav"));
+    EXPECT_EQ(CheminTexture("/jeu", "skin01.jpg"), QStringLiteral("/jeu/skin01.jpg"));
+    EXPECT_EQ(CheminTexture("/jeu", "/ailleurs/t.gif"), QStringLiteral("/ailleurs/t.gif"));
+    EXPECT_EQ(CheminTexture("/jeu", ""), QString());
+}
+
+TEST_F(ConfigurationFichier, NoFileCreatesTheDefaultRecordByteForByte)
+{
+    const ResultatConfiguration r = LitConfiguration(dir.path(), {}, k_francais);
+    EXPECT_EQ(r.origine, OrigineConfiguration::DefautEcrit);
+    EXPECT_EQ(Contenu(), RecordParDefaut(dir.path()));
+    EXPECT_EQ(FormateConfiguration(ReglagesParDefaut(dir.path() + "/"), GuillemetsConfiguration::ParDefaut),
+              RecordParDefaut(dir.path()));
+    EXPECT_EQ(r.reglages.Langage, QStringLiteral("5"));
+    EXPECT_EQ(r.reglages.Nombre, QStringLiteral("6"));
+    EXPECT_EQ(r.reglages.IntervalTemps, QStringLiteral("30"));
+    EXPECT_EQ(r.reglages.SonsActifs, 0);
+    EXPECT_EQ(r.reglages.Poidscore, QStringLiteral("1,60"));
+    EXPECT_EQ(r.reglages.FichiersSons.size(), 13);
+    EXPECT_EQ(r.reglages.FichiersSons[12], dir.path() + "/wsup.wav");
+
+    // Read again: now taken from the file as it is.
+    EXPECT_EQ(LitConfiguration(dir.path(), {}, k_francais).origine, OrigineConfiguration::Fichier);
+}
+
+TEST_F(ConfigurationFichier, EveryWriterReadsBackTheSameSettings)
+{
+    Reglages r = ReglagesParDefaut(dir.path());
+    r.Langage = "1";
+    r.MotExistant = "1";
+    r.Visiclavier = "0";
+    r.SonsActifs = 1;
+    r.OptionVal = "2";
+    r.Aleatoire = "1";
+    r.Futur3 = "1";
+    r.Poidscore = "2,80"; // whatever it says, the weight is recomputed
+    r.FichiersSons[3] = QString::fromUtf8("/Jeux/Zirvo, été/arrêt.wav");
+    r.FichiersSons[4] = QString();
+    r.Futur1 = QString::fromUtf8("/Jeux/fond à, virgule.gif");
+    r.Futur6 = "libre";
+
+    for (GuillemetsConfiguration g : {GuillemetsConfiguration::ParDefaut, GuillemetsConfiguration::Commun,
+                                      GuillemetsConfiguration::FenetreReglages}) {
+        ASSERT_TRUE(EcritConfiguration(dir.path(), r, g));
+        const ResultatConfiguration lu = LitConfiguration(dir.path(), {}, k_francais);
+        ASSERT_EQ(lu.origine, OrigineConfiguration::Fichier) << Contenu().constData();
+        EXPECT_EQ(lu.reglages.Langage, "1");
+        EXPECT_EQ(lu.reglages.MotExistant, "1");
+        EXPECT_EQ(lu.reglages.Visiclavier, "0");
+        EXPECT_EQ(lu.reglages.SonsActifs, 1);
+        EXPECT_EQ(lu.reglages.FichiersSons, r.FichiersSons);
+        EXPECT_EQ(lu.reglages.Futur1, r.Futur1);
+        EXPECT_EQ(lu.reglages.Futur4, r.Futur4);
+        EXPECT_EQ(lu.reglages.Futur6, "libre");
+        EXPECT_EQ(lu.reglages.Poidscore, "2,80"); // 1.4 x 2 x 30 / 30
+    }
+
+    // Quoting of each writer (with a weight holding no comma, so the split gives the fields).
+    r.Poidscore = "2.80";
+    const QList<QByteArray> commun =
+        FormateConfiguration(r, GuillemetsConfiguration::Commun).chopped(2).split(',');
+    const QList<QByteArray> fenetre =
+        FormateConfiguration(r, GuillemetsConfiguration::FenetreReglages).chopped(2).split(',');
+    EXPECT_EQ(commun[3], "\"1\"");
+    EXPECT_EQ(commun[8], "\"0\"");
+    EXPECT_EQ(commun[11], "1");
+    EXPECT_EQ(fenetre[3], "1");
+    EXPECT_EQ(fenetre[8], "0");
+    EXPECT_EQ(fenetre[11], "1");
+    EXPECT_TRUE(FormateConfiguration(r, GuillemetsConfiguration::Commun).contains(",1,\"1\",\"1\",\"1\""));
+}
+
+TEST_F(ConfigurationFichier, BareAndQuotedFieldsReadAlike)
+{
+    Ecrit(AvecChamp(4, "1").replace("\"", "")); // every field bare
+    const ResultatConfiguration nu = LitConfiguration(dir.path(), {}, k_francais);
+    ASSERT_EQ(nu.origine, OrigineConfiguration::Fichier);
+    Ecrit(AvecChamp(4, "\"1\""));
+    const ResultatConfiguration cite = LitConfiguration(dir.path(), {}, k_francais);
+    ASSERT_EQ(cite.origine, OrigineConfiguration::Fichier);
+    EXPECT_EQ(nu.reglages.MotExistant, cite.reglages.MotExistant);
+    EXPECT_EQ(nu.reglages.Aleatoire, QStringLiteral("0"));
+    EXPECT_EQ(nu.reglages.Poidscore, cite.reglages.Poidscore);
+    EXPECT_EQ(cite.reglages.Poidscore, QStringLiteral("3,20"));
+}
+
+TEST_F(ConfigurationFichier, IgnoredFieldsHaveNoEffect)
+{
+    Ecrit(AvecChamp(26, "734").replace(",\"1.00\",", ",\"99,99\","));
+    const ResultatConfiguration r = LitConfiguration(dir.path(), {}, k_francais);
+    EXPECT_EQ(r.origine, OrigineConfiguration::Fichier);
+    EXPECT_EQ(r.reglages.Poidscore, QStringLiteral("1,60"));
+}
+
+TEST_F(ConfigurationFichier, DamagedRecordsAreReplacedByTheDefault)
+{
+    const QByteArray bon = AvecChamp(8, "\"1\"");
+    const QByteArray trenteSix = bon.left(bon.lastIndexOf(',')) + "\r\n";
+    const QByteArray cas[] = {
+        QByteArray(),
+        "\r\n",
+        trenteSix,
+        bon.chopped(2) + ",\"en trop\"\r\n",
+        AvecChamp(5, "\"bleu\""),
+        AvecChamp(5, "\"16777216\""),
+        AvecChamp(3, "\"0\""),          // no thinking time
+        AvecChamp(7, "\"9\""),          // no such word length
+        AvecChamp(8, "\"3\""),
+        AvecChamp(12, "\"oui\""),
+        AvecChamp(34, "\"2\""),         // more obligatory letters than shown
+        AvecChamp(1, "\"1"),            // unterminated quote
+        QByteArray("\x00\xff\x01\"\r\n\x7f,,,", 10),
+        QByteArray(3 * 1024 * 1024, ','),
+    };
+    for (const QByteArray& contenu : cas) {
+        Ecrit(contenu);
+        const ResultatConfiguration r = LitConfiguration(dir.path(), {}, k_francais);
+        EXPECT_EQ(r.origine, OrigineConfiguration::DefautEcrit) << contenu.left(60).constData();
+        EXPECT_EQ(Contenu(), RecordParDefaut(dir.path()));
+        EXPECT_EQ(r.reglages.Langage, QStringLiteral("5"));
+    }
+    // The same record with a valid language is kept.
+    Ecrit(bon);
+    EXPECT_EQ(LitConfiguration(dir.path(), {}, k_francais).reglages.Langage, QStringLiteral("1"));
+}
+
+TEST_F(ConfigurationFichier, UnloadableTextureReplacesTheRecordOnce)
+{
+    Reglages r = ReglagesParDefaut(dir.path());
+    r.Langage = "0";
+    r.Futur2 = "/abimee.gif";
+    ASSERT_TRUE(EcritConfiguration(dir.path(), r));
+
+    QStringList appels;
+    const ChargeTexture charge = [&](TextureConfiguration, const QString& chemin) {
+        appels << chemin;
+        return chemin != "/abimee.gif";
+    };
+    const ResultatConfiguration lu = LitConfiguration(dir.path(), charge, k_francais);
+    EXPECT_EQ(lu.origine, OrigineConfiguration::DefautEcrit);
+    EXPECT_EQ(appels, (QStringList{dir.path() + "/texture11.gif", "/abimee.gif", dir.path() + "/texture11.gif",
+                                   dir.path() + "/texture13.gif", dir.path() + "/skin01.jpg"}));
+
+    // Even the default pictures cannot be loaded: no endless rewriting.
+    appels.clear();
+    const ResultatConfiguration rien =
+        LitConfiguration(dir.path(), [&](TextureConfiguration, const QString& c) { appels << c; return false; },
+                         k_francais);
+    EXPECT_EQ(rien.origine, OrigineConfiguration::DefautEnMemoire);
+    EXPECT_EQ(rien.reglages.Langage, QStringLiteral("5"));
+    EXPECT_LE(appels.size(), 1 + 1 + 3);
+}
+
+TEST_F(ConfigurationFichier, UnwritableDirectoryUsesDefaultsInMemory)
+{
+    SimuleEchecEcriture(0);
+    const ResultatConfiguration r = LitConfiguration(dir.path(), {}, k_francais);
+    EXPECT_EQ(r.origine, OrigineConfiguration::DefautEnMemoire);
+    EXPECT_EQ(r.reglages.Poidscore, QStringLiteral("1,60"));
+    EXPECT_EQ(Contenu(), QByteArray("<absent>"));
+
+    // A write that fails leaves the previous file as it was.
+    SimuleEchecEcriture(-1);
+    Ecrit(AvecChamp(8, "\"0\""));
+    const QByteArray avant = Contenu();
+    SimuleEchecEcriture(10);
+    Reglages modifie = ReglagesParDefaut(dir.path());
+    modifie.Langage = "1";
+    QString erreur;
+    EXPECT_FALSE(EcritConfiguration(dir.path(), modifie, GuillemetsConfiguration::Commun, &erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_EQ(Contenu(), avant);
+}
+
+TEST_F(ConfigurationFichier, DirectoryInPlaceOfTheFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("zirvo2K.INI"));
+    const ResultatConfiguration r = LitConfiguration(dir.path(), {}, k_francais);
+    EXPECT_EQ(r.origine, OrigineConfiguration::DefautEnMemoire);
+    EXPECT_EQ(r.reglages.Nombre, QStringLiteral("6"));
+}

@@ -1,0 +1,154 @@
+// The saved game: file format, resume once, damaged files stay.
+#include "storage/PartieSauvee.h"
+
+#include "storage/EcritureAtomique.h"
+#include "storage/Reglages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+PartieSauvee Exemple()
+{
+    PartieSauvee p;
+    for (int i : {0, 6, 12, 18, 3})
+        p.Boules[static_cast<size_t>(i)] = 1;
+    p.OptionVal = "2";
+    p.Aleatoire = "1";
+    p.IntervalTemps = "48";
+    p.MotExistant = "1";
+    p.Poidscore = "1,40";
+    p.Score = 1234;
+    p.NbErreurs = 2;
+    p.NbMotsJoues = 7;
+    p.NbBonus = 1;
+    return p;
+}
+
+bool Egales(const PartieSauvee& a, const PartieSauvee& b)
+{
+    return a.Boules == b.Boules && a.OptionVal == b.OptionVal && a.Aleatoire == b.Aleatoire
+           && a.IntervalTemps == b.IntervalTemps && a.MotExistant == b.MotExistant && a.Poidscore == b.Poidscore
+           && a.Score == b.Score && a.NbErreurs == b.NbErreurs && a.NbMotsJoues == b.NbMotsJoues
+           && a.NbBonus == b.NbBonus;
+}
+
+class PartieSauveeFichier : public ::testing::Test
+{
+protected:
+    QString chemin() const { return dir.filePath("zirvo2K.SA6"); }
+    void Ecrit(const QByteArray& contenu)
+    {
+        QFile f(chemin());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    // The lines of the example file, so a test can damage one.
+    static QList<QByteArray> Lignes() { return FormatePartieSauvee(Exemple()).split('\n'); }
+    static QByteArray Joint(const QList<QByteArray>& l) { return l.join('\n'); }
+    void TearDown() override { SimuleEchecEcriture(-1); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(PartieSauveeFichier, FileLayout)
+{
+    const QByteArray contenu = FormatePartieSauvee(Exemple());
+    QByteArray attendu;
+    for (int i = 0; i < 25; ++i)
+        attendu += ((i % 6 == 0 && i < 24) || i == 3) ? "1\r\n" : "0\r\n";
+    for (int i = 0; i < 25; ++i)
+        attendu += "0\r\n";
+    attendu += "\"2\",\"1\",\"48\",\"1\",\"1,40\",\"1234\",2,7,1\r\n";
+    EXPECT_EQ(contenu, attendu);
+}
+
+TEST_F(PartieSauveeFichier, ResumedOnceThenGone)
+{
+    ASSERT_TRUE(SauvePartie(chemin(), Exemple()));
+    const auto lue = ReprendPartie(chemin());
+    ASSERT_TRUE(lue.has_value());
+    EXPECT_TRUE(Egales(*lue, Exemple()));
+    EXPECT_FALSE(QFile::exists(chemin()));
+    EXPECT_FALSE(ReprendPartie(chemin()).has_value());
+}
+
+TEST_F(PartieSauveeFichier, BareOrQuotedFieldsAndIgnoredLines)
+{
+    QList<QByteArray> l = Lignes();
+    l[0] = "\"1\"\r";
+    l[30] = "\"n'importe quoi\",42\r";
+    l[50] = "2,1,48,1,x,1234,\"2\",\"7\",\"1\"\r";
+    Ecrit(Joint(l).replace("\r", "") + "\nlignes en trop\n");
+    const auto lue = LitPartieSauvee(chemin());
+    ASSERT_TRUE(lue.has_value());
+    EXPECT_EQ(lue->Boules[0], 1);
+    EXPECT_EQ(lue->Score, 1234);
+    EXPECT_EQ(lue->NbMotsJoues, 7);
+    EXPECT_TRUE(QFile::exists(chemin())); // reading alone never deletes
+}
+
+TEST_F(PartieSauveeFichier, DamagedFilesAreNotResumedAndStay)
+{
+    const auto Remplace = [](int ligne, const QByteArray& texte) {
+        QList<QByteArray> l = Lignes();
+        l[ligne] = texte + "\r";
+        return Joint(l);
+    };
+    const QByteArray cas[] = {
+        QByteArray(),
+        Joint(Lignes().mid(0, 50)),                                   // 50 lines
+        Remplace(4, "2"),                                             // a flag neither 0 nor 1
+        Remplace(4, ""),
+        Remplace(4, "1,0"),
+        Remplace(50, "\"2\",\"1\",\"48\",\"1\",\"1,40\",\"1234\",2,7"), // eight fields
+        Remplace(50, "\"2\",\"1\",\"48\",\"1\",\"1,40\",\"12a\",2,7,1"),
+        Remplace(50, "\"2\",\"1\",\"0\",\"1\",\"1,40\",\"1234\",2,7,1"),  // no thinking time
+        Remplace(50, "\"1\",\"2\",\"30\",\"1\",\"1,40\",\"1234\",2,7,1"), // more random than shown
+        Remplace(50, "\"2\",\"1\",\"30\",\"1\",\"1,40\",\"1234\",3,7,1"), // game already over
+        Remplace(50, "\"2\",\"1\",\"30\",\"1\",\"1,40\",\"99999999999\",2,7,1"),
+        Remplace(50, "\"2\",\"1\",\"30\",\"1\",\"1,40,\"1234\",2,7,1"),
+        QByteArray(3 * 1024 * 1024, '\n'),
+    };
+    for (const QByteArray& contenu : cas) {
+        Ecrit(contenu);
+        EXPECT_FALSE(ReprendPartie(chemin()).has_value()) << contenu.right(60).constData();
+        EXPECT_TRUE(QFile::exists(chemin()));
+    }
+    EXPECT_FALSE(ReprendPartie(dir.filePath("zirvo2K.SA7")).has_value());
+}
+
+TEST_F(PartieSauveeFichier, FailedSaveKeepsTheEarlierOne)
+{
+    ASSERT_TRUE(SauvePartie(chemin(), Exemple()));
+    PartieSauvee autre = Exemple();
+    autre.Score = 1;
+    SimuleEchecEcriture(20);
+    EXPECT_FALSE(SauvePartie(chemin(), autre));
+    SimuleEchecEcriture(-1);
+    const auto lue = LitPartieSauvee(chemin());
+    ASSERT_TRUE(lue.has_value());
+    EXPECT_EQ(lue->Score, 1234);
+}
+
+TEST(PartieSauvee, RestoredSettingsKeepObligatoryLettersWithinShownOnes)
+{
+    Reglages r;
+    r.OptionVal = "2";
+    r.Futur3 = "2";
+    PartieSauvee p = Exemple();
+    p.OptionVal = "1";
+    p.Aleatoire = "0";
+    AppliquePartieSauvee(r, p);
+    EXPECT_EQ(r.OptionVal, QStringLiteral("1"));
+    EXPECT_EQ(r.IntervalTemps, QStringLiteral("48"));
+    EXPECT_EQ(r.MotExistant, QStringLiteral("1"));
+    EXPECT_EQ(r.Futur3, QStringLiteral("1"));
+
+    r.Futur3 = "0";
+    AppliquePartieSauvee(r, Exemple());
+    EXPECT_EQ(r.Futur3, QStringLiteral("0"));
+}
