@@ -1,0 +1,88 @@
+#include "options/EtatMasque.h"
+
+namespace {
+bool EstUn(const QString& texte)
+{
+    return texte.trimmed() == QLatin1String("1");
+}
+bool EstZero(const QString& texte)
+{
+    return texte.trimmed() == QLatin1String("0");
+}
+// Numbers held as text compare as numbers ("16711680" and " 16711680" are the
+// same colour); texts that are not numbers compare as they are.
+bool Differe(const QString& a, const QString& b)
+{
+    bool okA = false;
+    bool okB = false;
+    const qlonglong na = a.trimmed().toLongLong(&okA);
+    const qlonglong nb = b.trimmed().toLongLong(&okB);
+    if (okA && okB)
+        return na != nb;
+    return a != b;
+}
+}
+
+EtatMasque::Action EtatMasque::Redimensionnement(bool minimise, const Reglages& reglages)
+{
+    Action action = Action::Rien;
+    const int maskBur = Reglages::Entier(reglages.MaskBur);
+
+    // Back from a minimise: the mask comes back if it is on.
+    if (m_masqueSuspendu) {
+        if (EstUn(reglages.MaskBur))
+            action = Action::Montrer;
+        if (EstUn(reglages.MaskBur) || EstZero(reglages.MaskBur))
+            m_masqueSuspendu = false;
+    }
+    // Minimised: the mask goes with the game.
+    if (minimise) {
+        action = Action::Cacher;
+        m_masqueSuspendu = true;
+    }
+    if (!m_premierRedimensionnement && m_maskBurMemorise != maskBur && !m_masqueModifie) {
+        m_maskBurMemorise = maskBur;
+        m_masqueModifie = true;
+    }
+    // The first resize after start-up shows the mask with the game.
+    if (m_premierRedimensionnement && (EstUn(reglages.MaskBur) || EstZero(reglages.MaskBur))) {
+        m_premierRedimensionnement = false;
+        m_maskBurMemorise = maskBur;
+        if (EstUn(reglages.MaskBur) && !minimise)
+            action = Action::Montrer;
+    }
+    return action;
+}
+
+void EtatMasque::MemoriseAvantReglages(const Reglages& reglages)
+{
+    m_maskBurMemorise = Reglages::Entier(reglages.MaskBur);
+    m_fondclavierMemorise = reglages.Fondclavier;
+    m_typColBurMemorise = reglages.TypColBur;
+    m_futur2Memorise = reglages.Futur2;
+}
+
+bool EtatMasque::DecideRafraichissement(const Reglages& reglages)
+{
+    const int maskBur = Reglages::Entier(reglages.MaskBur);
+    const bool visible = maskBur == 1;
+    const bool parCouleur = Reglages::Entier(reglages.TypColBur) == 0;
+    const bool necessaire = maskBur != m_maskBurMemorise
+                            || (visible && Differe(reglages.TypColBur, m_typColBurMemorise))
+                            || (visible && reglages.Futur2 != m_futur2Memorise)
+                            || (visible && parCouleur && Differe(reglages.Fondclavier, m_fondclavierMemorise));
+    if (!necessaire)
+        return false;
+    m_masqueModifie = true;
+    m_fondclavierMemorise = reglages.Fondclavier;
+    m_typColBurMemorise = reglages.TypColBur;
+    return true;
+}
+
+bool EtatMasque::FinReglages()
+{
+    if (!m_masqueModifie)
+        return false;
+    m_masqueModifie = false;
+    return true;
+}

@@ -1,0 +1,19 @@
+#include "options/EvenementSon.h"
+
+#include "resources/Textes.h"
+
+QString LibelleEvenementSon(int evenement, int langage)
+{
+    if (!EvenementSonValide(evenement))
+        return QString();
+    if (evenement == SonSuperBonus)
+        return QStringLiteral(" Super bonus");
+    return QLatin1Char(' ') + TexteLangue(614 + 2 * evenement, langage);
+}
+
+QString TexteFichierSon(const QString& chemin, int langage)
+{
+    if (chemin.isEmpty())
+        return QStringLiteral(" < ") + TexteLangue(638, langage) + QStringLiteral(" >");
+    return QLatin1Char(' ') + chemin;
+}

@@ -1,0 +1,16 @@
+#include "options/FichierAide.h"
+
+#include "storage/Configuration.h"
+
+QString CheminFichierAide(const QString& repertoire, const QString& langage)
+{
+    const bool francais = langage.trimmed() == QLatin1String("0");
+    return DansRepertoire(repertoire, francais ? QStringLiteral("zirvo2Kf") : QStringLiteral("zirvo2Ku"));
+}
+
+QString AncreSujetAide(int sujet)
+{
+    if (sujet <= k_sommaireAide)
+        return QStringLiteral("sommaire");
+    return QStringLiteral("sujet%1").arg(sujet);
+}

@@ -1,0 +1,17 @@
+#include "options/PoidsReglages.h"
+
+#include "game/PoidsScore.h"
+#include "resources/Textes.h"
+
+int PoidsReglagesCentiemes(const CompteursLettres& compteurs, bool motExistant, int intervalTemps)
+{
+    return CalculePoidsSimplePrecision(compteurs.Visibles(), compteurs.Aleatoires(), compteurs.Obligatoires(),
+                                       motExistant ? 1 : 0, intervalTemps);
+}
+
+QString TexteAffPoids(int centiemes, const QString& langage, const QLocale& locale)
+{
+    // Any language other than French reads English.
+    const int langue = langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    return TexteLangue(326, langue) + QLatin1Char(' ') + FormatePoids(centiemes, locale);
+}
