@@ -1,0 +1,105 @@
+#include "platform/BoitesMessages.h"
+
+#include "platform/Sablier.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+BoitesMessages* boitesInstallees = nullptr;
+
+// A box is answered with the normal pointer even while a long operation has
+// the hourglass on; the hourglass comes back afterwards.
+class PointeurNormalPendantBoite
+{
+public:
+    PointeurNormalPendantBoite()
+        : m_sablier(SablierAffiche())
+    {
+        if (m_sablier)
+            RetireSablier();
+    }
+    ~PointeurNormalPendantBoite()
+    {
+        if (m_sablier)
+            AfficheSablier();
+    }
+
+private:
+    bool m_sablier;
+};
+
+int MontreBoite(QWidget* parent, QMessageBox::Icon icone, const QString& titre, const QString& texte,
+                QMessageBox::StandardButtons boutons, QMessageBox::StandardButton defaut,
+                QMessageBox::StandardButton echappement)
+{
+    PointeurNormalPendantBoite pointeur;
+    QMessageBox boite(icone, titre, texte, boutons, parent);
+    boite.setDefaultButton(defaut);
+    boite.setEscapeButton(echappement);
+    return boite.exec();
+}
+
+}
+
+void BoitesMessagesReelles::Erreur(QWidget* parent, const QString& titre, const QString& texte)
+{
+    MontreBoite(parent, QMessageBox::Critical, titre, texte, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void BoitesMessagesReelles::Avertissement(QWidget* parent, const QString& titre, const QString& texte)
+{
+    MontreBoite(parent, QMessageBox::Warning, titre, texte, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool BoitesMessagesReelles::Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut)
+{
+    const int reponse = MontreBoite(parent, QMessageBox::Question, titre, texte,
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    ouiParDefaut ? QMessageBox::Yes : QMessageBox::No, QMessageBox::No);
+    return reponse == QMessageBox::Yes;
+}
+
+void BoitesMessagesReelles::Bip()
+{
+    QApplication::beep();
+}
+
+BoitesMessages& BoitesActuelles()
+{
+    static BoitesMessagesReelles reelles;
+    return boitesInstallees ? *boitesInstallees : reelles;
+}
+
+BoitesMessages* InstalleBoitesMessages(BoitesMessages* boites)
+{
+    BoitesMessages* avant = boitesInstallees;
+    boitesInstallees = boites;
+    return avant;
+}
+
+QString TitreApplication()
+{
+    return QStringLiteral("Zirvo 2001");
+}
+
+void MessageErreur(QWidget* parent, const QString& ligne1, const QString& ligne2)
+{
+    BoitesActuelles().Erreur(parent, TitreApplication(), ligne1 + QLatin1Char('\n') + ligne2);
+}
+
+void MessageAvertissement(QWidget* parent, const QString& titre, const QString& texte)
+{
+    BoitesActuelles().Avertissement(parent, titre, texte);
+}
+
+bool QuestionOuiNon(QWidget* parent, const QString& titre, const QString& texte, BoutonParDefaut defaut)
+{
+    return BoitesActuelles().Question(parent, titre, texte, defaut == BoutonParDefaut::Oui);
+}
+
+void Bip()
+{
+    BoitesActuelles().Bip();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The game's message boxes and its beep, behind one replaceable interface so
+// that tests never wait on a modal box: a test installs BoitesMessagesSimulees
+// (BoitesMessagesSimulees.h), which records what would have been shown and
+// answers questions from a script.
+#include <QString>
+
+class QWidget;
+
+class BoitesMessages
+{
+public:
+    virtual ~BoitesMessages() = default;
+    // A box with the error icon and OK.
+    virtual void Erreur(QWidget* parent, const QString& titre, const QString& texte) = 0;
+    // A box with the warning icon and OK.
+    virtual void Avertissement(QWidget* parent, const QString& titre, const QString& texte) = 0;
+    // A box with the question icon and Yes / No; true for Yes. Enter answers
+    // the default button; closing the box answers No.
+    virtual bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut) = 0;
+    // The system beep.
+    virtual void Bip() = 0;
+};
+
+// The boxes shown on screen.
+class BoitesMessagesReelles : public BoitesMessages
+{
+public:
+    void Erreur(QWidget* parent, const QString& titre, const QString& texte) override;
+    void Avertissement(QWidget* parent, const QString& titre, const QString& texte) override;
+    bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut) override;
+    void Bip() override;
+};
+
+// The boxes in use: the real ones unless a replacement is installed.
+BoitesMessages& BoitesActuelles();
+// Installs a replacement (not owned); nullptr puts the real boxes back.
+// Returns the replacement that was installed before (nullptr: the real ones).
+BoitesMessages* InstalleBoitesMessages(BoitesMessages* boites);
+
+// The title of the game's message boxes.
+QString TitreApplication();
+
+// A file failure: the error box with the game's title and two localised texts
+// on two lines (the second is usually "Veuillez réinstaller le jeu." /
+// "Please re-initialize the game.").
+void MessageErreur(QWidget* parent, const QString& ligne1, const QString& ligne2);
+// A notice with the warning icon.
+void MessageAvertissement(QWidget* parent, const QString& titre, const QString& texte);
+
+enum class BoutonParDefaut { Oui, Non };
+// A Yes / No question; true for Yes.
+bool QuestionOuiNon(QWidget* parent, const QString& titre, const QString& texte, BoutonParDefaut defaut);
+
+// The system beep (a refused key, a click on a colour that cannot be chosen).
+void Bip();

@@ -1,0 +1,33 @@
+#include "platform/BoitesMessagesSimulees.h"
+
+BoitesMessagesSimulees::BoitesMessagesSimulees()
+    : m_precedentes(InstalleBoitesMessages(this))
+{
+}
+
+BoitesMessagesSimulees::~BoitesMessagesSimulees()
+{
+    InstalleBoitesMessages(m_precedentes);
+}
+
+void BoitesMessagesSimulees::Erreur(QWidget*, const QString& titre, const QString& texte)
+{
+    messages.append({MessageAffiche::Genre::Erreur, titre, texte});
+}
+
+void BoitesMessagesSimulees::Avertissement(QWidget*, const QString& titre, const QString& texte)
+{
+    messages.append({MessageAffiche::Genre::Avertissement, titre, texte});
+}
+
+bool BoitesMessagesSimulees::Question(QWidget*, const QString& titre, const QString& texte, bool ouiParDefaut)
+{
+    const bool reponse = reponses.isEmpty() ? ouiParDefaut : reponses.takeFirst();
+    messages.append({MessageAffiche::Genre::Question, titre, texte, ouiParDefaut, reponse});
+    return reponse;
+}
+
+void BoitesMessagesSimulees::Bip()
+{
+    ++bips;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Message boxes for tests: nothing is shown; every box is recorded, questions
+// are answered from a script (then by their default button), and beeps are
+// counted. Creating one installs it, destroying it puts back what was
+// installed before, so a test simply declares one:
+//
+//     BoitesMessagesSimulees boites;
+//     boites.reponses = {true};          // the first question answers Yes
+//     ... play ...
+//     ASSERT_EQ(boites.messages.size(), 1);
+#include "platform/BoitesMessages.h"
+
+#include <QList>
+
+struct MessageAffiche
+{
+    enum class Genre { Erreur, Avertissement, Question };
+    Genre genre;
+    QString titre;
+    QString texte;
+    bool ouiParDefaut = false;  // questions only
+    bool reponse = false;       // questions only: what was answered
+};
+
+class BoitesMessagesSimulees : public BoitesMessages
+{
+public:
+    BoitesMessagesSimulees();
+    ~BoitesMessagesSimulees() override;
+    BoitesMessagesSimulees(const BoitesMessagesSimulees&) = delete;
+    BoitesMessagesSimulees& operator=(const BoitesMessagesSimulees&) = delete;
+
+    void Erreur(QWidget* parent, const QString& titre, const QString& texte) override;
+    void Avertissement(QWidget* parent, const QString& titre, const QString& texte) override;
+    bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut) override;
+    void Bip() override;
+
+    QList<MessageAffiche> messages;
+    QList<bool> reponses;  // answers to the next questions, first one first
+    int bips = 0;
+
+private:
+    BoitesMessages* m_precedentes;
+};

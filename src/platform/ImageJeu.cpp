@@ -1,0 +1,44 @@
+#include "platform/ImageJeu.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+// The pictures are compiled into the static library: referencing their
+// initialiser keeps the linker from dropping them.
+static void ChargeRessourcesImages()
+{
+    static const bool chargees = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    Q_UNUSED(chargees);
+}
+
+QPixmap ImageJeu(const QString& nom)
+{
+    ChargeRessourcesImages();
+    const QString base = QStringLiteral(":/pictures/") + nom;
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (ratio > 1.0) {
+        QPixmap double_(base + QStringLiteral("@2x.png"));
+        if (!double_.isNull()) {
+            double_.setDevicePixelRatio(2.0);
+            return double_;
+        }
+    }
+    return QPixmap(base + QStringLiteral(".png"));
+}
+
+QStringList NomsImagesJeu()
+{
+    QStringList noms;
+    for (int i = 0; i <= 9; ++i)
+        noms << QStringLiteral("ico%1").arg(i);
+    noms << QStringLiteral("bouton2") << QStringLiteral("bouton5") << QStringLiteral("bouton6");
+    for (int i = 0; i <= 3; ++i)
+        noms << QStringLiteral("reg%1").arg(i);
+    noms << QStringLiteral("boule-jaune") << QStringLiteral("boule-verte") << QStringLiteral("boule-noire")
+         << QStringLiteral("drapeau-damier") << QStringLiteral("drapeau-fr") << QStringLiteral("drapeau-en")
+         << QStringLiteral("autres-pays") << QStringLiteral("titre") << QStringLiteral("logo-tile");
+    return noms;
+}

@@ -1,0 +1,111 @@
+#include "platform/VisionneuseAide.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<VisionneuseAide>& InstanceCourante()
+{
+    static QPointer<VisionneuseAide> instance;
+    return instance;
+}
+}
+
+VisionneuseAide* VisionneuseAide::Instance()
+{
+    QPointer<VisionneuseAide>& instance = InstanceCourante();
+    if (!instance)
+        instance = new VisionneuseAide();
+    return instance;
+}
+
+VisionneuseAide* VisionneuseAide::InstanceExistante()
+{
+    return InstanceCourante();
+}
+
+VisionneuseAide::VisionneuseAide()
+    : QWidget(nullptr, Qt::Window)
+    , m_navigateur(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("VisionneuseAide"));
+    // The game ends when its own window closes, help open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Zirvo 2001"));
+    m_navigateur->setObjectName(QStringLiteral("NavigateurAide"));
+    m_navigateur->setOpenLinks(false);
+    m_navigateur->setOpenExternalLinks(false);
+    connect(m_navigateur, &QTextBrowser::anchorClicked, this, &VisionneuseAide::SuitLien);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(m_navigateur);
+    resize(660, 560);
+}
+
+bool VisionneuseAide::Ouvre(const QString& chemin, const QString& ancre, QWidget* appelant)
+{
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || !info.isFile() || info.size() <= 0 || info.size() > k_tailleMaxi)
+        return false;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray contenu = fichier.read(k_tailleMaxi + 1);
+    if (contenu.isEmpty() || contenu.size() > k_tailleMaxi)
+        return false;
+
+    // Read afresh each time: the language, hence the file, may have changed.
+    m_navigateur->setHtml(QString::fromUtf8(contenu));
+    m_fichier = chemin;
+    m_ancre = ancre;
+    const QString titre = m_navigateur->documentTitle();
+    setWindowTitle(titre.isEmpty() ? QStringLiteral("Zirvo 2001") : titre);
+
+    if (!isVisible()) {
+        // Beside the window that asked, on its screen.
+        QWidget* reference = appelant ? appelant->window() : nullptr;
+        if (reference) {
+            const QRect cadre = reference->frameGeometry();
+            move(cadre.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    show();
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (ancre.isEmpty())
+        m_navigateur->moveCursor(QTextCursor::Start);
+    else
+        m_navigateur->scrollToAnchor(ancre);
+    return true;
+}
+
+void VisionneuseAide::SuitLien(const QUrl& lien)
+{
+    // Only the anchors of the file itself.
+    if (lien.scheme().isEmpty() && lien.path().isEmpty() && lien.hasFragment()) {
+        m_ancre = lien.fragment();
+        m_navigateur->scrollToAnchor(m_ancre);
+    }
+}
+
+void VisionneuseAide::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+bool AfficheAide(QWidget* appelant, const QString& chemin, const QString& ancre)
+{
+    return VisionneuseAide::Instance()->Ouvre(chemin, ancre, appelant);
+}

@@ -1,0 +1,98 @@
+#include "platform/BoitesMessages.h"
+#include "platform/BoitesMessagesSimulees.h"
+#include "platform/Sablier.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(BoitesMessages, ErreurSurDeuxLignesAuTitreDuJeu)
+{
+    BoitesMessagesSimulees boites;
+    MessageErreur(nullptr, QStringLiteral("Fichier d'aide introuvable !"),
+                  QStringLiteral("Veuillez réinstaller le jeu."));
+    ASSERT_EQ(boites.messages.size(), 1);
+    EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Erreur);
+    EXPECT_EQ(boites.messages[0].titre, QStringLiteral("Zirvo 2001"));
+    EXPECT_EQ(boites.messages[0].texte,
+              QStringLiteral("Fichier d'aide introuvable !\nVeuillez réinstaller le jeu."));
+
+    MessageAvertissement(nullptr, QStringLiteral("Info"), QStringLiteral("a\nb\nc"));
+    Bip();
+    Bip();
+    ASSERT_EQ(boites.messages.size(), 2);
+    EXPECT_EQ(boites.messages[1].genre, MessageAffiche::Genre::Avertissement);
+    EXPECT_EQ(boites.messages[1].titre, QStringLiteral("Info"));
+    EXPECT_EQ(boites.bips, 2);
+}
+
+TEST(BoitesMessages, QuestionsRepondues)
+{
+    BoitesMessagesSimulees boites;
+    boites.reponses = {false, true};
+    EXPECT_FALSE(QuestionOuiNon(nullptr, QStringLiteral("t"), QStringLiteral("1"), BoutonParDefaut::Oui));
+    EXPECT_TRUE(QuestionOuiNon(nullptr, QStringLiteral("t"), QStringLiteral("2"), BoutonParDefaut::Non));
+    // Script used up: the default button answers.
+    EXPECT_TRUE(QuestionOuiNon(nullptr, QStringLiteral("t"), QStringLiteral("3"), BoutonParDefaut::Oui));
+    EXPECT_FALSE(QuestionOuiNon(nullptr, QStringLiteral("t"), QStringLiteral("4"), BoutonParDefaut::Non));
+    ASSERT_EQ(boites.messages.size(), 4);
+    EXPECT_TRUE(boites.messages[0].ouiParDefaut);
+    EXPECT_FALSE(boites.messages[0].reponse);
+    EXPECT_FALSE(boites.messages[3].ouiParDefaut);
+}
+
+TEST(BoitesMessages, RemplacementsEmboitesRestaures)
+{
+    EXPECT_NE(dynamic_cast<BoitesMessagesReelles*>(&BoitesActuelles()), nullptr);
+    {
+        BoitesMessagesSimulees externes;
+        {
+            BoitesMessagesSimulees internes;
+            Bip();
+            EXPECT_EQ(internes.bips, 1);
+        }
+        Bip();
+        EXPECT_EQ(externes.bips, 1);
+    }
+    EXPECT_NE(dynamic_cast<BoitesMessagesReelles*>(&BoitesActuelles()), nullptr);
+}
+
+namespace {
+// Answers the real box from inside its event loop with one key.
+void RepondAvec(Qt::Key touche, bool* sablierPendantBoite)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget* boite = QApplication::activeModalWidget();
+        if (!boite) {
+            RepondAvec(touche, sablierPendantBoite);  // not shown yet: try again
+            return;
+        }
+        *sablierPendantBoite = SablierAffiche();
+        QTest::keyClick(boite, touche);
+    });
+}
+}
+
+TEST(BoitesMessages, VraieQuestionAvecSonBoutonParDefaut)
+{
+    BoitesMessagesReelles reelles;
+    bool sablier = true;
+
+    RepondAvec(Qt::Key_Return, &sablier);
+    EXPECT_TRUE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), true));
+    RepondAvec(Qt::Key_Return, &sablier);
+    EXPECT_FALSE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), false));
+    RepondAvec(Qt::Key_Escape, &sablier);
+    EXPECT_FALSE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), true));
+
+    // A box met during a long operation is answered with the normal pointer,
+    // and the hourglass comes back afterwards.
+    AfficheSablier();
+    RepondAvec(Qt::Key_Return, &sablier);
+    reelles.Erreur(nullptr, QStringLiteral("t"), QStringLiteral("a\nb"));
+    EXPECT_FALSE(sablier);
+    EXPECT_TRUE(SablierAffiche());
+    RetireSablier();
+}

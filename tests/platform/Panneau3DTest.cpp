@@ -1,0 +1,293 @@
+#include "platform/Panneau3D.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor Blanc(255, 255, 255);
+const QColor Rouge(255, 0, 0);
+const QColor Bleu(0, 0, 255);
+const QColor Lumiere(255, 255, 255);
+const QColor Ombre(128, 128, 128);
+
+QColor Pixel(QWidget& w, int x, int y)
+{
+    return w.grab().toImage().pixelColor(x, y);
+}
+
+// A 100 × 20 gauge on white, as the thinking-time panel.
+struct Jauge : ::testing::Test
+{
+    Panneau3D panneau;
+    void SetUp() override
+    {
+        panneau.resize(100, 20);
+        panneau.DefinitCouleurFond(Blanc);
+        panneau.DefinitCouleurRemplissage(Rouge);
+        panneau.DefinitRemplissageActif(true);
+    }
+};
+
+}
+
+TEST_F(Jauge, RemplitDeGaucheADroiteLaPartDemandee)
+{
+    panneau.DefinitPourcentRemplissage(50);
+    const QImage image = panneau.grab().toImage();
+    EXPECT_EQ(image.pixelColor(2, 10), Rouge);
+    EXPECT_EQ(image.pixelColor(49, 10), Rouge);
+    EXPECT_EQ(image.pixelColor(50, 10), Blanc);
+    EXPECT_EQ(image.pixelColor(97, 10), Blanc);
+}
+
+TEST_F(Jauge, PartBorneeEtRemplissageEteint)
+{
+    panneau.DefinitPourcentRemplissage(150);
+    EXPECT_EQ(panneau.PourcentRemplissage(), 100);
+    EXPECT_EQ(Pixel(panneau, 99, 19), Rouge);
+
+    panneau.DefinitPourcentRemplissage(-5);
+    EXPECT_EQ(panneau.PourcentRemplissage(), 0);
+    EXPECT_EQ(Pixel(panneau, 0, 0), Blanc);
+
+    // Switched off, the fill shows nothing whatever its share.
+    panneau.DefinitPourcentRemplissage(80);
+    panneau.DefinitRemplissageActif(false);
+    EXPECT_EQ(Pixel(panneau, 10, 10), Blanc);
+    panneau.DefinitRemplissageActif(true);
+    EXPECT_EQ(Pixel(panneau, 10, 10), Rouge);
+}
+
+TEST_F(Jauge, LeRemplissageResteDansLeBiseau)
+{
+    panneau.DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+    panneau.DefinitLargeurBiseau(2);
+    panneau.DefinitPourcentRemplissage(100);
+    EXPECT_EQ(panneau.Interieur(), QRect(2, 2, 96, 16));
+    const QImage image = panneau.grab().toImage();
+    EXPECT_EQ(image.pixelColor(1, 10), Ombre);   // inset: shade at the top left
+    EXPECT_EQ(image.pixelColor(2, 10), Rouge);
+    EXPECT_EQ(image.pixelColor(97, 10), Rouge);
+    EXPECT_EQ(image.pixelColor(98, 10), Lumiere);
+}
+
+TEST(Panneau3D, CercleQuiSElargitDuCentre)
+{
+    Panneau3D cellule;
+    cellule.resize(40, 40);
+    cellule.DefinitCouleurFond(Blanc);
+    cellule.DefinitTypeRemplissage(Panneau3D::TypeRemplissage::Cercle);
+    cellule.DefinitCouleurRemplissage(Bleu);
+    cellule.DefinitRemplissageActif(true);
+
+    cellule.DefinitPourcentRemplissage(50);
+    QImage image = cellule.grab().toImage();
+    EXPECT_EQ(image.pixelColor(20, 20), Bleu);
+    EXPECT_EQ(image.pixelColor(20, 8), Bleu);    // radius about 14 px
+    EXPECT_EQ(image.pixelColor(1, 1), Blanc);    // corners still empty
+    EXPECT_EQ(image.pixelColor(20, 2), Blanc);
+
+    cellule.DefinitPourcentRemplissage(100);
+    image = cellule.grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0), Bleu);
+    EXPECT_EQ(image.pixelColor(39, 39), Bleu);
+}
+
+TEST(Panneau3D, BiseauReleveEnfonceOuAbsent)
+{
+    const QColor fond(0x40, 0x80, 0x40);
+    const struct { Panneau3D::TypeBiseau biseau; QColor hautGauche; QColor basDroite; } cas[] = {
+        {Panneau3D::TypeBiseau::Releve, Lumiere, Ombre},
+        {Panneau3D::TypeBiseau::Enfonce, Ombre, Lumiere},
+        {Panneau3D::TypeBiseau::Aucun, fond, fond},
+    };
+    for (const auto& c : cas) {
+        Panneau3D bouton;
+        bouton.resize(30, 30);
+        bouton.DefinitCouleurFond(fond);
+        bouton.DefinitLargeurBiseau(3);
+        bouton.DefinitBiseau(c.biseau);
+        const QImage image = bouton.grab().toImage();
+        EXPECT_EQ(image.pixelColor(0, 15), c.hautGauche);
+        EXPECT_EQ(image.pixelColor(2, 15), c.hautGauche);
+        EXPECT_EQ(image.pixelColor(15, 0), c.hautGauche);
+        EXPECT_EQ(image.pixelColor(29, 15), c.basDroite);
+        EXPECT_EQ(image.pixelColor(15, 27), c.basDroite);
+        EXPECT_EQ(image.pixelColor(3, 15), fond);
+        EXPECT_EQ(image.pixelColor(26, 15), fond);
+    }
+}
+
+TEST(Panneau3D, LegendeAligneeSelonLeReglage)
+{
+    Panneau3D titre;
+    titre.resize(200, 30);
+    titre.DefinitCouleurFond(Blanc);
+    QFont grande = titre.Police();
+    grande.setPointSize(14);
+    titre.DefinitPolice(grande);
+    titre.DefinitTexte(QStringLiteral("WW"));
+
+    auto colonnesEncrees = [&] {
+        const QImage image = titre.grab().toImage();
+        int gauche = image.width(), droite = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    gauche = qMin(gauche, x);
+                    droite = qMax(droite, x);
+                }
+        return std::make_pair(gauche, droite);
+    };
+    auto [g, d] = colonnesEncrees();  // centred by default
+    ASSERT_GE(d, 0) << "no caption drawn";
+    EXPECT_LT(std::abs((g + d) / 2 - 100), 4);
+
+    titre.DefinitAlignement(Qt::AlignLeft | Qt::AlignVCenter);
+    std::tie(g, d) = colonnesEncrees();
+    EXPECT_LT(g, 10);
+    EXPECT_LT(d, 100);
+
+    titre.DefinitCouleurTexte(Blanc);
+    std::tie(g, d) = colonnesEncrees();
+    EXPECT_EQ(d, -1);
+}
+
+TEST(Panneau3D, FondTransparentLaisseVoirLeParent)
+{
+    QWidget parent;
+    parent.resize(60, 40);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Bleu);
+    parent.setPalette(palette);
+    Panneau3D etiquette(&parent);
+    etiquette.setGeometry(10, 10, 40, 20);
+    etiquette.DefinitCouleurFond(Rouge);
+
+    EXPECT_EQ(parent.grab().toImage().pixelColor(12, 12), Rouge);
+    etiquette.DefinitFondTransparent(true);
+    EXPECT_EQ(parent.grab().toImage().pixelColor(12, 12), Bleu);
+}
+
+TEST(Panneau3D, ImageDeFondEtireeOuALaTailleNaturelle)
+{
+    // A 2 × 2 picture of four colours.
+    QImage petite(2, 2, QImage::Format_RGB32);
+    petite.setPixelColor(0, 0, Rouge);
+    petite.setPixelColor(1, 0, QColor(0, 255, 0));
+    petite.setPixelColor(0, 1, Bleu);
+    petite.setPixelColor(1, 1, Blanc);
+    Panneau3D panneau;
+    panneau.resize(40, 40);
+    panneau.DefinitCouleurFond(QColor(0, 0, 0));
+    panneau.DefinitImageFond(QPixmap::fromImage(petite));
+
+    // Normal: natural size at the top left, the colour elsewhere.
+    QImage image = panneau.grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0), Rouge);
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 0, 0));
+
+    // Style 2, the skin of every panel: stretched over the whole panel.
+    panneau.DefinitStyleImage(Panneau3D::StyleImage::Etire);
+    image = panneau.grab().toImage();
+    EXPECT_EQ(image.pixelColor(2, 2), Rouge);
+    EXPECT_EQ(image.pixelColor(37, 2), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(2, 37), Bleu);
+    EXPECT_EQ(image.pixelColor(37, 37), Blanc);
+    // Still stretched over the new size after a resize.
+    panneau.resize(80, 20);
+    image = panneau.grab().toImage();
+    EXPECT_EQ(image.pixelColor(77, 2), QColor(0, 255, 0));
+
+    panneau.DefinitImageFond(QPixmap());
+    EXPECT_EQ(Pixel(panneau, 2, 2), QColor(0, 0, 0));
+}
+
+namespace {
+class CompteurDessins : public QObject
+{
+public:
+    int dessins = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++dessins;
+        return false;
+    }
+};
+}
+
+TEST(Panneau3D, UneValeurInchangeeNeRedessinePas)
+{
+    Panneau3D panneau;
+    panneau.resize(100, 20);
+    panneau.DefinitTexte(QStringLiteral("12"));
+    panneau.DefinitPourcentRemplissage(40);
+    panneau.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+    CompteurDessins compteur;
+    panneau.installEventFilter(&compteur);
+    QApplication::processEvents();
+    compteur.dessins = 0;
+
+    // The countdown sets its values on every tick, changed or not.
+    panneau.DefinitTexte(QStringLiteral("12"));
+    panneau.DefinitPourcentRemplissage(40);
+    panneau.DefinitBiseau(Panneau3D::TypeBiseau::Aucun);
+    panneau.DefinitCouleurFond(panneau.CouleurFond());
+    panneau.DefinitImageFond(QPixmap());
+    // The share of a fill that is off is kept but not shown.
+    panneau.DefinitPourcentRemplissage(60);
+    QApplication::processEvents();
+    EXPECT_EQ(compteur.dessins, 0);
+
+    panneau.DefinitTexte(QStringLiteral("11"));
+    QApplication::processEvents();
+    EXPECT_GT(compteur.dessins, 0);
+}
+
+TEST(Panneau3D, SignauxDeLaSouris)
+{
+    Panneau3D bouton;
+    bouton.resize(60, 40);
+    QSignalSpy enfoncee(&bouton, &Panneau3D::SourisEnfoncee);
+    QSignalSpy relachee(&bouton, &Panneau3D::SourisRelachee);
+    QSignalSpy deplacee(&bouton, &Panneau3D::SourisDeplacee);
+    QSignalSpy clic(&bouton, &Panneau3D::Clic);
+    QSignalSpy double_(&bouton, &Panneau3D::DoubleClic);
+
+    QTest::mouseClick(&bouton, Qt::LeftButton, {}, QPoint(10, 12));
+    ASSERT_EQ(enfoncee.size(), 1);
+    EXPECT_EQ(enfoncee[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(enfoncee[0][1].toPoint(), QPoint(10, 12));
+    EXPECT_EQ(relachee.size(), 1);
+    EXPECT_EQ(clic.size(), 1);
+
+    // Right button: pressed and released, but no click.
+    QTest::mouseClick(&bouton, Qt::RightButton, {}, QPoint(10, 12));
+    EXPECT_EQ(enfoncee.size(), 2);
+    EXPECT_EQ(enfoncee[1][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(clic.size(), 1);
+
+    // Released away from the panel: no click.
+    QTest::mousePress(&bouton, Qt::LeftButton, {}, QPoint(10, 12));
+    QTest::mouseRelease(&bouton, Qt::LeftButton, {}, QPoint(100, 12));
+    EXPECT_EQ(clic.size(), 1);
+
+    QTest::mouseDClick(&bouton, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(double_.size(), 1);
+
+    // Moves are reported without a button held (the command bar's hover).
+    QMouseEvent mouvement(QEvent::MouseMove, QPointF(30, 20), bouton.mapToGlobal(QPointF(30, 20)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&bouton, &mouvement);
+    ASSERT_EQ(deplacee.size(), 1);
+    EXPECT_EQ(deplacee.last()[0].value<Qt::MouseButtons>(), Qt::NoButton);
+    EXPECT_EQ(deplacee.last()[1].toPoint(), QPoint(30, 20));
+}
