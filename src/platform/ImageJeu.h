@@ -6,7 +6,8 @@
 //                      (enabled / greyed)
 //   bouton2, bouton5, bouton6   own icons of the scores, about and help buttons
 //   reg0 .. reg3       quick toggles: word check on / off, sounds on / off
-//   boule-jaune, boule-verte, boule-noire   the balls, 32 × 32
+//   boule-jaune, boule-verte, boule-noire   the balls, 32 × 32 icons whose ball
+//                      keeps to the middle 23 pixels (a ball cell is 25 wide)
 //   drapeau-damier     chequered flag on grey, 180 × 182 (bonus window)
 //   drapeau-fr, drapeau-en, autres-pays     language window
 //   titre              the title picture "ZIRVO 2001"

@@ -191,8 +191,10 @@ void Visage(QPainter& p, QPointF c, double r, const QColor& traits, bool sourire
 
 void Boule(QPainter& p, const QColor& couleur, const QColor& traits, bool sourire)
 {
+    // The icon is 32 × 32 but its ball cell is only about 25 pixels wide (372
+    // twips) and clips it: the ball keeps inside the middle 23 pixels.
     const QPointF c(16, 16);
-    const double r = 15.0;
+    const double r = 11.0;
     Sphere(p, c, r, couleur, 1.0);
     Visage(p, c, r, traits, sourire);
     Reflet(p, c, r, sourire ? 220 : 150);
