@@ -54,28 +54,44 @@ EtatMasque::Action EtatMasque::Redimensionnement(bool minimise, const Reglages& 
     return action;
 }
 
-void EtatMasque::MemoriseAvantReglages(const Reglages& reglages)
+MemoireMasque MemoriseMasque(const Reglages& reglages)
 {
-    m_maskBurMemorise = Reglages::Entier(reglages.MaskBur);
-    m_fondclavierMemorise = reglages.Fondclavier;
-    m_typColBurMemorise = reglages.TypColBur;
-    m_futur2Memorise = reglages.Futur2;
+    MemoireMasque memoire;
+    memoire.maskBur = Reglages::Entier(reglages.MaskBur);
+    memoire.fondclavier = reglages.Fondclavier;
+    memoire.typColBur = reglages.TypColBur;
+    memoire.futur2 = reglages.Futur2;
+    return memoire;
 }
 
-bool EtatMasque::DecideRafraichissement(const Reglages& reglages)
+bool MasqueARafraichir(const Reglages& reglages, MemoireMasque& memoire)
 {
     const int maskBur = Reglages::Entier(reglages.MaskBur);
     const bool visible = maskBur == 1;
     const bool parCouleur = Reglages::Entier(reglages.TypColBur) == 0;
-    const bool necessaire = maskBur != m_maskBurMemorise
-                            || (visible && Differe(reglages.TypColBur, m_typColBurMemorise))
-                            || (visible && reglages.Futur2 != m_futur2Memorise)
-                            || (visible && parCouleur && Differe(reglages.Fondclavier, m_fondclavierMemorise));
-    if (!necessaire)
+    const bool necessaire = maskBur != memoire.maskBur
+                            || (visible && Differe(reglages.TypColBur, memoire.typColBur))
+                            || (visible && reglages.Futur2 != memoire.futur2)
+                            || (visible && parCouleur && Differe(reglages.Fondclavier, memoire.fondclavier));
+    if (necessaire) {
+        memoire.fondclavier = reglages.Fondclavier;
+        memoire.typColBur = reglages.TypColBur;
+    }
+    return necessaire;
+}
+
+void EtatMasque::MemoriseAvantReglages(const Reglages& reglages)
+{
+    m_memoire = MemoriseMasque(reglages);
+    m_maskBurMemorise = m_memoire.maskBur;
+}
+
+bool EtatMasque::DecideRafraichissement(const Reglages& reglages)
+{
+    m_memoire.maskBur = m_maskBurMemorise;
+    if (!MasqueARafraichir(reglages, m_memoire))
         return false;
     m_masqueModifie = true;
-    m_fondclavierMemorise = reglages.Fondclavier;
-    m_typColBurMemorise = reglages.TypColBur;
     return true;
 }
 

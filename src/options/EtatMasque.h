@@ -14,6 +14,24 @@
 
 #include <QString>
 
+// The mask settings as they were just before the settings window opened.
+struct MemoireMasque
+{
+    int maskBur = 0;       // MaskBurMemorise
+    QString fondclavier;   // the desktop colour
+    QString typColBur;     // the desktop fill type
+    QString futur2;        // the desktop texture path
+};
+
+// The settings command remembers the mask settings before the settings window.
+MemoireMasque MemoriseMasque(const Reglages& reglages);
+
+// OK of the settings window: the mask must be refreshed when it was switched
+// on or off, or, while it is on, when its fill type or texture changed, or its
+// colour while it is painted with a colour. When it must, the remembered
+// colour and fill type take the new values.
+bool MasqueARafraichir(const Reglages& reglages, MemoireMasque& memoire);
+
 class EtatMasque
 {
 public:
@@ -46,7 +64,5 @@ private:
     bool m_masqueSuspendu = false;
     bool m_masqueModifie = false;
     int m_maskBurMemorise = 0;
-    QString m_fondclavierMemorise;
-    QString m_typColBurMemorise;
-    QString m_futur2Memorise;
+    MemoireMasque m_memoire;
 };

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-EvenementsSons::EvenementsSons(const Reglages& reglages, SortieSon& sortie, HorlogeSon& horloge,
-                               Rafraichissement rafraichit, PointeurNormal pointeurNormal)
-    : m_reglages(reglages)
-    , m_sortie(sortie)
+EvenementsSons::EvenementsSons(SortieSon& sortie, HorlogeSon& horloge, Rafraichissement rafraichit,
+                               PointeurNormal pointeurNormal)
+    : m_sortie(sortie)
     , m_horloge(horloge)
     , m_rafraichit(std::move(rafraichit))
     , m_pointeurNormal(std::move(pointeurNormal))
@@ -24,15 +23,15 @@ void EvenementsSons::RemetPointeur()
         m_pointeurNormal();
 }
 
-void EvenementsSons::JoueSon(int evenement)
+void EvenementsSons::JoueSon(int evenement, const Reglages& reglages)
 {
-    if (m_reglages.SonsActifs == 0)
+    if (reglages.SonsActifs == 0)
         return;
     if (m_sortie.NombrePeripheriques() <= 0)
         return;
     Rafraichit();
-    if (EvenementSonValide(evenement) && evenement < m_reglages.FichiersSons.size())
-        JoueJusquaLaFin(m_reglages.FichiersSons.at(evenement));
+    if (EvenementSonValide(evenement) && evenement < reglages.FichiersSons.size())
+        JoueJusquaLaFin(reglages.FichiersSons.at(evenement));
     RemetPointeur();
 }
 
@@ -44,14 +43,14 @@ void EvenementsSons::Ecoute(const QString& chemin)
     RemetPointeur();
 }
 
-void EvenementsSons::JoueSonOuverture()
+void EvenementsSons::JoueSonOuverture(const Reglages& reglages)
 {
-    if (m_ouvertureJouee || m_reglages.SonsActifs != 1)
+    if (m_ouvertureJouee || reglages.SonsActifs != 1)
         return;
     if (m_sortie.NombrePeripheriques() <= 0)
         return;
     m_ouvertureJouee = true;
-    const QString chemin = m_reglages.FichiersSons.value(SonOuverture);
+    const QString chemin = reglages.FichiersSons.value(SonOuverture);
     if (chemin.isEmpty())
         return;
     const DemarrageSon d = m_sortie.Demarre(chemin);

@@ -24,21 +24,20 @@ public:
     // After a sound: the normal mouse pointer again.
     using PointeurNormal = std::function<void()>;
 
-    // The settings (SonsActifs, FichiersSons) are read at every call, so the
-    // windows may change them in place.
-    EvenementsSons(const Reglages& reglages, SortieSon& sortie, HorlogeSon& horloge,
-                   Rafraichissement rafraichit = {}, PointeurNormal pointeurNormal = {});
+    EvenementsSons(SortieSon& sortie, HorlogeSon& horloge, Rafraichissement rafraichit = {},
+                   PointeurNormal pointeurNormal = {});
 
-    // Sound event `evenement` (0..12): nothing when sounds are off, when the
+    // Sound event `evenement` (0..12) with the settings as they are now
+    // (SonsActifs, FichiersSons): nothing when sounds are off, when the
     // machine has no wave output or when the event has no file; otherwise
     // returns when the sound has ended. A file that cannot be played gives the
     // system's alert sound instead.
-    void JoueSon(int evenement);
+    void JoueSon(int evenement, const Reglages& reglages);
 
     // The opening sound, at the end of start-up: played in the background,
     // once per run, only with sounds on (SonsActifs 1) and a wave output. A
     // request that fails is not repeated.
-    void JoueSonOuverture();
+    void JoueSonOuverture(const Reglages& reglages);
     bool SonOuvertureJoue() const { return m_ouvertureJouee; }
 
     // The listen buttons of the sound windows: plays `chemin` to its end
@@ -62,7 +61,6 @@ private:
     void Rafraichit();
     void RemetPointeur();
 
-    const Reglages& m_reglages;
     SortieSon& m_sortie;
     HorlogeSon& m_horloge;
     Rafraichissement m_rafraichit;

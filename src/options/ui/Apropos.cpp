@@ -1,0 +1,195 @@
+#include "options/ui/Apropos.h"
+
+#include "options/ui/BandeGravee.h"
+#include "options/ui/LanceDocument.h"
+#include "platform/ImageJeu.h"
+#include "platform/PaveImage.h"
+#include "platform/PoliceJeu.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+int Langue(const QString& langage)
+{
+    return langage.trimmed() == QLatin1String("0") ? 0 : 1;
+}
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, quint32 couleur, const QFont& police)
+{
+    auto* etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(QString::fromLatin1(nom));
+    etiquette->setFont(police);
+    QPalette palette = etiquette->palette();
+    palette.setColor(QPalette::WindowText, CouleurWindows(couleur));
+    etiquette->setPalette(palette);
+    etiquette->setAutoFillBackground(false);
+    etiquette->adjustSize();
+    return etiquette;
+}
+}
+
+QString AdresseSiteZirvo()
+{
+    return QStringLiteral("www.zirvo.example");
+}
+
+QString AdresseEmailZirvo()
+{
+    return QStringLiteral("info@zirvo.example");
+}
+
+QString LienSiteZirvo()
+{
+    return QStringLiteral("http://") + AdresseSiteZirvo() + QLatin1Char('/');
+}
+
+QString LienEmailZirvo()
+{
+    return QStringLiteral("mailto:") + AdresseEmailZirvo();
+}
+
+QString CreditAuteurs(int langue)
+{
+    return langue == 0 ? QStringLiteral("L'équipe Zirvo 2001") : QStringLiteral("The Zirvo 2001 team");
+}
+
+Apropos::Apropos(const QString& langage, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Apropos"));
+    setWindowModality(Qt::WindowModal);
+    PrepareDialogue(this);
+    const int langue = Langue(langage);
+    setWindowTitle(TexteLangue(212, langue));
+    RedimensionneTwips(this, 5265, 5070);
+    setFixedSize(size());
+    setMouseTracking(true);
+
+    auto* titre = new QLabel(this);
+    titre->setObjectName(QStringLiteral("Picture1"));
+    const QPixmap imageTitre = ImageJeu(QStringLiteral("titre"));
+    titre->setPixmap(imageTitre);
+    titre->adjustSize();
+    titre->move((width() - titre->width()) / 2, TwipsVersPixels(120));
+
+    const QFont gras = PoliceJeu(8.25, true);
+    const QFont normal = PoliceJeu(8.25, false);
+    Centre(Etiquette(this, "Label2", LibelleVersion(langue) + QStringLiteral(" B"), 0x000080, gras), 2160);
+    Centre(Etiquette(this, "Label1", TexteLangue(160, langue), 0xFF0000, gras), 2520);
+    Centre(Etiquette(this, "VisuAuthor", CreditAuteurs(langue), 0x000000, gras), 2808);
+
+    m_email = Etiquette(this, "Email", QStringLiteral("Email : ") + AdresseEmailZirvo(), 0xC00000, normal);
+    m_email->move(TwipsVersPixels(360), TwipsVersPixels(3360));
+    m_urlWeb = Etiquette(this, "UrlWeb", QStringLiteral("Site : ") + AdresseSiteZirvo(), 0x000080, normal);
+    m_urlWeb->move(TwipsVersPixels(3000), TwipsVersPixels(3360));
+    // Kept inside the window whatever the font's width.
+    if (m_urlWeb->geometry().right() >= width() - TwipsVersPixels(60))
+        m_urlWeb->move(width() - TwipsVersPixels(60) - m_urlWeb->width(), m_urlWeb->y());
+    for (QLabel* lien : {m_email, m_urlWeb}) {
+        lien->setCursor(Qt::PointingHandCursor);
+        lien->setMouseTracking(true);
+        lien->installEventFilter(this);
+    }
+
+    auto* ok = new QPushButton(TexteLangue(508, langue), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    RedimensionneTwips(ok, 1812, 372);
+    ok->move((width() - ok->width()) / 2, TwipsVersPixels(4560));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Centred on the window that opened it.
+    if (parent) {
+        const QRect reference = parent->window()->geometry();
+        move(reference.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+QLabel* Apropos::Centre(QLabel* etiquette, int yTwips)
+{
+    etiquette->move((width() - etiquette->width()) / 2, TwipsVersPixels(yTwips));
+    return etiquette;
+}
+
+int Apropos::LienSouligne() const
+{
+    if (m_email->font().underline())
+        return 1;
+    if (m_urlWeb->font().underline())
+        return 2;
+    return 0;
+}
+
+void Apropos::Souligne(QLabel* lien)
+{
+    for (QLabel* etiquette : {m_email, m_urlWeb}) {
+        const bool souligne = etiquette == lien;
+        if (etiquette->font().underline() != souligne) {
+            QFont police = etiquette->font();
+            police.setUnderline(souligne);
+            etiquette->setFont(police);
+        }
+    }
+}
+
+void Apropos::mouseMoveEvent(QMouseEvent* evenement)
+{
+    Souligne(nullptr);
+    QDialog::mouseMoveEvent(evenement);
+}
+
+bool Apropos::eventFilter(QObject* objet, QEvent* evenement)
+{
+    auto* lien = objet == m_email ? m_email : (objet == m_urlWeb ? m_urlWeb : nullptr);
+    if (lien) {
+        switch (evenement->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            Souligne(lien);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton
+                && lien->rect().contains(static_cast<QMouseEvent*>(evenement)->position().toPoint())) {
+                LanceDocument(lien == m_email ? LienEmailZirvo() : LienSiteZirvo());
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void Apropos::PaveFond()
+{
+    m_fond = ImagePavee(ImageJeu(QStringLiteral("logo-tile")), size(), CouleurWindows(0xC0C0C0), devicePixelRatioF());
+    update();
+}
+
+void Apropos::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    PaveFond();
+}
+
+void Apropos::changeEvent(QEvent* evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        PaveFond();
+}
+
+void Apropos::paintEvent(QPaintEvent*)
+{
+    QPainter peintre(this);
+    if (!m_fond.isNull())
+        peintre.drawPixmap(0, 0, m_fond);
+    DessineBandeGravee(peintre, width(), {4680, 4740, 4800});
+}

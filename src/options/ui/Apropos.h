@@ -1,0 +1,45 @@
+#pragma once
+// The about window: the title picture, the version, the credit of the game's
+// authors and two links, to the game's web site and to its contact address,
+// over a background tiled with the logo picture. Its one button closes it.
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+
+// The addresses the about window shows and opens.
+QString AdresseSiteZirvo();    // "www.zirvo.example"
+QString AdresseEmailZirvo();   // "info@zirvo.example"
+// What a click on the links opens: "http://" + the site, "mailto:" + the address.
+QString LienSiteZirvo();
+QString LienEmailZirvo();
+// The credit line, in the language (0 French, other values English).
+QString CreditAuteurs(int langue);
+
+class Apropos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `langage` as the settings hold it.
+    explicit Apropos(const QString& langage, QWidget* parent = nullptr);
+
+    // Which link is underlined: 0 none, 1 the e-mail, 2 the web site.
+    int LienSouligne() const;
+
+protected:
+    void changeEvent(QEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Souligne(QLabel* lien);
+    void PaveFond();
+    QLabel* Centre(QLabel* etiquette, int yTwips);
+
+    QLabel* m_email;
+    QLabel* m_urlWeb;
+    QPixmap m_fond;
+};

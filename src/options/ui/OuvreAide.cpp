@@ -1,0 +1,13 @@
+#include "options/ui/OuvreAide.h"
+
+#include "platform/BoitesMessages.h"
+#include "platform/VisionneuseAide.h"
+#include "resources/Textes.h"
+
+void OuvreAide(QWidget* appelant, const QString& repertoire, const QString& langage, int sujet)
+{
+    if (AfficheAide(appelant, CheminFichierAide(repertoire, langage), AncreSujetAide(sujet)))
+        return;
+    const int langue = langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    MessageErreur(appelant, TexteLangue(110, langue), TexteLangue(118, langue));
+}

@@ -1,0 +1,732 @@
+#include "options/ui/Regles.h"
+
+#include "game/PoidsScore.h"
+#include "options/PaletteCouleurs.h"
+#include "options/PoidsReglages.h"
+#include "options/ui/BandeGravee.h"
+#include "options/ui/OuvreAide.h"
+#include "options/ui/Texture.h"
+#include "options/ui/ThemeJeu.h"
+#include "platform/BoitesMessages.h"
+#include "platform/ImageJeu.h"
+#include "platform/Panneau3D.h"
+#include "platform/PoliceJeu.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+#include "storage/Configuration.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+QString Drapeau(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool NonNul(const QString& texte)
+{
+    return Reglages::Entier(texte) != 0;
+}
+
+quint32 Couleur(const QString& texte)
+{
+    bool ok = false;
+    const qlonglong valeur = texte.trimmed().toLongLong(&ok);
+    return ok ? static_cast<quint32>(valeur) & 0xFFFFFFu : 0u;
+}
+
+TextureConfiguration TextureDeRangee(int rangee)
+{
+    switch (rangee) {
+    case 0:
+        return TextureConfiguration::FondJeu;
+    case 1:
+        return TextureConfiguration::FondBureau;
+    default:
+        return TextureConfiguration::Peau;
+    }
+}
+
+// The texture path of a row of the colour section, in the settings.
+QString& CheminRangee(Reglages& reglages, int rangee)
+{
+    switch (rangee) {
+    case 0:
+        return reglages.Futur1;
+    case 1:
+        return reglages.Futur2;
+    default:
+        return reglages.Futur4;
+    }
+}
+
+QString& TypeRangee(Reglages& reglages, int rangee)
+{
+    switch (rangee) {
+    case 0:
+        return reglages.TypColJeu;
+    case 1:
+        return reglages.TypColBur;
+    default:
+        return reglages.TypColTxt;
+    }
+}
+
+constexpr int k_hautOnglets[3] = {200, 620, 1020};
+}
+
+Regles::Regles(const LiensReglages& liens, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_liens(liens)
+    , m_reglages(*liens.reglages)
+{
+    setObjectName(QStringLiteral("regles"));
+    // Modal to the game window only, so that the help it opens stays usable.
+    setWindowModality(Qt::WindowModal);
+    PrepareDialogue(this);
+    RedimensionneTwips(this, 7845, 5955);
+    setFixedSize(size());
+    Construit();
+    Ouvre();
+}
+
+int Regles::Langue() const
+{
+    return m_reglages.Langage.trimmed() == QLatin1String("0") ? 0 : 1;
+}
+
+Regles::Valeur Regles::CreeValeur(QWidget* cadre, const char* nomPanneau, const char* nomBarre, int xPanneau,
+                                  int yPanneau, int xBarre, int yBarre, int mini, int maxi)
+{
+    Valeur valeur;
+    valeur.panneau = new Panneau3D(cadre);
+    valeur.panneau->setObjectName(QString::fromLatin1(nomPanneau));
+    valeur.panneau->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+    valeur.panneau->DefinitLargeurBiseau(2);
+    valeur.panneau->DefinitCouleurFond(Qt::white);
+    valeur.panneau->DefinitCouleurTexte(CouleurWindows(0x800000));
+    valeur.panneau->DefinitPolice(PoliceJeu(14, true));
+    PlaceTwips(valeur.panneau, xPanneau, yPanneau, 495, 495);
+
+    valeur.barre = new QScrollBar(Qt::Vertical, cadre);
+    valeur.barre->setObjectName(QString::fromLatin1(nomBarre));
+    valeur.barre->setRange(mini, maxi);
+    valeur.barre->setSingleStep(1);
+    valeur.barre->setPageStep(1);
+    // A bar never keeps the focus: Enter must reach the invisible default button.
+    valeur.barre->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(valeur.barre, xBarre, yBarre, 255, 505);
+    return valeur;
+}
+
+Panneau3D* Regles::CreeSigne(QWidget* cadre, int index, const QString& texte, int x, int y)
+{
+    auto* signe = new Panneau3D(texte, cadre);
+    signe->setObjectName(QStringLiteral("Signe(%1)").arg(index));
+    signe->DefinitFondTransparent(true);
+    signe->DefinitPolice(PoliceJeu(10, true));
+    PlaceTwips(signe, x, y, 240, 240);
+    return signe;
+}
+
+void Regles::Construit()
+{
+    auto cadre = [this](int index, int x, int y, int largeur, int hauteur) {
+        auto* c = new Cadre(this);
+        c->setObjectName(QStringLiteral("Fon(%1)").arg(index));
+        PlaceTwips(c, x, y, largeur, hauteur);
+        m_cadres[index] = c;
+        return c;
+    };
+    auto caseACocher = [](QWidget* parent, const char* nom, int x, int y, int largeur) {
+        auto* c = new QCheckBox(parent);
+        c->setObjectName(QString::fromLatin1(nom));
+        PlaceTwips(c, x, y, largeur, 285);
+        return c;
+    };
+    auto option = [](QWidget* parent, const QString& nom, const QString& texte, int x, int y, int largeur) {
+        auto* o = new QRadioButton(texte, parent);
+        o->setObjectName(nom);
+        PlaceTwips(o, x, y, largeur, 285);
+        return o;
+    };
+
+    // Initial difficulty: visible, random and obligatory letters.
+    Cadre* difficulte = cadre(0, 120, 120, 3492, 1452);
+    m_titreVisible = new QLabel(difficulte);
+    m_titreVisible->setObjectName(QStringLiteral("TitreVisible"));
+    PlaceTwips(m_titreVisible, 120, 390, 1380, 285);
+    m_titreAleatoire = new QLabel(difficulte);
+    m_titreAleatoire->setObjectName(QStringLiteral("TitreAleatoire"));
+    PlaceTwips(m_titreAleatoire, 1440, 390, 2010, 285);
+    m_visibles = CreeValeur(difficulte, "Nbvisi", "VScroll3", 240, 720, 720, 708, 0, CompteursLettres::k_maxiVisibles);
+    CreeSigne(difficulte, 6, QStringLiteral("-"), 1080, 600);
+    CreeSigne(difficulte, 7, QStringLiteral("+"), 1080, 930);
+    m_aleatoires = CreeValeur(difficulte, "Nbalea", "VScroll4", 1545, 720, 2040, 708, 0, 2);
+    CreeSigne(difficulte, 8, QStringLiteral("-"), 2280, 600);
+    CreeSigne(difficulte, 9, QStringLiteral("+"), 2280, 930);
+    m_obligatoires = CreeValeur(difficulte, "Nbobli", "VScroll5", 2790, 720, 2520, 720, 0, 2);
+
+    // Score weight.
+    Cadre* poids = cadre(3, 120, 1680, 3495, 975);
+    m_affPoids = new Panneau3D(poids);
+    m_affPoids->setObjectName(QStringLiteral("AffPoids"));
+    m_affPoids->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+    m_affPoids->DefinitLargeurBiseau(2);
+    m_affPoids->DefinitCouleurFond(CouleurWindows(0xC0FFFF));
+    m_affPoids->DefinitCouleurTexte(CouleurWindows(0x800000));
+    m_affPoids->DefinitPolice(PoliceJeu(11, true));
+    PlaceTwips(m_affPoids, 480, 300, 2535, 495);
+
+    // Languages, with their flags.
+    Cadre* langues = cadre(7, 132, 2760, 5520, 852);
+    const char* nomsDrapeaux[2] = {"drapeau-fr", "drapeau-en"};
+    const QString textesLangues[2] = {QStringLiteral("Français"), QStringLiteral("English")};
+    auto* groupeLangue = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* drapeau = new QLabel(langues);
+        drapeau->setObjectName(QStringLiteral("Drapeau(%1)").arg(i));
+        PlaceTwips(drapeau, 240 + 2640 * i, 300, 480, 480);
+        const QPixmap image = ImageJeu(QString::fromLatin1(nomsDrapeaux[i]));
+        if (!image.isNull())
+            drapeau->setPixmap(image.scaled(drapeau->size() * image.devicePixelRatio(), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation));
+        drapeau->setAlignment(Qt::AlignCenter);
+        drapeau->setCursor(Qt::PointingHandCursor);
+        drapeau->installEventFilter(this);
+        m_drapeaux[i] = drapeau;
+        m_langue[i] = option(langues, QStringLiteral("Langue(%1)").arg(i), textesLangues[i], 840 + 2640 * i, 405, 1500);
+        groupeLangue->addButton(m_langue[i], i);
+    }
+    connect(groupeLangue, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+        if (coche && !m_miseAJour)
+            ChoisitLangue(id);
+    });
+
+    // Colours and textures.
+    ConstruitCouleurs(cadre(5, 120, 3720, 7572, 1500));
+
+    // Thinking time and word length.
+    Cadre* temps = cadre(1, 3720, 120, 1932, 1215);
+    m_temps = CreeValeur(temps, "InterTemps", "Scrolling", 480, 480, 960, 465, 5, 60);
+    CreeSigne(temps, 1, QStringLiteral("-"), 1320, 360);
+    CreeSigne(temps, 0, QStringLiteral("+"), 1320, 690);
+    Cadre* longueur = cadre(4, 3720, 1440, 1932, 1215);
+    m_nombre = CreeValeur(longueur, "Nombre", "VScroll1", 480, 465, 960, 450, 5, 8);
+    CreeSigne(longueur, 2, QStringLiteral("-"), 1320, 360);
+    CreeSigne(longueur, 3, QStringLiteral("+"), 1320, 690);
+
+    // Options.
+    Cadre* options = cadre(6, 5760, 120, 1932, 2052);
+    m_boutonBur = caseACocher(options, "BoutonBur", 180, 300, 1680);
+    m_boutonAnim = caseACocher(options, "BoutonAnim", 180, 630, 1680);
+    m_bouton3 = caseACocher(options, "Bouton3", 180, 960, 1680);
+    auto* ligne = new QWidget(options);  // the etched line between the boxes and the layouts
+    PlaceTwips(ligne, 120, 1380, 1692, 30);
+    ligne->setObjectName(QStringLiteral("Line1"));
+    ligne->setStyleSheet(QStringLiteral("border-top: 1px solid #808080; border-bottom: 1px solid white;"));
+    auto* groupeClavier = new QButtonGroup(this);
+    m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 180, 1560, 840);
+    m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 1020, 1560, 840);
+    groupeClavier->addButton(m_clavier[0], 0);
+    groupeClavier->addButton(m_clavier[1], 1);
+    connect(groupeClavier, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+        if (coche && !m_miseAJour)
+            m_reglages.Typeclavier = Drapeau(id == 1);
+    });
+
+    Cadre* validation = cadre(10, 5760, 2280, 1932, 612);
+    auto* groupeValidation = new QButtonGroup(this);
+    m_motauto[0] = option(validation, QStringLiteral("Motauto(0)"), QStringLiteral("auto"), 180, 270, 720);
+    m_motauto[1] = option(validation, QStringLiteral("Motauto(1)"), QString(), 960, 270, 930);
+    groupeValidation->addButton(m_motauto[0], 0);
+    groupeValidation->addButton(m_motauto[1], 1);
+    connect(groupeValidation, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+        if (coche && !m_miseAJour)
+            m_reglages.MotValidAuto = Drapeau(id == 1);
+    });
+
+    Cadre* controle = cadre(2, 5760, 3000, 1932, 612);
+    m_bouton2 = caseACocher(controle, "Bouton2", 180, 270, 1680);
+
+    // Live changes of the controls.
+    connect(m_nombre.barre, &QScrollBar::valueChanged, this, [this](int valeur) {
+        m_nombre.panneau->DefinitTexte(QString::number(valeur));
+        if (m_miseAJour)
+            return;
+        m_reglages.Nombre = QString::number(valeur);
+        AffichePoids();
+    });
+    connect(m_temps.barre, &QScrollBar::valueChanged, this, [this](int valeur) {
+        m_temps.panneau->DefinitTexte(QString::number(valeur));
+        if (m_miseAJour)
+            return;
+        m_reglages.IntervalTemps = QString::number(valeur);
+        AffichePoids();
+    });
+    connect(m_visibles.barre, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_miseAJour)
+            ChangeVisibles(v);
+    });
+    connect(m_aleatoires.barre, &QScrollBar::valueChanged, this, [this](int r) {
+        if (!m_miseAJour)
+            ChangeAleatoires(r);
+    });
+    connect(m_obligatoires.barre, &QScrollBar::valueChanged, this, [this](int o) {
+        if (!m_miseAJour)
+            ChangeObligatoires(o);
+    });
+    connect(m_bouton2, &QCheckBox::toggled, this, [this](bool coche) {
+        if (m_miseAJour)
+            return;
+        m_reglages.MotExistant = Drapeau(coche);
+        AffichePoids();
+    });
+    connect(m_boutonBur, &QCheckBox::toggled, this, [this](bool coche) {
+        if (!m_miseAJour)
+            m_reglages.MaskBur = Drapeau(coche);
+    });
+    connect(m_boutonAnim, &QCheckBox::toggled, this, [this](bool coche) {
+        if (!m_miseAJour)
+            m_reglages.CurAnim = Drapeau(coche);
+    });
+    connect(m_bouton3, &QCheckBox::toggled, this, [this](bool coche) {
+        if (!m_miseAJour)
+            m_reglages.Visiclavier = Drapeau(coche);
+    });
+
+    // The buttons, and the invisible default button that swallows Enter.
+    m_aide = new QPushButton(this);
+    m_aide->setObjectName(QStringLiteral("Aide"));
+    PlaceTwips(m_aide, 2280, 5400, 1335, 375);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    PlaceTwips(m_ok, 4440, 5400, 1335, 375);
+    m_bidon = new QPushButton(this);
+    m_bidon->setObjectName(QStringLiteral("Bidon"));
+    PlaceTwips(m_bidon, 0, -10000, 300, 300);
+    m_bidon->setDefault(true);
+    connect(m_aide, &QPushButton::clicked, this, [this] {
+        OuvreAide(this, m_liens.repertoire, m_reglages.Langage, k_sujetReglages);
+    });
+    connect(m_ok, &QPushButton::clicked, this, &Regles::Valide);
+}
+
+void Regles::ConstruitCouleurs(QWidget* cadre)
+{
+    const auto& palette = PaletteReglages();
+    for (int i = 0; i < k_couleursPalette; ++i) {
+        auto* nuance = new Panneau3D(cadre);
+        nuance->setObjectName(QStringLiteral("Nc(%1)").arg(i));
+        nuance->DefinitCouleurFond(CouleurWindows(palette[static_cast<size_t>(i)]));
+        nuance->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+        PlaceTwips(nuance, 120 + 240 * (i % k_couleursParRangee), 440 + 240 * (i / k_couleursParRangee), 255, 255);
+        connect(nuance, &Panneau3D::Clic, this, [this, i] { ClicPalette(i); });
+        m_palette << nuance;
+    }
+
+    const char* nomsOnglets[3] = {"ChoixFond1", "ChoixFond2", "ChoixFond3"};
+    const char* nomsCouleurs[3] = {"NcolJeu(0)", "NcolBur(0)", "NcolTx"};
+    const char* nomsTextures[3] = {"NcolJeu(1)", "NcolBur(1)", "NcolTxt(1)"};
+    const char* nomsOptions[3] = {"Optjeu", "Optbur", "OptTxt"};
+    for (int rangee = 0; rangee < 3; ++rangee) {
+        const int y = k_hautOnglets[rangee];
+
+        auto* onglet = new Panneau3D(cadre);
+        onglet->setObjectName(QString::fromLatin1(nomsOnglets[rangee]));
+        onglet->DefinitLargeurBiseau(2);
+        PlaceTwips(onglet, 4080, y, 1095, 360);
+        connect(onglet, &Panneau3D::Clic, this, [this, rangee] { ClicOnglet(rangee); });
+        m_onglets[rangee] = onglet;
+
+        auto* couleur = new Panneau3D(cadre);
+        couleur->setObjectName(QString::fromLatin1(nomsCouleurs[rangee]));
+        couleur->DefinitLargeurBiseau(2);
+        if (rangee == 2) {
+            // The plain panels: the grey of the 3D panels, raised.
+            couleur->DefinitTexte(QStringLiteral("3D"));
+            couleur->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+        } else {
+            couleur->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+        }
+        PlaceTwips(couleur, 5280, y, 375, 375);
+        connect(couleur, &Panneau3D::Clic, this, [this, rangee] { ClicCouleur(rangee); });
+        m_couleurs[rangee] = couleur;
+
+        auto* paire = new Panneau3D(SymboleWingdings(243), cadre);
+        paire->setObjectName(QStringLiteral("%1Paire").arg(QString::fromLatin1(nomsOptions[rangee])));
+        paire->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+        paire->DefinitPolice(PoliceJeu(11, true));
+        PlaceTwips(paire, 5670, y, 975, 375);
+        auto* groupe = new QButtonGroup(this);
+        for (int droite = 0; droite < 2; ++droite) {
+            auto* bouton = new QRadioButton(paire);
+            bouton->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(nomsOptions[rangee])).arg(droite));
+            bouton->adjustSize();
+            const int largeur = bouton->sizeHint().width();
+            const int hauteur = bouton->sizeHint().height();
+            const int x = droite == 0 ? TwipsVersPixels(75) : paire->width() - TwipsVersPixels(75) - largeur;
+            bouton->setGeometry(x, (paire->height() - hauteur) / 2, largeur, hauteur);
+            groupe->addButton(bouton, droite);
+            m_options[rangee][droite] = bouton;
+            connect(bouton, &QRadioButton::clicked, this, [this, rangee] { ClicOnglet(rangee); });
+        }
+        connect(groupe, &QButtonGroup::idToggled, this, [this, rangee](int id, bool coche) {
+            if (coche && !m_miseAJour)
+                ChoisitTypeRemplissage(rangee, id);
+        });
+
+        auto* texture = new Panneau3D(cadre);
+        texture->setObjectName(QString::fromLatin1(nomsTextures[rangee]));
+        texture->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+        texture->DefinitStyleImage(Panneau3D::StyleImage::Normal);
+        PlaceTwips(texture, 6640, y, 810, 372);
+        connect(texture, &Panneau3D::Clic, this, [this, rangee] { ClicTexture(rangee); });
+        connect(texture, &Panneau3D::DoubleClic, this, [this, rangee](Qt::MouseButton bouton, QPoint) {
+            if (bouton == Qt::LeftButton)
+                DoubleClicTexture(rangee);
+        });
+        m_textures[rangee] = texture;
+    }
+}
+
+void Regles::Ouvre()
+{
+    m_miseAJour = true;
+    m_bouton2->setChecked(NonNul(m_reglages.MotExistant));
+    m_temps.barre->setValue(Reglages::Entier(m_reglages.IntervalTemps));
+    m_temps.panneau->DefinitTexte(QString::number(m_temps.barre->value()));
+
+    m_couleurJeu = Couleur(m_reglages.MaxiJoueur);
+    m_couleurBureau = Couleur(m_reglages.Fondclavier);
+    m_couleurs[0]->DefinitCouleurFond(CouleurWindows(m_couleurJeu));
+    m_couleurs[1]->DefinitCouleurFond(CouleurWindows(m_couleurBureau));
+    for (int rangee = 0; rangee < 3; ++rangee)
+        AfficheTexture(rangee, ThemeJeu::LitImage(CheminTexture(m_liens.repertoire, CheminRangee(m_reglages, rangee))));
+
+    m_nombre.barre->setValue(Reglages::Entier(m_reglages.Nombre));
+    m_nombre.panneau->DefinitTexte(QString::number(m_nombre.barre->value()));
+    m_compteurs.Ouvre(Reglages::Entier(m_reglages.OptionVal), Reglages::Entier(m_reglages.Aleatoire),
+                      Reglages::Entier(m_reglages.Futur3));
+    AfficheCompteurs();
+
+    m_boutonBur->setChecked(NonNul(m_reglages.MaskBur));
+    m_boutonAnim->setChecked(NonNul(m_reglages.CurAnim));
+    m_bouton3->setChecked(NonNul(m_reglages.Visiclavier));
+    m_langue[NonNul(m_reglages.Langage) ? 1 : 0]->setChecked(true);
+    m_clavier[NonNul(m_reglages.Typeclavier) ? 1 : 0]->setChecked(true);
+    m_motauto[NonNul(m_reglages.MotValidAuto) ? 1 : 0]->setChecked(true);
+    for (int rangee = 0; rangee < 3; ++rangee)
+        m_options[rangee][NonNul(TypeRangee(m_reglages, rangee)) ? 1 : 0]->setChecked(true);
+    m_onglet = 0;
+    AfficheOnglets();
+    m_miseAJour = false;
+
+    // Each control writes its setting back as it shows it: a value outside
+    // its bar comes back inside it.
+    m_reglages.MotExistant = Drapeau(m_bouton2->isChecked());
+    m_reglages.IntervalTemps = QString::number(m_temps.barre->value());
+    m_reglages.Nombre = QString::number(m_nombre.barre->value());
+    m_reglages.MaskBur = Drapeau(m_boutonBur->isChecked());
+    m_reglages.CurAnim = Drapeau(m_boutonAnim->isChecked());
+    m_reglages.Visiclavier = Drapeau(m_bouton3->isChecked());
+    m_reglages.Langage = Drapeau(m_langue[1]->isChecked());
+    m_reglages.Typeclavier = Drapeau(m_clavier[1]->isChecked());
+    m_reglages.MotValidAuto = Drapeau(m_motauto[1]->isChecked());
+    for (int rangee = 0; rangee < 3; ++rangee)
+        TypeRangee(m_reglages, rangee) = Drapeau(m_options[rangee][1]->isChecked());
+
+    Legendes();
+}
+
+void Regles::Legendes()
+{
+    const int langue = Langue();
+    setWindowTitle(TexteLangue(300, langue));
+    m_aide->setText(TexteLangue(170, langue));
+    const std::pair<int, int> cadres[] = {{0, 302}, {3, 324}, {7, 322}, {5, 328}, {1, 316},
+                                          {4, 318}, {6, 320}, {10, 342}, {2, 312}};
+    for (const auto& [index, texte] : cadres)
+        m_cadres[static_cast<size_t>(index)]->DefinitTitre(TexteLangue(texte, langue));
+    for (auto [etiquette, texte] : {std::pair{m_titreVisible, 308}, std::pair{m_titreAleatoire, 310}}) {
+        etiquette->setText(TexteLangue(texte, langue));
+        etiquette->setFont(PoliceAjustee(font(), etiquette->text(), etiquette->width()));
+    }
+    m_bouton2->setText(TexteLangue(314, langue));
+    m_boutonBur->setText(TexteLangue(336, langue));
+    m_boutonAnim->setText(TexteLangue(338, langue));
+    m_bouton3->setText(TexteLangue(340, langue));
+    m_motauto[1]->setText(TexteLangue(344, langue));
+    const int textesOnglets[3] = {330, 332, 346};
+    for (size_t i = 0; i < 3; ++i) {
+        const QString texte = TexteLangue(textesOnglets[i], langue);
+        m_onglets[i]->DefinitTexte(texte);
+        m_onglets[i]->DefinitPolice(PoliceAjustee(PoliceJeu(8.25, true), texte, m_onglets[i]->Interieur().width() - 4));
+    }
+    AffichePoids();
+}
+
+void Regles::AffichePoids()
+{
+    const QLocale locale;
+    const int centiemes = PoidsReglagesCentiemes(m_compteurs, m_bouton2->isChecked(), m_temps.barre->value());
+    m_affPoids->DefinitTexte(TexteAffPoids(centiemes, m_reglages.Langage, locale));
+    m_reglages.Poidscore = FormatePoids(centiemes, locale);
+}
+
+void Regles::AfficheCompteurs()
+{
+    const bool avant = m_miseAJour;
+    m_miseAJour = true;
+    m_visibles.barre->setValue(m_compteurs.Visibles());
+    m_aleatoires.barre->setMaximum(m_compteurs.MaxiAleatoires());
+    m_obligatoires.barre->setMaximum(m_compteurs.MaxiObligatoires());
+    m_aleatoires.barre->setValue(m_compteurs.Aleatoires());
+    m_obligatoires.barre->setValue(m_compteurs.Obligatoires());
+    m_visibles.panneau->DefinitTexte(QString::number(m_compteurs.Visibles()));
+    m_aleatoires.panneau->DefinitTexte(QString::number(m_compteurs.Aleatoires()));
+    m_obligatoires.panneau->DefinitTexte(QString::number(m_compteurs.Obligatoires()));
+    m_reglages.OptionVal = QString::number(m_compteurs.Visibles());
+    m_reglages.Aleatoire = QString::number(m_compteurs.Aleatoires());
+    m_reglages.Futur3 = QString::number(m_compteurs.Obligatoires());
+    m_miseAJour = avant;
+}
+
+void Regles::ChangeVisibles(int v)
+{
+    m_compteurs.ChangeVisibles(v);
+    AfficheCompteurs();
+    AffichePoids();
+}
+
+void Regles::ChangeAleatoires(int r)
+{
+    m_compteurs.ChangeAleatoires(r);
+    AfficheCompteurs();
+    AffichePoids();
+}
+
+void Regles::ChangeObligatoires(int o)
+{
+    m_compteurs.ChangeObligatoires(o);
+    AfficheCompteurs();
+    AffichePoids();
+}
+
+void Regles::ChoisitLangue(int langue)
+{
+    m_reglages.Langage = Drapeau(langue == 1);
+    Legendes();
+}
+
+void Regles::ChoisitTypeRemplissage(int rangee, int droite)
+{
+    TypeRangee(m_reglages, rangee) = Drapeau(droite == 1);
+}
+
+void Regles::AfficheOnglets()
+{
+    for (int i = 0; i < 3; ++i)
+        m_onglets[static_cast<size_t>(i)]->DefinitBiseau(i == m_onglet ? Panneau3D::TypeBiseau::Enfonce
+                                                                      : Panneau3D::TypeBiseau::Releve);
+}
+
+void Regles::AfficheTexture(int rangee, const QPixmap& image)
+{
+    m_textures[static_cast<size_t>(rangee)]->DefinitImageFond(image);
+}
+
+void Regles::ClicPalette(int index)
+{
+    if (index < 0 || index >= k_couleursPalette)
+        return;
+    const quint32 couleur = PaletteReglages()[static_cast<size_t>(index)];
+    if (m_onglet == 0) {
+        m_couleurJeu = couleur;
+        m_couleurs[0]->DefinitCouleurFond(CouleurWindows(couleur));
+    } else if (m_onglet == 1) {
+        m_couleurBureau = couleur;
+        m_couleurs[1]->DefinitCouleurFond(CouleurWindows(couleur));
+    } else {
+        // The panels are plain grey or skinned: no colour for them.
+        Bip();
+    }
+}
+
+void Regles::ClicOnglet(int onglet)
+{
+    if (onglet < 0 || onglet > 2)
+        return;
+    m_onglet = onglet;
+    AfficheOnglets();
+}
+
+void Regles::ClicCouleur(int rangee)
+{
+    if (rangee < 0 || rangee > 2)
+        return;
+    m_options[static_cast<size_t>(rangee)][0]->setChecked(true);
+    ClicOnglet(rangee);
+}
+
+void Regles::ClicTexture(int rangee)
+{
+    if (rangee < 0 || rangee > 2)
+        return;
+    m_options[static_cast<size_t>(rangee)][1]->setChecked(true);
+    ClicOnglet(rangee);
+}
+
+void Regles::DoubleClicTexture(int rangee)
+{
+    if (rangee < 0 || rangee > 2)
+        return;
+    const auto cible = static_cast<CibleTexture>(rangee);
+    std::optional<QString> choisie;
+    if (m_liens.choisitTexture)
+        choisie = m_liens.choisitTexture(cible, this);
+    else
+        choisie = ChoisitTexture(cible, m_liens.repertoire, m_reglages.Langage, this);
+    if (!choisie || choisie->isEmpty())
+        return;
+
+    // A picture that cannot be read changes nothing.
+    QPixmap image;
+    if (m_liens.theme) {
+        if (!m_liens.theme->ChargeFichier(TextureDeRangee(rangee), *choisie))
+            return;
+        image = m_liens.theme->Image(TextureDeRangee(rangee));
+    } else {
+        image = ThemeJeu::LitImage(*choisie);
+        if (image.isNull())
+            return;
+    }
+    AfficheTexture(rangee, image);
+    CheminRangee(m_reglages, rangee) = *choisie;
+}
+
+void Regles::Valide()
+{
+    if (m_valide)
+        return;
+    const int langue = Langue();
+
+    // 1. The colours of the swatches become the settings.
+    m_reglages.MaxiJoueur = QString::number(m_couleurJeu);
+    m_reglages.Fondclavier = QString::number(m_couleurBureau);
+    if (m_liens.definitCouleurFondJeu)
+        m_liens.definitCouleurFondJeu(CouleurWindows(m_couleurJeu));
+    // 2 to 4. The game window's indicator, weight and keyboard.
+    if (m_liens.afficheControleMot)
+        m_liens.afficheControleMot(NonNul(m_reglages.MotExistant));
+    if (m_liens.afficheVisuPoids)
+        m_liens.afficheVisuPoids(TexteVisuPoids(m_reglages.Poidscore));
+    if (m_liens.disposeClavier)
+        m_liens.disposeClavier();
+
+    // 5. The configuration file, with the dictionary check and the keyboard
+    // as their boxes show them.
+    Reglages enregistres = m_reglages;
+    enregistres.MotExistant = Drapeau(m_bouton2->isChecked());
+    enregistres.Visiclavier = Drapeau(m_bouton3->isChecked());
+    m_configurationEcrite = EcritConfiguration(m_liens.repertoire, enregistres,
+                                               GuillemetsConfiguration::FenetreReglages);
+    if (!m_configurationEcrite)
+        MessageErreur(this, TexteLangue(124, langue), TexteLangue(118, langue));
+
+    // 6. The desktop mask, when one of its settings changed.
+    if (m_liens.memoireMasque && MasqueARafraichir(m_reglages, *m_liens.memoireMasque)) {
+        if (m_liens.rafraichitMasque)
+            m_liens.rafraichitMasque();
+    }
+
+    // 7.
+    m_valide = true;
+    accept();
+}
+
+void Regles::reject()
+{
+    // No Cancel: Escape does nothing, OK is the only way out.
+}
+
+void Regles::closeEvent(QCloseEvent* evenement)
+{
+    // The window has no close box; a close asked by the system keeps the
+    // changes already in force, as OK does.
+    if (!m_valide)
+        Valide();
+    evenement->accept();
+}
+
+void Regles::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_Escape) {
+        evenement->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
+}
+
+void Regles::ConcentreSurBidon()
+{
+    if (m_bidon)
+        m_bidon->setFocus(Qt::OtherFocusReason);
+}
+
+void Regles::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!evenement->spontaneous() && m_liens.fenetreJeu) {
+        // Centred on the game window, then 500 twips lower, kept on screen.
+        const QRect jeu = m_liens.fenetreJeu->geometry();
+        QPoint coin(jeu.x() + (jeu.width() - width()) / 2,
+                    jeu.y() + (jeu.height() - height()) / 2 + TwipsVersPixels(500));
+        if (const QScreen* ecran = m_liens.fenetreJeu->screen()) {
+            const QRect disponible = ecran->availableGeometry();
+            coin.setX(std::clamp(coin.x(), disponible.left(), std::max(disponible.left(), disponible.right() - width())));
+            coin.setY(std::clamp(coin.y(), disponible.top(), std::max(disponible.top(), disponible.bottom() - height())));
+        }
+        move(coin);
+    }
+    ConcentreSurBidon();
+}
+
+void Regles::changeEvent(QEvent* evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        ConcentreSurBidon();
+}
+
+bool Regles::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 2; ++i) {
+            if (objet == m_drapeaux[static_cast<size_t>(i)]) {
+                m_langue[static_cast<size_t>(i)]->setChecked(true);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void Regles::paintEvent(QPaintEvent* evenement)
+{
+    QDialog::paintEvent(evenement);
+    QPainter peintre(this);
+    DessineBandeGravee(peintre, width(), {5520, 5580, 5640});
+}

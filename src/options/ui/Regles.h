@@ -1,0 +1,163 @@
+#pragma once
+// The settings window "regles": the rules of the game (word length, thinking
+// time, letters given at the start of a word, dictionary check), the options
+// (desktop mask, animations, visual keyboard and its layout, validation), the
+// language and the colours and textures of the theme.
+//
+// Every control writes its setting at once: a change is in force while the
+// window is open, and there is no Cancel. OK applies the colours to the game
+// window, refreshes its weight display and keyboard, rewrites the
+// configuration file, decides whether the desktop mask must be refreshed and
+// closes the window. Enter and Escape do nothing.
+#include "options/ChoixTexture.h"
+#include "options/CompteursLettres.h"
+#include "options/EtatMasque.h"
+#include "storage/Reglages.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Cadre;
+class Panneau3D;
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class ThemeJeu;
+
+// What the settings window reaches outside itself: the game window's settings,
+// theme and mask state, and the few things of the game window that OK
+// refreshes. Everything but `reglages` may be left empty.
+struct LiensReglages
+{
+    Reglages* reglages = nullptr;   // the game's settings, changed live
+    QString repertoire;             // data directory: configuration and help files
+    ThemeJeu* theme = nullptr;      // picture holders of the three textures
+    QWidget* fenetreJeu = nullptr;  // the window is centred on it
+    // The desktop-mask settings as they were before the window opened (the
+    // settings command remembers them with MemoriseMasque); null: the mask
+    // is never refreshed.
+    MemoireMasque* memoireMasque = nullptr;
+
+    // OK: the game window's background colour becomes MaxiJoueur.
+    std::function<void(const QColor& couleur)> definitCouleurFondJeu;
+    // OK: the quick-toggle picture of the dictionary check (the picture for
+    // "check off" is shown when the argument is false).
+    std::function<void(bool motExistant)> afficheControleMot;
+    // OK: the weight panel of the game window gets this caption ("X 1,60").
+    std::function<void(const QString& legende)> afficheVisuPoids;
+    // OK: the letters of the visual keyboard laid out again for Typeclavier.
+    std::function<void()> disposeClavier;
+    // OK, when the desktop mask must be refreshed: the game window sets its
+    // MasqueModifie and minimises itself (which hides the mask; the settings
+    // command restores it once this window has closed).
+    std::function<void()> rafraichitMasque;
+    // A double-click on a texture swatch: the texture chooser (by default the
+    // real one, ChoisitTexture). Returns the path picked, or nothing.
+    std::function<std::optional<QString>(CibleTexture, QWidget* parent)> choisitTexture;
+};
+
+class Regles : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Regles(const LiensReglages& liens, QWidget* parent = nullptr);
+
+    // OK, as its button does.
+    void Valide();
+
+    // The colour tab selected: 0 game, 1 desktop, 2 titles.
+    int OngletCouleur() const { return m_onglet; }
+    // The colours of the game and desktop swatches (0x00BBGGRR).
+    quint32 CouleurJeu() const { return m_couleurJeu; }
+    quint32 CouleurBureau() const { return m_couleurBureau; }
+    // Whether the configuration file was written at the last OK.
+    bool ConfigurationEcrite() const { return m_configurationEcrite; }
+
+    // A click on palette colour i, on a tab, on a texture swatch, a
+    // double-click on a texture swatch (tests drive the colour section
+    // through these, as the mouse does).
+    void ClicPalette(int index);
+    void ClicOnglet(int onglet);
+    void ClicCouleur(int rangee);
+    void ClicTexture(int rangee);
+    void DoubleClicTexture(int rangee);
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+public slots:
+    void reject() override;
+
+private:
+    struct Valeur
+    {
+        Panneau3D* panneau = nullptr;
+        QScrollBar* barre = nullptr;
+    };
+
+    void Construit();
+    Valeur CreeValeur(QWidget* cadre, const char* nomPanneau, const char* nomBarre, int xPanneau, int yPanneau,
+                      int xBarre, int yBarre, int mini, int maxi);
+    Panneau3D* CreeSigne(QWidget* cadre, int index, const QString& texte, int x, int y);
+    void ConstruitCouleurs(QWidget* cadre);
+    void Ouvre();
+    void Legendes();
+    void AffichePoids();
+    void AfficheCompteurs();
+    void ChangeVisibles(int v);
+    void ChangeAleatoires(int r);
+    void ChangeObligatoires(int o);
+    void ChoisitLangue(int langue);
+    void ChoisitTypeRemplissage(int rangee, int droite);
+    void AfficheOnglets();
+    void AfficheTexture(int rangee, const QPixmap& image);
+    void ConcentreSurBidon();
+    int Langue() const;
+
+    LiensReglages m_liens;
+    Reglages& m_reglages;
+    CompteursLettres m_compteurs;
+    bool m_miseAJour = false;  // controls being set by code: no feedback loop
+    bool m_valide = false;
+    bool m_configurationEcrite = false;
+    int m_onglet = 0;
+    quint32 m_couleurJeu = 0;
+    quint32 m_couleurBureau = 0;
+
+    std::array<Cadre*, 11> m_cadres{};
+    QLabel* m_titreVisible = nullptr;
+    QLabel* m_titreAleatoire = nullptr;
+    Valeur m_nombre, m_temps, m_visibles, m_aleatoires, m_obligatoires;
+    Panneau3D* m_affPoids = nullptr;
+    QCheckBox* m_bouton2 = nullptr;
+    QCheckBox* m_boutonBur = nullptr;
+    QCheckBox* m_boutonAnim = nullptr;
+    QCheckBox* m_bouton3 = nullptr;
+    std::array<QRadioButton*, 2> m_clavier{};
+    std::array<QRadioButton*, 2> m_motauto{};
+    std::array<QRadioButton*, 2> m_langue{};
+    std::array<QLabel*, 2> m_drapeaux{};
+    QList<Panneau3D*> m_palette;
+    std::array<Panneau3D*, 3> m_onglets{};
+    std::array<Panneau3D*, 3> m_couleurs{};  // NcolJeu(0), NcolBur(0), NcolTx
+    std::array<Panneau3D*, 3> m_textures{};  // NcolJeu(1), NcolBur(1), NcolTxt(1)
+    std::array<std::array<QRadioButton*, 2>, 3> m_options{};  // Optjeu, Optbur, OptTxt
+    QPushButton* m_aide = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_bidon = nullptr;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The texture chooser: the player browses the volumes and folders of the
+// computer and picks the picture of one surface of the theme (game
+// background, desktop mask or panel skin). Only the files of that surface's
+// patterns are listed ("texture*.gif", "texture*.bmp" or "skin*.gif",
+// "skin*.bmp", "skin*.jpg"). OK, or a double-click on a file, hands the
+// file's path back; the close box hands nothing back.
+#include "options/ChoixTexture.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class Panneau3D;
+
+class Texture : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `repertoire`: the folder shown first (the data directory); `langage`
+    // as the settings hold it.
+    Texture(CibleTexture cible, const QString& repertoire, const QString& langage, QWidget* parent = nullptr);
+
+    // The path picked, empty while nothing was picked.
+    QString TextureChoisie() const { return m_choisie; }
+
+    // The folder shown, and showing another one (as a double-click in the
+    // folder list does). False, and nothing changes, for a folder that
+    // cannot be read.
+    QString RepertoireCourant() const { return m_repertoire; }
+    bool ChangeRepertoire(const QString& repertoire);
+
+    // The volume chosen in the drive list; an unreadable one puts the list
+    // back on the volume of the game's own folder.
+    void ChangeLecteur(int index);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    void RemplitLecteurs();
+    void SelectionneLecteurDe(const QString& chemin);
+    void RemplitRepertoires();
+    void RemplitFichiers();
+    void NomInactif();
+    void ClicFichier(QListWidgetItem* element);
+    void Valide();
+
+    CibleTexture m_cible;
+    QString m_repertoire;
+    QString m_choisie;
+    QString m_fichierClique;
+    QComboBox* m_lecteurs;
+    QListWidget* m_repertoires;
+    QListWidget* m_fichiers;
+    Panneau3D* m_nom;
+    Panneau3D* m_apercu;
+    QPushButton* m_ouvrir;
+};
+
+// Opens the chooser modally over `parent`; the chosen path, or nothing when
+// it was closed without a pick.
+std::optional<QString> ChoisitTexture(CibleTexture cible, const QString& repertoire, const QString& langage,
+                                      QWidget* parent);

@@ -1,0 +1,128 @@
+#include "options/ui/ThemeJeu.h"
+
+#include "platform/Panneau3D.h"
+#include "platform/PaveImage.h"
+#include "platform/Twips.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+namespace {
+int Index(TextureConfiguration texture)
+{
+    return static_cast<int>(texture);
+}
+
+bool EstUn(const QString& texte)
+{
+    return texte.trimmed() == QLatin1String("1");
+}
+}
+
+QPixmap ThemeJeu::Image(TextureConfiguration texture) const
+{
+    return m_images[Index(texture)];
+}
+
+QColor ThemeJeu::CouleurVide(TextureConfiguration texture)
+{
+    switch (texture) {
+    case TextureConfiguration::FondJeu:
+        return CouleurWindows(0x404040);
+    case TextureConfiguration::FondBureau:
+        return CouleurWindows(0x000000);
+    case TextureConfiguration::Peau:
+        return CouleurWindows(0x004000);
+    }
+    return Qt::black;
+}
+
+QPixmap ThemeJeu::LitImage(const QString& chemin)
+{
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
+        return QPixmap();
+    // The content decides the format, not the name: a "texture" file may be
+    // any picture, and a damaged one is simply refused.
+    QImageReader lecteur(chemin);
+    lecteur.setDecideFormatFromContent(true);
+    const QImage image = lecteur.read();
+    if (image.isNull())
+        return QPixmap();
+    return QPixmap::fromImage(image);
+}
+
+bool ThemeJeu::ChargeFichier(TextureConfiguration texture, const QString& chemin)
+{
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) {
+        m_images[Index(texture)] = QPixmap();
+        return true;
+    }
+    const QPixmap image = LitImage(chemin);
+    if (image.isNull())
+        return false;
+    m_images[Index(texture)] = image;
+    return true;
+}
+
+ChargeTexture ThemeJeu::Chargeur()
+{
+    return [this](TextureConfiguration texture, const QString& chemin) { return ChargeFichier(texture, chemin); };
+}
+
+FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme, QSize taille, qreal ratio)
+{
+    FondFenetreJeu fond;
+    fond.couleur = CouleurWindows(static_cast<quint32>(reglages.MaxiJoueur.trimmed().toLongLong()));
+    if (!EstUn(reglages.TypColJeu))
+        return fond;
+    const QPixmap tuile = theme.Image(TextureConfiguration::FondJeu);
+    const QColor vide = ThemeJeu::CouleurVide(TextureConfiguration::FondJeu);
+    if (tuile.isNull()) {
+        // An empty holder: 960 twips of its dark grey, tiled.
+        const int cote = TwipsVersPixels(960);
+        fond.image = ImagePavee(QPixmap(), QSize(cote, cote), vide, ratio);
+        return fond;
+    }
+    // Whole tiles only, as many as cover the window.
+    const QSize tailleTuile = tuile.deviceIndependentSize().toSize();
+    const GrillePavage grille = CalculePavage(tailleTuile, taille.expandedTo(QSize(1, 1)));
+    const QSize zone(grille.colonnes * tailleTuile.width(), grille.rangees * tailleTuile.height());
+    fond.image = ImagePavee(tuile, zone, vide, ratio);
+    return fond;
+}
+
+void PoseTextureTitres(const ThemeJeu& theme, const QList<Panneau3D*>& panneaux,
+                       const std::function<void()>& disposeClavier)
+{
+    const QPixmap peau = theme.Image(TextureConfiguration::Peau);
+    for (Panneau3D* panneau : panneaux) {
+        if (!panneau)
+            continue;
+        panneau->DefinitStyleImage(Panneau3D::StyleImage::Etire);
+        panneau->DefinitImageFond(peau);
+    }
+    if (disposeClavier)
+        disposeClavier();
+}
+
+void OteTextureTitres(const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier)
+{
+    for (Panneau3D* panneau : panneaux) {
+        if (panneau)
+            panneau->DefinitImageFond(QPixmap());
+    }
+    if (disposeClavier)
+        disposeClavier();
+}
+
+FondFenetreJeu AppliqueTheme(const Reglages& reglages, const ThemeJeu& theme, QSize tailleFenetre, qreal ratio,
+                             const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier)
+{
+    const FondFenetreJeu fond = CalculeFondJeu(reglages, theme, tailleFenetre, ratio);
+    if (!EstUn(reglages.TypColTxt))
+        OteTextureTitres(panneaux, disposeClavier);
+    else
+        PoseTextureTitres(theme, panneaux, disposeClavier);
+    return fond;
+}

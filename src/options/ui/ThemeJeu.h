@@ -1,0 +1,79 @@
+#pragma once
+// The visual theme of the game: the three pictures it can tile or lay on its
+// surfaces, and how they are applied.
+//
+//   the game texture (Futur1), tiled over the game window when TypColJeu is 1;
+//   the desktop texture (Futur2), tiled over the desktop mask when TypColBur is 1;
+//   the skin (Futur4), laid stretched on the game's panels when TypColTxt is 1.
+//
+// Each picture holder keeps its picture for the whole run. An empty holder
+// tiles as its own plain colour: dark grey for the game, black for the mask,
+// dark green for the skin.
+#include "storage/Configuration.h"
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class Panneau3D;
+class QWidget;
+
+class ThemeJeu
+{
+public:
+    // The picture of a holder; a null picture while the holder is empty.
+    QPixmap Image(TextureConfiguration texture) const;
+    // The colour of an empty holder.
+    static QColor CouleurVide(TextureConfiguration texture);
+
+    // Loads a picture file into a holder. A file that does not exist (or an
+    // empty path) empties the holder and returns true; a file that exists
+    // but cannot be decoded leaves the holder as it was and returns false.
+    bool ChargeFichier(TextureConfiguration texture, const QString& chemin);
+
+    // The loader the configuration reader calls for the three pictures of
+    // the record (LitConfiguration's `chargeTexture`).
+    ChargeTexture Chargeur();
+
+    // A picture file decoded, or a null picture when the file is missing or
+    // is not a picture the game can read (GIF, BMP, JPEG, PNG...).
+    static QPixmap LitImage(const QString& chemin);
+
+private:
+    std::array<QPixmap, 3> m_images;
+};
+
+// The background of the game window: either a picture, whole tiles of the
+// game texture covering the window (one spare column and row), to draw tiled
+// from the window's top-left corner (QPainter::drawTiledPixmap over the whole
+// window: repeated, the tiles join without a seam, so the window may grow
+// until the next activation); or, when the picture is null, the plain colour.
+struct FondFenetreJeu
+{
+    QPixmap image;
+    QColor couleur;
+};
+
+// The background for the settings: the colour MaxiJoueur while TypColJeu is
+// not "1", else the game texture tiled over a window of that size (an empty
+// holder tiles as dark grey).
+FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme, QSize taille, qreal ratio = 1.0);
+
+// The skin laid on every panel of the list (stretched over each panel), then
+// the letters of the visual keyboard laid out again. An empty skin holder
+// leaves the panels plain.
+void PoseTextureTitres(const ThemeJeu& theme, const QList<Panneau3D*>& panneaux,
+                       const std::function<void()>& disposeClavier);
+
+// The skin taken off every panel of the list, then the keyboard laid out again.
+void OteTextureTitres(const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier);
+
+// Run by the game window each time it becomes active: returns the background
+// it must paint (CalculeFondJeu for its size), and lays the skin on its panels
+// or takes it off (TypColTxt "1" or not), then has its keyboard laid out again.
+FondFenetreJeu AppliqueTheme(const Reglages& reglages, const ThemeJeu& theme, QSize tailleFenetre, qreal ratio,
+                             const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier);
