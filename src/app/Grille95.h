@@ -1,0 +1,265 @@
+#pragma once
+// Grille95, the main window of Zirvo 2001. It lives for the whole run and
+// owns everything: the settings, the game (Jeu), the word list of the current
+// length and language, the high-score table of that length.
+//
+// The window decides nothing about the game: it forwards keys, clicks and
+// timer ticks to Jeu, then paints what Jeu leaves in its Ecran
+// (Synchronise), and starts or stops its four timers as Jeu asks. For Jeu it
+// is also the outside world (EnvironnementJeu): sounds, repaints, the ball
+// animation, the bonus window and the unknown-word question.
+//
+// Every control keeps its name from the game's layout as object name
+// ("Tektonik", "Relief(12)", "Key(28)", "TitreFond(3)", ...). Places and sizes
+// are in twips (15 twips make one logical pixel).
+#include "dictionary/Dictionnaire.h"
+#include "game/EnvironnementJeu.h"
+#include "game/Hasard.h"
+#include "game/Jeu.h"
+#include "storage/Reglages.h"
+#include "storage/TableScores.h"
+
+#include <QLocale>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Forme;
+class Panneau3D;
+class QDialog;
+class QPushButton;
+class SortieSonsJeu;
+
+// What the window takes from outside; each one has a default for the game.
+struct DependancesGrille95
+{
+    // The data directory; empty: the working directory at start-up.
+    QString repertoire;
+    // Random numbers of the game; null: the system's, seeded from the clock.
+    std::shared_ptr<SourceAleatoire> hasard;
+    // Sound events; null: silent.
+    std::shared_ptr<SortieSonsJeu> sons;
+    // Shows one of the game's modal windows and returns its result; null:
+    // QDialog::exec. Tests answer the windows through it.
+    std::function<int(QDialog&)> montreModal;
+    // Ends the program after a fatal file failure; null: the event loop is
+    // left with that code (and start-up returns false).
+    std::function<void(int)> finProgramme;
+    // Number formatting of the score weight; the user's locale by default.
+    QLocale locale;
+};
+
+class Grille95 : public QWidget, private EnvironnementJeu
+{
+    Q_OBJECT
+
+public:
+    // Client area of the window, in twips. The width is the window width of
+    // the game's layout (8150) less its two 30-twip side borders; the height
+    // is the layout height less the 384 twips of the frame it counts in, with
+    // or without the visual keyboard.
+    static constexpr int LargeurFenetre = 8150;
+    static constexpr int LargeurClient = LargeurFenetre - 2 * 30;
+    static constexpr int HauteurAvecClavier = 7150 - 384;
+    static constexpr int HauteurSansClavier = 5740 - 384;
+
+    explicit Grille95(DependancesGrille95 dependances = {}, QWidget* parent = nullptr);
+    ~Grille95() override;
+
+    // The start-up sequence, before the window is first shown. False when a
+    // missing or damaged data file ended the program.
+    bool Demarre();
+    // A fatal file failure has ended the program.
+    bool Termine() const { return m_termine; }
+
+    // --- Layout ----------------------------------------------------------------
+    void MiseEnPage();
+    // Window height and visual keyboard from Visiclavier (normal state only).
+    void AjusteHauteur();
+    void CentreFenetre();
+    void PlaceBoutons();
+
+    // --- Languages, dictionary, commands ------------------------------------------
+    void AppliqueLangue();
+    // Loads the dictionary and high-score table of the length in force; false
+    // when a missing or damaged file ended the program.
+    bool ChoisitDictionnaire();
+    // Board reset for the word length: Jeu's reset, then the grid's width and place.
+    void PrepareGrille();
+    // Click on the command button i (0..6).
+    void CommandeBouton(int i);
+    // Click on the quick toggle Reg(k) (0..3).
+    void BasculeReglage(int k);
+
+    // Paints everything from the game's screen state, and sets the timers.
+    void Synchronise();
+
+    // --- State, for the windows that plug in later and for the tests --------------
+    Jeu& jeu() { return m_jeu; }
+    Reglages& reglages() { return m_reglages; }
+    Dictionnaire& dictionnaire() { return m_dictionnaire; }
+    TableScores& scores() { return m_scores; }
+    const QString& Repertoire() const { return m_repertoire; }
+    const QString& NomFichier() const { return m_nomFichier; }
+    const QString& NomSCO() const { return m_nomSCO; }
+    const QString& FichierAide() const { return m_fichierAide; }
+    const std::array<int, 6>& FinLigne() const { return m_finLigne; }
+    bool ClavierVisible() const { return m_clavierVisible; }
+    // The title picture and the logo tile shown by the loading and about windows.
+    const QPixmap& ImageTitre() const { return m_imageTitre; }
+    const QPixmap& FondLogo() const { return m_fondLogo; }
+    QColor CouleurFond() const { return m_couleurFond; }
+    // Shows a modal window of the game (through the injected show).
+    int MontreModal(QDialog& fenetre);
+
+    Panneau3D* Bouton(int i) const { return m_bouton.at(i); }
+    Panneau3D* Key(int k) const { return m_key.at(k); }
+    Panneau3D* Tektonik() const { return m_tektonik; }
+    QPushButton* Suivant() const { return m_suivant; }
+    QWidget* GameTitr() const { return m_gameTitr; }
+
+protected:
+    void changeEvent(QEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void keyReleaseEvent(QKeyEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    friend class ZoneFocus;
+    friend class BoutonSuivant;
+
+    // EnvironnementJeu: what the rules ask of the window.
+    void JoueSon(int evenement) override;
+    void Rafraichit() override;
+    void AnimeRemplissage(int cellule) override;
+    void Attend(int millisecondes) override;
+    int AjoutMot(const QString& mot) override;
+    void FeliciteBonus() override;
+    void InsereScore() override;
+    bool DemandeSauvegarde() override;
+    void AnnonceReprise() override;
+    bool EcritPartieSauvee(const InstantanePartie& partie) override;
+    std::optional<InstantanePartie> ReprendPartieSauvee() override;
+
+    // Windows and parts of the game that come later (CrochetsGrille95.cpp).
+    void OuvreReglages();
+    void OuvreScores();
+    void OuvreGestionMots();
+    void OuvreSons();
+    void OuvreApropos();
+    void OuvreAide();
+    void AppliqueTheme();
+    void MemoriseThemeAvantReglages();
+    void MontreCacheBureau();
+    void CacheCacheBureau();
+    void FermeFenetresTheme();
+
+    void ConstruitFenetre();
+    void ConstruitBarreCommandes();
+    void ConstruitColonneGauche();
+    void ConstruitGrille();
+    void ConstruitColonneDroite();
+    void ConstruitClavier();
+    void RelieEteintBouton(Panneau3D* panneau);
+
+    void AppliqueConfiguration();
+    bool ChargeTexture(int quelle, const QString& chemin);
+    void ChoisitLangueDemarrage();
+    void CommandeReglages();
+    void FinProgramme(int code);
+
+    // Keys previewed by the window, whichever control has the focus.
+    void ToucheEnfonceeFenetre(QKeyEvent* evenement);
+    void ToucheRelacheeFenetre(QKeyEvent* evenement);
+    void SurvolBouton(int i);
+    void EteintBouton();
+
+    void SynchroniseBarre();
+    void SynchroniseMinuteries(bool toucheMontree);
+    void ApresRedimensionnement();
+    QString Texte(int numero) const;
+
+    // --- State -----------------------------------------------------------------
+    DependancesGrille95 m_dependances;
+    std::shared_ptr<SourceAleatoire> m_hasard;
+    std::shared_ptr<SortieSonsJeu> m_sons;
+    Reglages m_reglages;
+    Dictionnaire m_dictionnaire;
+    Jeu m_jeu;
+    TableScores m_scores;
+
+    QString m_repertoire;
+    QString m_nomFichier;
+    QString m_nomSCO;
+    QString m_fichierAide;
+    std::array<int, 6> m_finLigne{};
+    bool m_termine = false;
+    bool m_premierChargement = true;
+    bool m_clavierVisible = true;
+    int m_boutonEnfonce = -1;       // command button inset while its window is open
+    int m_blocage = 0;              // inside a blocking step: timer ticks wait
+    QString m_essaiChrono;          // the attempt the countdown was started for
+    bool m_suivantVisible = false;
+    bool m_langueAppliquee = false; // captions may be fetched (a language is chosen)
+    std::array<int, 7> m_iconeAffichee{-1, -1, -1, -1, -1, -1, -1};
+    std::array<QString, 25> m_bouleAffichee{};
+
+    // Desktop-mask bookkeeping of the resize handler.
+    int m_premierRedimensionnement = 1;
+    int m_masqueSuspendu = 0;
+    int m_maskBurMemorise = 0;
+    int m_masqueModifie = 0;
+
+    // Hidden holders.
+    QColor m_couleurFond;
+    QPixmap m_imageTitre;           // GameTitr's picture
+    QPixmap m_fondLogo;             // FondLogo
+    QPixmap m_textureJeu;           // Fondone: the game texture
+    QPixmap m_textureBureau;        // the desktop-mask texture
+    QPixmap m_peau;                 // the skin of panels and buttons
+    QPixmap m_fondFenetre;          // the window background the theme prepares; none: the colour
+
+    QTimer m_timer1;
+    QTimer m_timer2;
+    QTimer m_montre;
+    QTimer m_timerDemo;
+
+    // --- Controls ----------------------------------------------------------------
+    Panneau3D* m_fondBout = nullptr;
+    std::array<Panneau3D*, 7> m_bouton{};
+    std::array<Panneau3D*, 7> m_boutImg{};
+    std::array<Panneau3D*, 5> m_logo{};
+    std::array<Panneau3D*, 5> m_lets{};
+    std::array<Forme*, 5> m_fondLogoForme{};
+    std::array<Panneau3D*, 10> m_titreFond{};
+    Panneau3D* m_temps = nullptr;
+    Panneau3D* m_infoTimer = nullptr;
+    Panneau3D* m_score1 = nullptr;
+    std::array<Panneau3D*, 25> m_roue{};
+    std::array<Panneau3D*, 25> m_roueIco{};
+    Panneau3D* m_alerteur = nullptr;
+    Panneau3D* m_bouleNoire = nullptr;
+    Panneau3D* m_boulePict = nullptr;
+    Panneau3D* m_tektonik = nullptr;
+    std::array<Panneau3D*, 56> m_relief{};
+    std::array<Panneau3D*, 48> m_label1{};
+    std::array<Forme*, 48> m_shape2{};
+    std::array<Panneau3D*, 8> m_saisie1{};
+    std::array<Forme*, 8> m_under{};
+    Panneau3D* m_titreSaisie = nullptr;
+    QPushButton* m_suivant = nullptr;
+    QWidget* m_cache = nullptr;
+    Panneau3D* m_visuMots1 = nullptr;
+    Panneau3D* m_visuErreurs1 = nullptr;
+    Panneau3D* m_visuPoids = nullptr;
+    std::array<Panneau3D*, 4> m_reg{};
+    std::array<Panneau3D*, 31> m_key{};
+    QWidget* m_gameTitr = nullptr;
+};

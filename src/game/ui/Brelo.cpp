@@ -1,0 +1,80 @@
+#include "game/ui/Brelo.h"
+
+#include "platform/ImageJeu.h"
+#include "platform/Panneau3D.h"
+#include "platform/PoliceJeu.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+Brelo::Brelo(int langage, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_drapeau(ImageJeu(QStringLiteral("drapeau-damier")))
+{
+    setObjectName(QStringLiteral("Brelo"));
+    setModal(true);
+    setFont(PoliceJeu(8.25, true));
+    setFixedSize(TwipsVersPixels(Largeur), TwipsVersPixels(Hauteur));
+    setWindowTitle(TexteLangue(128, langage));
+
+    auto* panneau = new Panneau3D(TexteLangue(130, langage), this);
+    panneau->setObjectName(QStringLiteral("SSPanel1"));
+    PlaceTwips(panneau, 2640, 120, 2412, 2052);
+    panneau->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+    panneau->DefinitLargeurBiseau(2);
+    panneau->DefinitPolice(PoliceJeu(12, true));
+
+    m_ok = new QPushButton(QStringLiteral("Super !"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    PlaceTwips(m_ok, 3000, 2280, 1935, 375);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_fermee = true;
+        accept();
+    });
+
+    // The focus trap: outside the visible area, it does nothing.
+    m_bid = new QPushButton(this);
+    m_bid->setObjectName(QStringLiteral("Bid"));
+    PlaceTwips(m_bid, -3000, -3000, 615, 375);
+
+    if (parent) {
+        const QRect principale = parent->frameGeometry();
+        move(principale.x() + (principale.width() - width()) / 2,
+             principale.y() + (principale.height() - height()) / 2);
+    }
+}
+
+void Brelo::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    m_bid->setFocus();
+}
+
+void Brelo::changeEvent(QEvent* evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        m_bid->setFocus();
+}
+
+void Brelo::closeEvent(QCloseEvent* evenement)
+{
+    if (m_fermee)
+        evenement->accept();
+    else
+        evenement->ignore();
+}
+
+void Brelo::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), CouleurWindows(0x00C0C0C0));
+    p.drawPixmap(0, 0, m_drapeau);
+}
+
+void Brelo::reject()
+{
+}

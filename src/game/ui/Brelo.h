@@ -1,0 +1,38 @@
+#pragma once
+// Brelo, the congratulation window of a bonus line: a chequered flag, "You won
+// a bonus of 500 points !" and the button "Super !". An invisible button
+// outside the window holds the focus, so that Enter or Space pressed as the
+// window opens does nothing: it closes only through "Super !".
+#include <QDialog>
+#include <QPixmap>
+
+class QPushButton;
+
+class Brelo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Size of the window in twips.
+    static constexpr int Largeur = 5145;
+    static constexpr int Hauteur = 2730;
+
+    // `langage`: 0 French, 1 English. Centred on `parent` (the main window).
+    explicit Brelo(int langage, QWidget* parent = nullptr);
+
+    QPushButton* OK() const { return m_ok; }
+    QPushButton* Bid() const { return m_bid; }
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void reject() override;  // neither Escape nor the window manager closes it
+
+private:
+    QPixmap m_drapeau;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_bid = nullptr;
+    bool m_fermee = false;
+};
