@@ -1,0 +1,162 @@
+#include "storage/ui/DialogueJeu.h"
+
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+int MontreFenetreModale(QDialog& fenetre, const MontreFenetre& montre)
+{
+    return montre ? montre(fenetre) : fenetre.exec();
+}
+
+int CodeTouche(const QKeyEvent* evenement)
+{
+    switch (evenement->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    default: break;
+    }
+    const QString texte = evenement->text();
+    if (texte.isEmpty())
+        return 0;
+    const char16_t c = texte.at(0).unicode();
+    // Control characters other than the two above (Tab, Escape...) type nothing.
+    return c < 32 || c == 127 ? 0 : int(c);
+}
+
+DialogueJeu::DialogueJeu(QWidget* parent, int largeur, int hauteur)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setModal(true);
+    setFixedSize(TwipsVersPixels(largeur), TwipsVersPixels(hauteur));
+    installEventFilter(this);
+}
+
+void DialogueJeu::PlaceSurFenetre(int decalageX, int decalageY)
+{
+    QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!principale) {
+        PlaceSurEcran();
+        move(pos() + QPoint(TwipsVersPixels(decalageX), TwipsVersPixels(decalageY)));
+        return;
+    }
+    const QRect cadre = principale->frameGeometry();
+    const QPoint centre = cadre.center();
+    move(centre.x() - width() / 2 + TwipsVersPixels(decalageX),
+         centre.y() - height() / 2 + TwipsVersPixels(decalageY));
+}
+
+void DialogueJeu::PlaceSurEcran()
+{
+    QScreen* ecran = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+}
+
+void DialogueJeu::Termine(int code)
+{
+    done(code);
+}
+
+bool DialogueJeu::ToucheEnfoncee(int, QKeyEvent*)
+{
+    return false;
+}
+
+void DialogueJeu::ToucheRelachee(QKeyEvent*)
+{
+}
+
+void DialogueJeu::DefinitBoutonFocus(QPushButton* bouton)
+{
+    m_boutonFocus = bouton;
+    if (bouton) {
+        bouton->setDefault(true);
+        bouton->setFocus();
+    }
+}
+
+void DialogueJeu::RendFocus()
+{
+    if (m_boutonFocus)
+        m_boutonFocus->setFocus();
+}
+
+void DialogueJeu::reject()
+{
+    // Escape leaves no window of the game: each has its own way out.
+}
+
+void DialogueJeu::closeEvent(QCloseEvent* evenement)
+{
+    evenement->ignore();
+}
+
+void DialogueJeu::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    SurveilleEnfants();
+    RendFocus();
+}
+
+void DialogueJeu::changeEvent(QEvent* evenement)
+{
+    QDialog::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        RendFocus();
+}
+
+void DialogueJeu::paintEvent(QPaintEvent* evenement)
+{
+    QDialog::paintEvent(evenement);
+    if (m_lignes.isEmpty())
+        return;
+    QPainter peintre(this);
+    for (int haut : m_lignes) {
+        const int y = TwipsVersPixels(haut);
+        peintre.setPen(CouleurWindows(0x00404040));
+        peintre.drawLine(0, y, width(), y);
+        peintre.setPen(Qt::white);
+        const int yBlanc = std::max(y + 1, TwipsVersPixels(haut + 15));
+        peintre.drawLine(0, yBlanc, width(), yBlanc);
+    }
+}
+
+bool DialogueJeu::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (m_apercu) {
+        if (evenement->type() == QEvent::KeyPress) {
+            auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (ToucheEnfoncee(CodeTouche(touche), touche))
+                return true;
+        } else if (evenement->type() == QEvent::KeyRelease) {
+            auto* touche = static_cast<QKeyEvent*>(evenement);
+            ToucheRelachee(touche);
+            return true;
+        } else if (evenement->type() == QEvent::ShortcutOverride) {
+            // Every key is the window's: none is taken as a shortcut first.
+            evenement->accept();
+            return false;
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void DialogueJeu::SurveilleEnfants()
+{
+    // The window sees the keys of every control, as the game's windows do.
+    const QList<QWidget*> enfants = findChildren<QWidget*>();
+    for (QWidget* enfant : enfants) {
+        enfant->removeEventFilter(this);
+        enfant->installEventFilter(this);
+    }
+}

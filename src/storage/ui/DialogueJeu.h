@@ -1,0 +1,70 @@
+#pragma once
+// The common frame of the game's small modal windows (name entry, high
+// scores, save question, unknown word, dictionary editor): a fixed client
+// area given in twips, a title bar without its buttons, and no way out but
+// the window's own buttons (Escape and the window manager's close do
+// nothing). A window can preview every key before its controls, ask for the
+// focus to go back to its default button whenever it is activated, and draw
+// the engraved lines that run behind its buttons.
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+class QKeyEvent;
+class QPushButton;
+
+// Shows a modal window and returns its result; empty: QDialog::exec. The main
+// window passes its own (tests answer the windows through it).
+using MontreFenetre = std::function<int(QDialog&)>;
+int MontreFenetreModale(QDialog& fenetre, const MontreFenetre& montre);
+
+class DialogueJeu : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `largeur` × `hauteur` twips of client area, where the controls are placed.
+    DialogueJeu(QWidget* parent, int largeur, int hauteur);
+
+    // Places the window centred on the main window (the parent's window, or
+    // the screen without one), moved by the given twips.
+    void PlaceSurFenetre(int decalageX, int decalageY);
+    void PlaceSurEcran();
+
+    // Leaves the window with `code` (the window's own buttons).
+    void Termine(int code);
+
+protected:
+    // Keys seen by the window before any control: return true to keep the key
+    // from the control. Key codes are those of the game: 8 Backspace, 13 Enter,
+    // otherwise the character typed; 0 for a key without a character.
+    void ApercuTouches(bool actif) { m_apercu = actif; }
+    virtual bool ToucheEnfoncee(int code, QKeyEvent* evenement);
+    virtual void ToucheRelachee(QKeyEvent* evenement);
+
+    // The button that gets the focus back whenever the window is activated.
+    void DefinitBoutonFocus(QPushButton* bouton);
+    void RendFocus();
+
+    // Engraved lines across the whole window: a dark grey line at each top
+    // (twips) with a white one 15 twips below it.
+    void DefinitLignesGravees(const QList<int>& hauts) { m_lignes = hauts; }
+
+    void reject() override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void SurveilleEnfants();
+
+    bool m_apercu = false;
+    QPushButton* m_boutonFocus = nullptr;
+    QList<int> m_lignes;
+};
+
+// The key code of the game for a key event: 8 Backspace, 13 Enter (either
+// key), the character typed, or 0.
+int CodeTouche(const QKeyEvent* evenement);
