@@ -1,0 +1,28 @@
+#include "storage/ui/EntreeScore.h"
+
+#include "platform/BoitesMessages.h"
+#include "resources/Textes.h"
+#include "storage/InsertionScore.h"
+#include "storage/ui/Saisie.h"
+#include "storage/ui/Scores.h"
+
+bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& table, const ResultatPartie& resultat,
+                       int nombre, int langage, const MontreFenetre& montre, const QDate& date)
+{
+    const IssueInsertionScore issue = InsereScorePartie(
+        nomSCO, table, resultat.Score, resultat.NbMotsJoues, resultat.NbBonus,
+        [&] { return DemandeNomScore(parent, langage, montre); }, date);
+    switch (issue.etat) {
+    case IssueInsertionScore::Etat::FichierIntrouvable:
+        MessageErreur(parent, TexteLangue(114, langage), TexteLangue(118, langage));
+        return false;
+    case IssueInsertionScore::Etat::NonClasse:
+        return true;
+    case IssueInsertionScore::Etat::Classe:
+        break;
+    }
+    if (!issue.ecrit)
+        MessageErreur(parent, TexteLangue(124, langage), TexteLangue(118, langage));
+    MontreScores(parent, table, nomSCO, nombre, langage, issue.NouvScore, montre);
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "storage/ui/Scores.h"
+
+#include "platform/BoitesMessages.h"
+#include "platform/Forme.h"
+#include "platform/Panneau3D.h"
+#include "platform/PoliceJeu.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+#include "storage/InsertionScore.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct PlaceColonne
+{
+    int titreGauche;
+    int titreLargeur;
+    int listeGauche;
+    int listeLargeur;
+};
+
+constexpr std::array<PlaceColonne, 5> k_colonnes{{
+    {120, 1935, 120, 1935},
+    {2160, 1455, 2160, 1455},
+    {3720, 975, 3705, 990},
+    {4800, 975, 4800, 975},
+    {5880, 1815, 5880, 1815},
+}};
+
+QString TexteEntree(const EntreeScore& e, int colonne)
+{
+    switch (colonne) {
+    case 0: return e.nom;
+    case 1: return e.score;
+    case 2: return e.mots;
+    case 3: return e.bonus;
+    default: return e.date;
+    }
+}
+
+} // namespace
+
+Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int langage, int nouvScore,
+               QWidget* parent)
+    : DialogueJeu(parent, Largeur, Hauteur)
+    , m_table(table)
+    , m_chemin(cheminScores)
+    , m_langage(langage)
+{
+    setObjectName(QStringLiteral("Scores"));
+    setWindowTitle(TexteLangue(396 + 2 * (qBound(5, nombre, 8) - 5), langage));
+    setFont(PoliceJeu(8.25, true));
+
+    const QString titres[5] = {TexteLangue(404, langage), QStringLiteral("SCORES"), TexteLangue(406, langage),
+                               QStringLiteral("BONUS"), QStringLiteral("DATE")};
+    for (int c = 0; c < 5; ++c) {
+        const PlaceColonne& col = k_colonnes[static_cast<size_t>(c)];
+        auto* titre = new Panneau3D(titres[c], this);
+        titre->setObjectName(QStringLiteral("Titre(%1)").arg(c));
+        PlaceTwips(titre, col.titreGauche, 120, col.titreLargeur, 375);
+        titre->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+        titre->DefinitLargeurBiseau(2);
+        titre->DefinitPolice(PoliceJeu(9.75, true));
+        m_titre[static_cast<size_t>(c)] = titre;
+
+        auto* liste = new Panneau3D(this);
+        liste->setObjectName(QStringLiteral("Liste(%1)").arg(c));
+        PlaceTwips(liste, col.listeGauche, 600, col.listeLargeur, 3015);
+        liste->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+        liste->DefinitLargeurBiseau(2);
+        m_liste[static_cast<size_t>(c)] = liste;
+
+        for (int i = 0; i < k_entreesScores; ++i) {
+            auto* ligne = new QLabel(liste);
+            ligne->setObjectName(QStringLiteral("Ligne(%1)").arg(i));
+            ligne->setFont(PoliceJeu(9.75, true));
+            ligne->setAlignment(Qt::AlignCenter);
+            ligne->setAttribute(Qt::WA_TransparentForMouseEvents);
+            PlaceTwips(ligne, 0, HautPremiereLigne + i * PasLignes, col.listeLargeur, PasLignes);
+            m_lignes[static_cast<size_t>(c)][static_cast<size_t>(i)] = ligne;
+        }
+
+        auto* cadre = new Forme(liste);
+        cadre->setObjectName(QStringLiteral("Cadre(%1)").arg(c));
+        cadre->DefinitType(Forme::TypeForme::Rectangle);
+        cadre->DefinitRemplissagePlein(false);
+        cadre->DefinitCouleurBordure(CouleurWindows(0x00FF0000));
+        cadre->DefinitBordureVisible(true);
+        cadre->DefinitLargeurBordure(2);
+        cadre->hide();
+        m_cadre[static_cast<size_t>(c)] = cadre;
+    }
+
+    m_command1 = new QPushButton(TexteLangue(408, langage), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setFont(PoliceJeu(9.75, false));
+    PlaceTwips(m_command1, 120, 3780, 1935, 375);
+    m_command1->setAutoDefault(false);
+
+    m_ok = new QPushButton(TexteLangue(410, langage), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setFont(PoliceJeu(9.75, false));
+    PlaceTwips(m_ok, 4800, 3780, 2895, 375);
+
+    connect(m_command1, &QPushButton::clicked, this, &Scores::EffaceScores);
+    connect(m_ok, &QPushButton::clicked, this, [this] { Termine(QDialog::Accepted); });
+    DefinitBoutonFocus(m_ok);
+
+    AfficheScores();
+    if (nouvScore >= 1 && nouvScore <= k_entreesScores) {
+        for (int c = 0; c < 5; ++c) {
+            Forme* cadre = m_cadre[static_cast<size_t>(c)];
+            PlaceTwips(cadre, 15, HautPremiereLigne + (nouvScore - 1) * PasLignes,
+                       k_colonnes[static_cast<size_t>(c)].listeLargeur - 30, PasLignes);
+            cadre->show();
+            cadre->raise();
+        }
+    }
+    PlaceSurFenetre(0, 500);
+}
+
+void Scores::AfficheScores()
+{
+    for (int c = 0; c < 5; ++c)
+        for (int i = 0; i < k_entreesScores; ++i)
+            m_lignes[static_cast<size_t>(c)][static_cast<size_t>(i)]->setText(
+                TexteEntree(m_table.entrees[static_cast<size_t>(i)], c));
+}
+
+QStringList Scores::Colonne(int c) const
+{
+    QStringList valeurs;
+    if (c < 0 || c >= 5)
+        return valeurs;
+    for (const QLabel* ligne : m_lignes[static_cast<size_t>(c)])
+        valeurs << ligne->text();
+    return valeurs;
+}
+
+void Scores::EffaceScores()
+{
+    if (QuestionOuiNon(this, TitreApplication(), TexteLangue(412, m_langage), BoutonParDefaut::Non)) {
+        // A failed write leaves the file and the table as they were, and says so.
+        if (!EffaceScoresFichier(m_chemin, m_table))
+            MessageErreur(this, TexteLangue(124, m_langage), TexteLangue(118, m_langage));
+        AfficheScores();
+    }
+    RendFocus();
+}
+
+void MontreScores(QWidget* parent, TableScores& table, const QString& cheminScores, int nombre, int langage,
+                  int nouvScore, const MontreFenetre& montre)
+{
+    Scores scores(table, cheminScores, nombre, langage, nouvScore, parent);
+    MontreFenetreModale(scores, montre);
+}
