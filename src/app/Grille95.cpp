@@ -531,6 +531,7 @@ void Grille95::RelieEteintBouton(Panneau3D* panneau)
 
 bool Grille95::Demarre()
 {
+    m_jeu.Initialise();  // keyboard tables and the start-up look of the game
     Partie& partie = m_jeu.partie();
     partie.CompteTouches = 0;
     m_premierRedimensionnement = 1;
@@ -542,8 +543,6 @@ bool Grille95::Demarre()
     partie.FenetreVisible = 1;
     partie.ScoresDifferes = 0;
     AfficheSablier();
-
-    m_jeu.Initialise();  // keyboard tables and the start-up look
 
     AppliqueConfiguration();
     m_jeu.Clavier_INI();
@@ -809,8 +808,14 @@ void Grille95::CommandeBouton(int i)
     if (i < 0 || i > 6 || m_termine || !m_jeu.BoutonActif(i))
         return;
     if (i == 0) {
+        const bool nouveauJeu = m_jeu.partie().Etat == EtatJeu::AucunePartie
+                                || m_jeu.partie().Etat == EtatJeu::PartieFinie;
         m_jeu.CommandeNouveauOuArret();
         Synchronise();
+        // A dictionary without a single word (a file whose header says 0)
+        // cannot give a word: the game does not start and says why.
+        if (nouveauJeu && !m_jeu.PeutTirerMot())
+            MessageErreur(this, Texte(122), Texte(118));
         return;
     }
     // The button stays inset, repainted at once, while its window is open.

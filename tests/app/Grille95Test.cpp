@@ -1,0 +1,487 @@
+// The main window started in a directory of its own, as the game is: the
+// start-up with and without a configuration, the grid sized for the word
+// length, the loading window and its failures, and real keys during a word.
+#include "app/Grille95.h"
+#include "app/SortieSonsJeu.h"
+#include "dictionary/Dictionnaire.h"
+#include "dictionary/FichierDictionnaire.h"
+#include "dictionary/ui/Lecture.h"
+#include "game/Marques.h"
+#include "options/ui/Version.h"
+#include "platform/BoitesMessagesSimulees.h"
+#include "platform/Forme.h"
+#include "platform/Panneau3D.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+#include "storage/Configuration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HasardGraine : public SourceAleatoire
+{
+public:
+    double Tire() override { return m_generateur.generateDouble(); }
+
+private:
+    QRandomGenerator m_generateur{2001};
+};
+
+class SonsEnregistres : public SortieSonsJeu
+{
+public:
+    void JoueSon(int evenement, const Reglages&) override { joues.append(evenement); }
+    void DemarreSonOuverture(const Reglages&) override { ++ouvertures; }
+    QList<int> joues;
+    int ouvertures = 0;
+};
+
+struct FinEnregistree
+{
+    int appels = 0;
+    int code = 0;
+};
+
+class Grille95Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dossier.isValid());
+        CopieDonnees();
+    }
+
+    // The shipped dictionaries and high-score files, fresh.
+    void CopieDonnees()
+    {
+        const QDir donnees(QStringLiteral(ZIRVO_SOURCE_DIR "/data"));
+        const QStringList fichiers = donnees.entryList({QStringLiteral("zirvo2K.*")}, QDir::Files);
+        ASSERT_GE(fichiers.size(), 12);
+        for (const QString& nom : fichiers) {
+            QFile::remove(Chemin(nom));
+            ASSERT_TRUE(QFile::copy(donnees.filePath(nom), Chemin(nom)));
+        }
+    }
+
+    QString Chemin(const QString& nom) const { return m_dossier.filePath(nom); }
+
+    // A configuration with a chosen language, changed as the test wants.
+    void EcritReglages(const std::function<void(Reglages&)>& change = {})
+    {
+        Reglages r = ReglagesParDefaut(m_dossier.path());
+        r.Langage = QStringLiteral("0");
+        if (change)
+            change(r);
+        ASSERT_TRUE(EcritConfiguration(m_dossier.path(), r, GuillemetsConfiguration::Commun));
+    }
+
+    void EcritFichier(const QString& nom, const QByteArray& contenu)
+    {
+        QFile f(Chemin(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu);
+    }
+
+    std::unique_ptr<Grille95> Fenetre(std::function<int(QDialog&)> modal = {})
+    {
+        DependancesGrille95 d;
+        d.repertoire = m_dossier.path();
+        d.hasard = std::make_shared<HasardGraine>();
+        d.sons = m_sons;
+        d.montreModal = std::move(modal);
+        d.finProgramme = [this](int code) {
+            ++m_fin.appels;
+            m_fin.code = code;
+        };
+        return std::make_unique<Grille95>(d);
+    }
+
+    template <typename T = Panneau3D>
+    static T* Controle(const Grille95& w, const QString& nom)
+    {
+        T* c = w.findChild<T*>(nom);
+        EXPECT_NE(c, nullptr) << nom.toStdString();
+        return c;
+    }
+
+    QTemporaryDir m_dossier;
+    std::shared_ptr<SonsEnregistres> m_sons = std::make_shared<SonsEnregistres>();
+    FinEnregistree m_fin;
+    BoitesMessagesSimulees m_boites;
+};
+
+void Tape(Grille95& w, Qt::Key touche, const QString& texte = QString(), bool repetition = false)
+{
+    QWidget* cible = w.focusWidget() ? w.focusWidget() : &w;
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte, repetition);
+    QApplication::sendEvent(cible, &appui);
+}
+
+void Relache(Grille95& w, Qt::Key touche, const QString& texte = QString(), bool repetition = false)
+{
+    QWidget* cible = w.focusWidget() ? w.focusWidget() : &w;
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte, repetition);
+    QApplication::sendEvent(cible, &relache);
+}
+
+void TapeMot(Grille95& w, const QString& mot)
+{
+    for (const QChar c : mot) {
+        const auto touche = static_cast<Qt::Key>(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+        Tape(w, touche, QString(c.toLower()));
+        Relache(w, touche, QString(c.toLower()));
+    }
+}
+
+// --- Start-up -------------------------------------------------------------------------------
+
+TEST_F(Grille95Test, LaGrilleEstDimensionneePourLaLongueurDesMots)
+{
+    for (int n = 5; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        EcritReglages([n](Reglages& r) { r.Nombre = QString::number(n); });
+        auto w = Fenetre();
+        ASSERT_TRUE(w->Demarre());
+        EXPECT_EQ(m_fin.appels, 0);
+        EXPECT_EQ(w->Tektonik()->geometry(), RectangleTwips(2040 + (8 - n) * 300, 840, n * 600 + 10, 4524));
+        EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.da%1").arg(n)));
+        EXPECT_EQ(w->NomSCO(), Chemin(QStringLiteral("zirvo2K.SC%1").arg(n)));
+        EXPECT_EQ(w->dictionnaire().Longueur(), n);
+        EXPECT_GT(w->dictionnaire().NombreMots(), 100);
+        EXPECT_EQ(w->FinLigne()[0], n - 1);
+        EXPECT_EQ(w->FinLigne()[5], 40 + n - 1);
+        // The input row and the next-word button are as wide as the grid.
+        EXPECT_EQ(w->Suivant()->width(), TwipsVersPixels(n * 600 + 10));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Zirvo 2001 - ") + LibelleVersion(0) + QStringLiteral(" B -"));
+        EXPECT_EQ(Controle(*w, QStringLiteral("Bouton(0)"))->Texte(), QStringLiteral("Nouveau jeu"));
+        EXPECT_EQ(Controle(*w, QStringLiteral("TitreSaisie"))->Texte(), QStringLiteral("Espace de saisie"));
+    }
+}
+
+TEST_F(Grille95Test, EnAnglaisLeDictionnaireLesLegendesEtLAideSontAnglais)
+{
+    EcritReglages([](Reglages& r) { r.Langage = QStringLiteral("1"); });
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
+    EXPECT_EQ(w->NomSCO(), Chemin(QStringLiteral("zirvo2K.SC6")));
+    EXPECT_EQ(w->FichierAide(), Chemin(QStringLiteral("zirvo2Ku")));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Zirvo 2001 - ") + LibelleVersion(1) + QStringLiteral(" B -"));
+    const std::pair<const char*, const char*> legendes[] = {
+        {"Bouton(0)", "New game"}, {"Bouton(1)", "Adjustments"}, {"Bouton(6)", "Help"},
+        {"TitreFond(0)", "Time"},  {"TitreFond(5)", "Failure"},  {"TitreFond(2)", "Score"},
+        {"TitreSaisie", "Your word"},
+    };
+    for (const auto& [nom, texte] : legendes)
+        EXPECT_EQ(Controle(*w, QLatin1String(nom))->Texte(), QLatin1String(texte)) << nom;
+}
+
+TEST_F(Grille95Test, PremierDemarrageEcritLaConfigurationParDefautEtDemandeLaLangue)
+{
+    int versions = 0;
+    QString langageDuFichierPendantLaQuestion;
+    auto w = Fenetre([&](QDialog& d) {
+        if (auto* version = qobject_cast<Version*>(&d)) {
+            ++versions;
+            const ResultatConfiguration ecrit = LitConfiguration(m_dossier.path());
+            EXPECT_EQ(ecrit.origine, OrigineConfiguration::Fichier);
+            langageDuFichierPendantLaQuestion = ecrit.reglages.Langage;
+            // "Other countries" first: a notice, and the window stays.
+            QTest::mouseClick(version->Choix(2), Qt::LeftButton);
+            EXPECT_EQ(version->result(), 0);
+            QTest::mouseClick(version->Choix(1), Qt::LeftButton);
+            return version->result();
+        }
+        return d.exec();
+    });
+    ASSERT_TRUE(w->Demarre());
+    EXPECT_EQ(versions, 1);
+    EXPECT_EQ(langageDuFichierPendantLaQuestion, QStringLiteral("5"));
+    ASSERT_EQ(m_boites.messages.size(), 1);
+    EXPECT_EQ(m_boites.messages[0].titre, QStringLiteral("Info"));
+
+    // English chosen and written; six-letter English words.
+    EXPECT_EQ(w->reglages().Langage, QStringLiteral("1"));
+    const ResultatConfiguration relu = LitConfiguration(m_dossier.path());
+    EXPECT_EQ(relu.origine, OrigineConfiguration::Fichier);
+    EXPECT_EQ(relu.reglages.Langage, QStringLiteral("1"));
+    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
+    EXPECT_EQ(Controle(*w, QStringLiteral("Bouton(0)"))->Texte(), QStringLiteral("New game"));
+    EXPECT_EQ(m_sons->ouvertures, 0);  // the default record has the sounds off
+}
+
+TEST_F(Grille95Test, UnFichierManquantOuAbimeEstSignaleEtTermineLeJeu)
+{
+    struct Cas
+    {
+        const char* nom;
+        std::function<void()> abime;
+        int texte;
+    };
+    const Cas cas[] = {
+        {"dictionnaire absent", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.da6"))); }, 120},
+        // One word more than the header says.
+        {"dictionnaire incorrect", [this] { EcritFichier(QStringLiteral("zirvo2K.da6"), " 1    ABACASABAQUE"); }, 122},
+        {"scores absents", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.SC6"))); }, 114},
+        {"scores trop courts", [this] { EcritFichier(QStringLiteral("zirvo2K.SC6"), "\"A\",\"1\",\"1\",\"0\",\"\"\r\n"); }, 114},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CopieDonnees();
+        EcritReglages();
+        c.abime();
+        m_boites.messages.clear();
+        m_fin = {};
+        auto w = Fenetre();
+        EXPECT_FALSE(w->Demarre());
+        EXPECT_TRUE(w->Termine());
+        EXPECT_EQ(m_fin.appels, 1);
+        EXPECT_NE(m_fin.code, 0);
+        ASSERT_EQ(m_boites.messages.size(), 1);
+        EXPECT_EQ(m_boites.messages[0].genre, MessageAffiche::Genre::Erreur);
+        EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(c.texte, 0));
+        EXPECT_EQ(m_sons->ouvertures, 0);
+    }
+}
+
+TEST_F(Grille95Test, LaFenetreDeChargementSePlaceEtMontreSaLongueur)
+{
+    EcritReglages();
+    QList<QPoint> places;
+    QStringList legendes;
+    QList<int> pourcents;
+    auto w = Fenetre([&](QDialog& d) {
+        auto* lecture = qobject_cast<Lecture*>(&d);
+        EXPECT_NE(lecture, nullptr);
+        places.append(d.pos());
+        const int r = d.exec();
+        legendes.append(d.findChild<QLabel*>(QStringLiteral("Panneau"))->text());
+        pourcents.append(d.findChild<Panneau3D*>(QStringLiteral("Pourcent"))->PourcentRemplissage());
+        return r;
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->move(40, 30);
+    w->reglages().Nombre = QStringLiteral("7");
+    ASSERT_TRUE(w->ChoisitDictionnaire());
+    EXPECT_EQ(w->dictionnaire().Longueur(), 7);
+
+    ASSERT_EQ(places.size(), 2);
+    // First load: centred on the screen; later ones: 2030 twips right of the
+    // main window's left edge, always 1120 twips below its top.
+    const QRect ecran = w->screen()->geometry();
+    EXPECT_EQ(places[0].x(), ecran.x() + (ecran.width() - TwipsVersPixels(Lecture::Largeur)) / 2);
+    EXPECT_EQ(places[1], QPoint(40 + TwipsVersPixels(2030), 30 + TwipsVersPixels(1120)));
+    EXPECT_EQ(legendes, (QStringList{QStringLiteral("Chargement du dictionnaire 6"),
+                                     QStringLiteral("Chargement du dictionnaire 7")}));
+    EXPECT_EQ(pourcents, (QList<int>{100, 100}));
+}
+
+TEST_F(Grille95Test, LaHauteurEtLeClavierSuiventLesReglages)
+{
+    struct Cas
+    {
+        const char* visiclavier;
+        const char* typeclavier;
+        int hauteur;
+        int toucheCachee;  // 0: no key shown at all
+    };
+    const Cas cas[] = {
+        {"1", "0", Grille95::HauteurAvecClavier, 27},
+        {"1", "1", Grille95::HauteurAvecClavier, 20},
+        {"0", "0", Grille95::HauteurSansClavier, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.visiclavier + std::string("/") + c.typeclavier);
+        EcritReglages([&](Reglages& r) {
+            r.Visiclavier = QLatin1String(c.visiclavier);
+            r.Typeclavier = QLatin1String(c.typeclavier);
+        });
+        auto w = Fenetre();
+        ASSERT_TRUE(w->Demarre());
+        w->show();
+        EXPECT_EQ(w->height(), TwipsVersPixels(c.hauteur));
+        EXPECT_EQ(w->width(), TwipsVersPixels(Grille95::LargeurClient));
+        int visibles = 0;
+        for (int k = 1; k <= 30; ++k)
+            visibles += w->Key(k)->isVisible() ? 1 : 0;
+        if (c.toucheCachee == 0) {
+            EXPECT_EQ(visibles, 0);
+        } else {
+            EXPECT_EQ(visibles, 29);
+            EXPECT_FALSE(w->Key(c.toucheCachee)->isVisible());
+        }
+    }
+}
+
+TEST_F(Grille95Test, SonsALOuvertureEtALaFermeture)
+{
+    EcritReglages([](Reglages& r) { r.SonsActifs = 1; });
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    EXPECT_EQ(m_sons->ouvertures, 1);
+    w->show();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(m_sons->joues, QList<int>{Jeu::SonFermeture});
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+TEST_F(Grille95Test, LesBasculesRapidesReecriventLaConfiguration)
+{
+    EcritReglages();
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    auto* sonsCoupes = Controle(*w, QStringLiteral("Reg(3)"));
+    auto* regleCoupee = Controle(*w, QStringLiteral("Reg(1)"));
+    ASSERT_TRUE(sonsCoupes->isVisible());
+    ASSERT_TRUE(regleCoupee->isVisible());
+
+    QTest::mouseClick(sonsCoupes, Qt::LeftButton);
+    EXPECT_FALSE(sonsCoupes->isVisible());
+    EXPECT_EQ(LitConfiguration(m_dossier.path()).reglages.SonsActifs, 1);
+
+    QTest::mouseClick(regleCoupee, Qt::LeftButton);
+    EXPECT_FALSE(regleCoupee->isVisible());
+    const Reglages relus = LitConfiguration(m_dossier.path()).reglages;
+    EXPECT_EQ(relus.MotExistant, QStringLiteral("1"));
+    EXPECT_EQ(Controle(*w, QStringLiteral("VisuPoids"))->Texte(), QStringLiteral("X 3.20"));
+
+    // During a word the word-check toggle is refused, the sound toggle is not.
+    w->CommandeBouton(0);
+    QTest::mouseClick(Controle(*w, QStringLiteral("Reg(0)")), Qt::LeftButton);
+    EXPECT_EQ(w->reglages().MotExistant, QStringLiteral("1"));
+    QTest::mouseClick(Controle(*w, QStringLiteral("Reg(2)")), Qt::LeftButton);
+    EXPECT_EQ(LitConfiguration(m_dossier.path()).reglages.SonsActifs, 0);
+}
+
+TEST_F(Grille95Test, UnBoutonGriseNeReagitPas)
+{
+    EcritReglages();
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    Panneau3D* reglages = w->Bouton(1);
+    EXPECT_EQ(reglages->CouleurTexte(), QColor(0, 0, 0));
+    QTest::mouseMove(reglages);
+    EXPECT_EQ(reglages->Biseau(), Panneau3D::TypeBiseau::Releve);
+
+    QTest::mouseClick(w->Bouton(0), Qt::LeftButton);  // a word starts
+    EXPECT_EQ(w->Bouton(0)->Texte(), QStringLiteral("Arr\u00eat jeu"));
+    EXPECT_EQ(reglages->CouleurTexte(), QColor(0x80, 0x80, 0x80));
+    QTest::mouseMove(reglages);
+    QTest::mouseClick(reglages, Qt::LeftButton);
+    EXPECT_EQ(reglages->Biseau(), Panneau3D::TypeBiseau::Aucun);
+    EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+}
+
+// --- A word played with the keyboard ---------------------------------------------------------
+
+TEST_F(Grille95Test, UnMotJoueAuClavier)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = QStringLiteral("0");  // no letter shown: the first row shows dots
+        r.MotValidAuto = QStringLiteral("1");  // wait for Enter
+    });
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+    const QString cache = w->jeu().partie().Mot1.left(6);
+    EXPECT_EQ(Controle(*w, QStringLiteral("Label1(0)"))->Texte(), QStringLiteral("."));
+
+    // A proposal that differs from the hidden word in its first letter.
+    QString proposition = cache;
+    proposition[0] = cache[0] == QLatin1Char('Z') ? QLatin1Char('Y') : QLatin1Char('Z');
+
+    // A letter held down types once: its repeats come without real releases.
+    const auto premiere = static_cast<Qt::Key>(Qt::Key_A + (proposition[0].unicode() - 'A'));
+    const QString texte = proposition.left(1).toLower();
+    Tape(*w, premiere, texte);
+    Relache(*w, premiere, texte, true);
+    Tape(*w, premiere, texte, true);
+    Relache(*w, premiere, texte, true);
+    Tape(*w, premiere, texte, true);
+    Relache(*w, premiere, texte);
+    EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(0)"))->Texte(), proposition.left(1));
+    EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(1)"))->Texte(), QString());
+
+    TapeMot(*w, proposition.mid(1));
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(%1)").arg(c))->Texte(), proposition.mid(c, 1));
+        // The full row waits for Enter with every cursor bar shown.
+        EXPECT_TRUE(Controle<Forme>(*w, QStringLiteral("Under(%1)").arg(c))->isVisibleTo(w.get()));
+    }
+    Tape(*w, Qt::Key_Return, QStringLiteral("\r"));
+    Relache(*w, Qt::Key_Return, QStringLiteral("\r"));
+
+    // The row shows the proposal with its marks; the next row the known letters.
+    const EvaluationMarques attendu = CalculeMarques(w->jeu().partie().Mot1, proposition, 6);
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(Controle(*w, QStringLiteral("Label1(%1)").arg(c))->Texte(), proposition.mid(c, 1));
+        auto* marque = Controle<Forme>(*w, QStringLiteral("Shape2(%1)").arg(c));
+        EXPECT_EQ(marque->Marquee(), attendu.Marques[c] != 0);
+        if (attendu.Marques[c] == 2)
+            EXPECT_EQ(marque->CouleurRemplissage(), QColor(0xFF, 0, 0));
+        if (attendu.Marques[c] == 1)
+            EXPECT_EQ(marque->CouleurRemplissage(), QColor(0, 0xFF, 0));
+        const QString suivante = attendu.Marques[c] == 2 ? cache.mid(c, 1) : QStringLiteral(".");
+        EXPECT_EQ(Controle(*w, QStringLiteral("Label1(%1)").arg(8 + c))->Texte(), suivante);
+        EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(%1)").arg(c))->Texte(), QString());
+    }
+    const int points = 3 * std::count(attendu.Marques.begin(), attendu.Marques.begin() + 6, 2)
+                       + std::count(attendu.Marques.begin(), attendu.Marques.begin() + 6, 1);
+    EXPECT_EQ(Controle(*w, QStringLiteral("Score(1)"))->Texte(), QString::number(points));
+    EXPECT_EQ(w->jeu().partie().EssaiCourant, 1);
+    EXPECT_EQ(m_sons->joues.count(Jeu::SonBienPlacee) + m_sons->joues.count(Jeu::SonMalPlacee)
+                  + m_sons->joues.count(Jeu::SonAbsente),
+              6);
+
+    // A click on a visual key types its letter; the right button on a full
+    // row validates it.
+    QTest::mouseClick(w->Key(1), Qt::LeftButton);
+    EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(0)"))->Texte(), QStringLiteral("A"));
+    EXPECT_EQ(Controle(*w, QStringLiteral("Alerteur"))->Texte(), QString());
+}
+
+TEST_F(Grille95Test, UnMotInconnuAjouteEstEcritDansLeDictionnaire)
+{
+    EcritReglages([](Reglages& r) {
+        r.MotExistant = QStringLiteral("1");
+        r.MotValidAuto = QStringLiteral("0");
+    });
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    const int avant = w->dictionnaire().NombreMots();
+    w->CommandeBouton(0);
+    m_boites.reponses = {true};
+    TapeMot(*w, QStringLiteral("ZZZZZZ"));  // validated with its last letter
+
+    ASSERT_EQ(m_boites.messages.size(), 1);
+    EXPECT_EQ(m_boites.messages[0].genre, MessageAffiche::Genre::Question);
+    EXPECT_TRUE(m_boites.messages[0].texte.contains(QStringLiteral("ZZZZZZ")));
+    EXPECT_EQ(w->dictionnaire().NombreMots(), avant + 1);
+    Dictionnaire relu(6);
+    ASSERT_EQ(LitDictionnaire(Chemin(QStringLiteral("zirvo2K.da6")), 6, relu), ResultatLecture::Ok);
+    EXPECT_EQ(relu.NombreMots(), avant + 1);
+    EXPECT_EQ(relu.Mot(avant), QByteArray("ZZZZZZ"));
+    // The proposal was evaluated on the first row.
+    EXPECT_EQ(Controle(*w, QStringLiteral("Label1(0)"))->Texte(), QStringLiteral("Z"));
+    EXPECT_FALSE(Controle<QWidget>(*w, QStringLiteral("Cache"))->isVisible());
+}
+
+}

@@ -1,0 +1,71 @@
+// The language window of the first start.
+#include "options/ui/Version.h"
+#include "platform/BoitesMessagesSimulees.h"
+#include "storage/Configuration.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VersionTest, AutresPaysAvertitSansRienEcrireNiFermer)
+{
+    QTemporaryDir dossier;
+    Reglages reglages = ReglagesParDefaut(dossier.path());
+    BoitesMessagesSimulees boites;
+    Version version(reglages, dossier.path());
+    version.show();
+
+    QTest::mouseClick(version.Choix(2), Qt::LeftButton);
+    ASSERT_EQ(boites.messages.size(), 1);
+    EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Avertissement);
+    EXPECT_EQ(boites.messages[0].titre, QStringLiteral("Info"));
+    EXPECT_EQ(boites.messages[0].texte,
+              QStringLiteral("Interface game use only French or English language\n"
+                             "but the word dictionary can be translate in all language.\n"
+                             "See help file for more information"));
+    // Neither Escape nor the window manager closes it.
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&version, &echap);
+    EXPECT_FALSE(version.close());
+    EXPECT_TRUE(version.isVisible());
+    EXPECT_EQ(reglages.Langage, QStringLiteral("5"));
+    EXPECT_FALSE(QFile::exists(CheminConfiguration(dossier.path())));
+}
+
+TEST(VersionTest, FrancaisOuAnglaisEstEcritEtFerme)
+{
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        QTemporaryDir dossier;
+        Reglages reglages = ReglagesParDefaut(dossier.path());
+        Version version(reglages, dossier.path());
+        version.show();
+        QTest::mouseClick(version.Choix(i), Qt::LeftButton);
+        EXPECT_FALSE(version.isVisible());
+        EXPECT_EQ(reglages.Langage, QString::number(i));
+        const ResultatConfiguration relu = LitConfiguration(dossier.path());
+        EXPECT_EQ(relu.origine, OrigineConfiguration::Fichier);
+        EXPECT_EQ(relu.reglages.Langage, QString::number(i));
+    }
+}
+
+// A click on the flag picture chooses like its button.
+TEST(VersionTest, UnClicSurLeDrapeauChoisitAussi)
+{
+    QTemporaryDir dossier;
+    Reglages reglages = ReglagesParDefaut(dossier.path());
+    Version version(reglages, dossier.path());
+    version.show();
+    QWidget* drapeau = version.findChild<QWidget*>(QStringLiteral("Drapeaux(1)"));
+    ASSERT_NE(drapeau, nullptr);
+    QTest::mouseClick(drapeau, Qt::LeftButton);
+    EXPECT_EQ(reglages.Langage, QStringLiteral("1"));
+}
+
+}
