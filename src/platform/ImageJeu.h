@@ -1,9 +1,10 @@
 #pragma once
 // The game's own pictures, built into the program (":/pictures/"):
-//   ico0 .. ico9       command-bar icons, 32 × 32: 0 traffic light (green lit),
-//                      9 the same with green dim, 1 word in play (stop), 2 between
-//                      words (pause), 3/4 settings, 5/6 dictionary, 7/8 sounds
-//                      (enabled / greyed)
+//   ico0 .. ico9       command-bar icons, 32 × 32: 0 traffic light with green lit,
+//                      9 the same with green dim, 1 word in play (red lit),
+//                      2 between words (a floppy: stop and save), 3/4 settings
+//                      (a gear), 5/6 dictionary (a book), 7/8 sounds (a
+//                      loudspeaker), each enabled / greyed
 //   bouton2, bouton5, bouton6   own icons of the scores, about and help buttons
 //   reg0 .. reg3       quick toggles: word check on / off, sounds on / off
 //   boule-jaune, boule-verte, boule-noire   the balls, 32 × 32 icons whose ball
