@@ -96,7 +96,7 @@ protected:
     EvenementsSons Sons()
     {
         return EvenementsSons(
-            reglages, sortie, sortie,
+            sortie, sortie,
             [this] { sortie.journal << QStringLiteral("rafraichit @%1").arg(sortie.maintenant); },
             [this] { sortie.journal << QStringLiteral("pointeur @%1").arg(sortie.maintenant); });
     }
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(EvenementsSonsTest, EventSoundIsShownThenPlayedToItsEnd)
 {
-    Sons().JoueSon(SonLettreBienPlacee);
+    Sons().JoueSon(SonLettreBienPlacee, reglages);
     EXPECT_EQ(sortie.journal, (QStringList{"peripheriques", "rafraichit @0", "joue s4.wav @0", "pointeur @140"}));
     EXPECT_EQ(sortie.maintenant, 140);
 }
@@ -136,7 +136,7 @@ TEST_F(EvenementsSonsTest, NothingIsPlayedWhenThereIsNothingToPlay)
         reglages.FichiersSons[4] = c.fichier;
         sortie.peripheriques = c.peripheriques;
         sortie.journal.clear();
-        Sons().JoueSon(c.evenement);
+        Sons().JoueSon(c.evenement, reglages);
         EXPECT_EQ(sortie.journal, c.journal);
         EXPECT_EQ(sortie.maintenant, 0);
     }
@@ -151,7 +151,7 @@ TEST_F(EvenementsSonsTest, EightLetterRowPlaysEachSoundAfterThePrevious)
     for (int e : rangee) {
         joues << QStringLiteral("joue s%1.wav @%2").arg(e).arg(attendu);
         attendu += sortie.fichiers[QStringLiteral("s%1.wav").arg(e)].dureeMs;
-        sons.JoueSon(e);
+        sons.JoueSon(e, reglages);
         EXPECT_EQ(sortie.maintenant, attendu) << "returned before the sound ended";
     }
     EXPECT_EQ(sortie.Joues(), joues);
@@ -161,10 +161,10 @@ TEST_F(EvenementsSonsTest, EightLetterRowPlaysEachSoundAfterThePrevious)
 TEST_F(EvenementsSonsTest, EventSoundWaitsForTheOpeningSound)
 {
     EvenementsSons sons = Sons();
-    sons.JoueSonOuverture();
+    sons.JoueSonOuverture(reglages);
     EXPECT_EQ(sortie.maintenant, 0) << "the opening sound must not hold start-up";
     sortie.maintenant = 300; // the player clicks New game while it plays
-    sons.JoueSon(SonNouveauJeu);
+    sons.JoueSon(SonNouveauJeu, reglages);
     EXPECT_EQ(sortie.Joues(), (QStringList{"joue s0.wav @0", "joue s2.wav @1500"}));
     EXPECT_GT(sortie.requetesRefusees, 0);
     EXPECT_FALSE(sortie.journal.join(' ').contains("arrete")) << "the opening sound was cut";
@@ -175,15 +175,15 @@ TEST_F(EvenementsSonsTest, LongOpeningSoundIsWaitedForToItsEnd)
     // A player's own opening sound may be much longer than the game's.
     sortie.fichiers[QStringLiteral("s0.wav")].dureeMs = 20000;
     EvenementsSons sons = Sons();
-    sons.JoueSonOuverture();
-    sons.JoueSon(SonNouveauJeu);
+    sons.JoueSonOuverture(reglages);
+    sons.JoueSon(SonNouveauJeu, reglages);
     EXPECT_EQ(sortie.Joues(), (QStringList{"joue s0.wav @0", "joue s2.wav @20000"}));
 }
 
 TEST_F(EvenementsSonsTest, SoundThatNeverEndsIsStoppedAfterItsLengthAndAMargin)
 {
     sortie.fichiers[QStringLiteral("s4.wav")].sansFin = true;
-    Sons().JoueSon(SonLettreBienPlacee);
+    Sons().JoueSon(SonLettreBienPlacee, reglages);
     const qint64 limite = 140 + EvenementsSons::k_margeFinMs;
     EXPECT_EQ(sortie.journal.filter("arrete"), QStringList{QStringLiteral("arrete @%1").arg(limite)});
     EXPECT_EQ(sortie.maintenant, limite);
@@ -192,7 +192,7 @@ TEST_F(EvenementsSonsTest, SoundThatNeverEndsIsStoppedAfterItsLengthAndAMargin)
 TEST_F(EvenementsSonsTest, RequestThatIsAlwaysRefusedIsGivenUp)
 {
     sortie.refuseToujours = true;
-    Sons().JoueSon(SonLettreBienPlacee);
+    Sons().JoueSon(SonLettreBienPlacee, reglages);
     EXPECT_TRUE(sortie.Joues().isEmpty());
     EXPECT_GE(sortie.maintenant, EvenementsSons::k_attenteOccupeMs);
     EXPECT_LT(sortie.maintenant, EvenementsSons::k_attenteOccupeMs + 100);
@@ -204,8 +204,8 @@ TEST_F(EvenementsSonsTest, OpeningSoundThatNeverEndsIsStoppedForTheNextEvent)
 {
     sortie.fichiers[QStringLiteral("s0.wav")].sansFin = true;
     EvenementsSons sons = Sons();
-    sons.JoueSonOuverture();
-    sons.JoueSon(SonNouveauJeu);
+    sons.JoueSonOuverture(reglages);
+    sons.JoueSon(SonNouveauJeu, reglages);
     const qint64 arret = 1500 + EvenementsSons::k_margeFinMs;
     EXPECT_GE(sortie.maintenant, arret);
     EXPECT_LT(sortie.maintenant, arret + 1000);
@@ -217,16 +217,16 @@ TEST_F(EvenementsSonsTest, OpeningSoundThatNeverEndsIsStoppedForTheNextEvent)
 TEST_F(EvenementsSonsTest, UnplayableFileGivesTheAlertSoundWithoutWaiting)
 {
     sortie.fichiers[QStringLiteral("s7.wav")].illisible = true;
-    Sons().JoueSon(SonMotTrouve);
+    Sons().JoueSon(SonMotTrouve, reglages);
     EXPECT_EQ(sortie.journal, (QStringList{"peripheriques", "rafraichit @0", "alerte @0", "pointeur @0"}));
 }
 
 TEST_F(EvenementsSonsTest, OpeningSoundPlaysOncePerRunInTheBackground)
 {
     EvenementsSons sons = Sons();
-    sons.JoueSonOuverture();
+    sons.JoueSonOuverture(reglages);
     sortie.maintenant = 5000;
-    sons.JoueSonOuverture();
+    sons.JoueSonOuverture(reglages);
     EXPECT_EQ(sortie.Joues(), QStringList{"joue s0.wav @0"});
     EXPECT_TRUE(sons.SonOuvertureJoue());
     EXPECT_TRUE(sortie.journal.filter("rafraichit").isEmpty());
@@ -247,7 +247,7 @@ TEST_F(EvenementsSonsTest, OpeningSoundNeedsSoundsOnAndAnOutput)
         sortie.journal.clear();
         sortie.finSon = -1;
         EvenementsSons sons = Sons();
-        sons.JoueSonOuverture();
+        sons.JoueSonOuverture(reglages);
         EXPECT_EQ(sortie.Joues().size(), c.joue ? 1 : 0);
         EXPECT_EQ(sons.SonOuvertureJoue(), c.joue);
     }
@@ -257,8 +257,8 @@ TEST_F(EvenementsSonsTest, FailedOpeningSoundIsNotRepeated)
 {
     sortie.fichiers[QStringLiteral("s0.wav")].illisible = true;
     EvenementsSons sons = Sons();
-    sons.JoueSonOuverture();
-    sons.JoueSonOuverture();
+    sons.JoueSonOuverture(reglages);
+    sons.JoueSonOuverture(reglages);
     EXPECT_EQ(sortie.journal.filter("alerte").size(), 1);
     EXPECT_TRUE(sons.SonOuvertureJoue());
     EXPECT_EQ(sortie.maintenant, 0);
@@ -266,8 +266,8 @@ TEST_F(EvenementsSonsTest, FailedOpeningSoundIsNotRepeated)
     // Refused because a sound already plays: not repeated either.
     SortieSimulee occupee;
     occupee.refuseToujours = true;
-    EvenementsSons sons2(reglages, occupee, occupee);
-    sons2.JoueSonOuverture();
+    EvenementsSons sons2(occupee, occupee);
+    sons2.JoueSonOuverture(reglages);
     EXPECT_EQ(occupee.requetesRefusees, 1);
     EXPECT_EQ(occupee.maintenant, 0);
 }
@@ -293,10 +293,10 @@ TEST_F(EvenementsSonsTest, SettingsAreReadAtEveryCall)
 {
     EvenementsSons sons = Sons();
     reglages.SonsActifs = 0;
-    sons.JoueSon(SonLettreAbsente);
+    sons.JoueSon(SonLettreAbsente, reglages);
     reglages.SonsActifs = 1;
     reglages.FichiersSons[6] = QStringLiteral("autre.wav");
-    sons.JoueSon(SonLettreAbsente);
+    sons.JoueSon(SonLettreAbsente, reglages);
     EXPECT_EQ(sortie.Joues(), QStringList{"joue autre.wav @0"});
 }
 

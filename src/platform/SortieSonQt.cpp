@@ -1,0 +1,194 @@
+#include "platform/SortieSonQt.h"
+
+#include "options/FichierWave.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QMediaDevices>
+
+#include <algorithm>
+
+struct SortieSonQt::Lecture
+{
+    quint64 numero = 0;
+    QByteArray echantillons;
+    std::unique_ptr<QBuffer> tampon;
+    std::unique_ptr<QAudioSink> sortie;
+    qint64 finPrevue = 0;   // on the clock of SortieSonQt
+    bool terminee = false;  // over for the game (its end reached, stopped or failed)
+    bool videe = false;     // the sink has nothing more to play
+
+    ~Lecture()
+    {
+        if (sortie)
+            sortie->stop();
+    }
+};
+
+SortieSonQt::SortieSonQt(QObject* parent)
+    : QObject(parent)
+{
+    m_horloge.start();
+    m_nettoyage.setInterval(250);
+    connect(&m_nettoyage, &QTimer::timeout, this, &SortieSonQt::Nettoie);
+}
+
+SortieSonQt::~SortieSonQt() = default;
+
+int SortieSonQt::NombrePeripheriques()
+{
+    return int(QMediaDevices::audioOutputs().size());
+}
+
+qint64 SortieSonQt::MaintenantMs()
+{
+    return m_horloge.elapsed();
+}
+
+SortieSonQt::Lecture* SortieSonQt::Trouve(quint64 numero) const
+{
+    for (const auto& l : m_lectures)
+        if (l->numero == numero)
+            return l.get();
+    return nullptr;
+}
+
+bool SortieSonQt::SonEnCours()
+{
+    const qint64 maintenant = MaintenantMs();
+    return std::any_of(m_lectures.begin(), m_lectures.end(),
+                       [maintenant](const auto& l) { return !l->terminee && maintenant < l->finPrevue; });
+}
+
+DemarrageSon SortieSonQt::Demarre(const QString& chemin)
+{
+    DemarrageSon resultat;
+    if (SonEnCours()) {
+        resultat.etat = DemarrageSon::Occupe;
+        return resultat;
+    }
+    std::optional<SonWave> son = LitFichierWave(chemin);
+    if (!son) {
+        resultat.etat = DemarrageSon::Illisible;
+        return resultat;
+    }
+    const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
+    if (peripherique.isNull()) {
+        resultat.etat = DemarrageSon::Echec;
+        return resultat;
+    }
+    QAudioFormat format;
+    format.setSampleRate(son->frequence);
+    format.setChannelCount(son->canaux);
+    format.setSampleFormat(QAudioFormat::Int16);
+
+    auto lecture = std::make_unique<Lecture>();
+    lecture->numero = m_prochainNumero++;
+    const qint64 duree = son->DureeMs();
+    lecture->echantillons = std::move(son->echantillons);
+    lecture->tampon = std::make_unique<QBuffer>(&lecture->echantillons);
+    lecture->tampon->open(QIODevice::ReadOnly);
+    lecture->sortie = std::make_unique<QAudioSink>(peripherique, format);
+
+    const quint64 numero = lecture->numero;
+    connect(lecture->sortie.get(), &QAudioSink::stateChanged, this, [this, numero](QAudio::State etat) {
+        Lecture* l = Trouve(numero);
+        if (!l)
+            return;
+        if (etat == QAudio::IdleState || etat == QAudio::StoppedState)
+            l->videe = true;
+        // A sink that stops on an error before the end (device lost) ends
+        // the sound at once: nothing more will be heard.
+        if (etat == QAudio::StoppedState && l->sortie->error() != QAudio::NoError && !l->terminee)
+            TermineLecture(*l);
+    });
+
+    lecture->sortie->start(lecture->tampon.get());
+    if (lecture->sortie->state() == QAudio::StoppedState || lecture->sortie->error() == QAudio::OpenError
+        || lecture->sortie->error() == QAudio::FatalError) {
+        // Closed later by the cleaning, like every other sink.
+        lecture->terminee = true;
+        lecture->videe = true;
+        m_lectures.push_back(std::move(lecture));
+        m_nettoyage.start();
+        resultat.etat = DemarrageSon::Echec;
+        return resultat;
+    }
+    lecture->finPrevue = MaintenantMs() + duree + k_delaiDemarrageMs;
+    QTimer::singleShot(int(qMin<qint64>(duree + k_delaiDemarrageMs, 24 * 3600 * 1000)), this, [this, numero] {
+        if (Lecture* l = Trouve(numero); l && !l->terminee)
+            TermineLecture(*l);
+    });
+    m_lectures.push_back(std::move(lecture));
+    m_nettoyage.start();
+
+    resultat.etat = DemarrageSon::Demarre;
+    resultat.dureeMs = duree + k_delaiDemarrageMs;
+    return resultat;
+}
+
+void SortieSonQt::TermineLecture(Lecture& lecture)
+{
+    lecture.terminee = true;
+    lecture.finPrevue = qMin(lecture.finPrevue, MaintenantMs());
+    emit FinSon();
+}
+
+void SortieSonQt::ArreteSon()
+{
+    bool arrete = false;
+    for (auto& l : m_lectures) {
+        if (!l->videe) {
+            l->sortie->stop();
+            l->videe = true;
+        }
+        if (!l->terminee) {
+            l->terminee = true;
+            l->finPrevue = qMin(l->finPrevue, MaintenantMs());
+            arrete = true;
+        }
+    }
+    if (arrete)
+        emit FinSon();
+}
+
+void SortieSonQt::SonAlerte()
+{
+    QApplication::beep();
+}
+
+void SortieSonQt::Nettoie()
+{
+    // Closing a sink may run the event loop; never do it while the game waits
+    // for a sound, when no input may be handled.
+    if (m_profondeurAttente > 0)
+        return;
+    const qint64 maintenant = MaintenantMs();
+    m_lectures.erase(std::remove_if(m_lectures.begin(), m_lectures.end(),
+                                    [maintenant](const auto& l) {
+                                        return l->terminee
+                                            && (l->videe || maintenant >= l->finPrevue + k_vidangeMaxMs);
+                                    }),
+                     m_lectures.end());
+    if (m_lectures.empty())
+        m_nettoyage.stop();
+}
+
+void SortieSonQt::Attend(int millisecondes)
+{
+    if (millisecondes <= 0)
+        return;
+    QEventLoop boucle;
+    QTimer minuterie;
+    minuterie.setSingleShot(true);
+    connect(&minuterie, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    connect(this, &SortieSonQt::FinSon, &boucle, &QEventLoop::quit);
+    minuterie.start(millisecondes);
+    ++m_profondeurAttente;
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    --m_profondeurAttente;
+}

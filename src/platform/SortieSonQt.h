@@ -1,0 +1,66 @@
+#pragma once
+// The machine's wave output for the sound events, with Qt Multimedia.
+//
+// Each wave file is read by the game's own reader (options/FichierWave.h),
+// converted to 16-bit samples and handed to an audio sink of the default
+// output. The end of a sound is its length counted from its start, on the
+// clock: a sink only says it is idle once the device has drained its buffer,
+// which some outputs do much later than the sound is heard, and for a short
+// sound sometimes before it was heard at all. The sink itself is kept until
+// it has drained, so the tail of one sound is not cut by the next.
+//
+// It is also the clock of the sound events: Attend() runs a local event loop
+// that keeps the windows painted and the timers running but handles no key or
+// mouse input (they wait until the sound is over, as they would if the game
+// was blocked), and wakes up as soon as the sound in progress ends.
+#include "options/SortieSon.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class SortieSonQt : public QObject, public SortieSon, public HorlogeSon
+{
+    Q_OBJECT
+
+public:
+    explicit SortieSonQt(QObject* parent = nullptr);
+    ~SortieSonQt() override;
+
+    int NombrePeripheriques() override;
+    DemarrageSon Demarre(const QString& chemin) override;
+    bool SonEnCours() override;
+    void ArreteSon() override;
+    void SonAlerte() override;
+
+    qint64 MaintenantMs() override;
+    void Attend(int millisecondes) override;
+
+    // Sound outputs still held (playing, or draining the end of a sound).
+    int LecturesOuvertes() const { return int(m_lectures.size()); }
+
+    // Time added to the length of a sound before it counts as over: the sink
+    // starts feeding the device one period after it is started.
+    static constexpr int k_delaiDemarrageMs = 30;
+    // How long a finished sound keeps its sink to drain before it is closed.
+    static constexpr int k_vidangeMaxMs = 3000;
+
+signals:
+    // A sound has ended (or was stopped, or failed).
+    void FinSon();
+
+private:
+    struct Lecture;
+    Lecture* Trouve(quint64 numero) const;
+    void TermineLecture(Lecture& lecture);
+    void Nettoie();
+
+    QElapsedTimer m_horloge;
+    std::vector<std::unique_ptr<Lecture>> m_lectures;
+    quint64 m_prochainNumero = 1;
+    int m_profondeurAttente = 0;
+    QTimer m_nettoyage;
+};

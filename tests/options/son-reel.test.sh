@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Plays the game's sounds through the real wave output, on a private
+# PulseAudio server with a null output started here for the test (the
+# machine needs no sound card, and nothing is heard). The test program
+# SonReelTest records the null output's monitor and checks what was heard.
+#
+# Usage: son-reel.test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=${1:?usage: son-reel.test.sh BUILD_DIR SOURCE_DIR}
+source_dir=${2:?usage: son-reel.test.sh BUILD_DIR SOURCE_DIR}
+
+test_bin="$build/SonReelTest"
+if [[ ! -x "$test_bin" ]]; then
+  echo "son-reel: $test_bin is not built" >&2
+  exit 1
+fi
+if ! command -v pulseaudio >/dev/null; then
+  echo "son-reel: pulseaudio is missing (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/zirvo-son.XXXXXX")
+pa_pid=""
+keeper_pid=""
+finish() {
+  if [[ -n "$keeper_pid" ]]; then kill "$keeper_pid" 2>/dev/null || true; fi
+  if [[ -n "$pa_pid" ]] && kill -0 "$pa_pid" 2>/dev/null; then
+    kill "$pa_pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pa_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pa_pid" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap finish EXIT
+
+# Everything of the server lives in the temporary directory: its runtime
+# directory, its socket, its home (cookie, state). No other server or
+# session is touched, and the clients find this one by PULSE_SERVER.
+mkdir -p "$tmp/run" "$tmp/home" "$tmp/config"
+chmod 700 "$tmp/run"
+socket="$tmp/run/native"
+export HOME="$tmp/home"
+export XDG_RUNTIME_DIR="$tmp/run"
+export XDG_CONFIG_HOME="$tmp/config"
+export PULSE_RUNTIME_PATH="$tmp/run"
+export PULSE_STATE_PATH="$tmp/home"
+unset PULSE_COOKIE DBUS_SESSION_BUS_ADDRESS
+# No autospawn: a client must never start a server of its own.
+printf 'autospawn = no\n' > "$tmp/client.conf"
+export PULSE_CLIENTCONFIG="$tmp/client.conf"
+export PULSE_SERVER="unix:$socket"
+
+# -n: no default script, only the modules named here. --system=false keeps
+# a per-user server even when the test runs as root (a warning, not an error).
+pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n \
+  --use-pid-file=false --disable-shm=true --log-target=stderr --log-level=warning \
+  --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
+  --load="module-null-sink sink_name=zirvo_test sink_properties=device.description=Zirvo-test" \
+  2> "$tmp/pulseaudio.log" &
+pa_pid=$!
+
+ready=0
+for _ in $(seq 100); do
+  if [[ -S "$socket" ]] && pactl info >/dev/null 2>&1; then ready=1; break; fi
+  kill -0 "$pa_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [[ $ready -ne 1 ]]; then
+  echo "son-reel: the test sound server did not start:" >&2
+  cat "$tmp/pulseaudio.log" >&2
+  exit 1
+fi
+# The monitor of the null output is the input the test records.
+pactl set-default-sink zirvo_test
+pactl set-default-source zirvo_test.monitor
+# A null output left idle renders about a second ahead, and the first sounds
+# that reach it then are mixed late, on top of the next ones; a sound card is
+# not like that. A silent stream asking for a short latency keeps the null
+# output at the pace of a real device for the whole test, once the output
+# has taken it into account.
+pacat --raw --format=s16le --rate=22050 --channels=1 --latency-msec=20 < /dev/zero 2>> "$tmp/pacat.log" &
+keeper_pid=$!
+paced=0
+for _ in $(seq 100); do
+  latency=$(LC_ALL=C pactl list sinks 2>/dev/null | awk '/^[[:space:]]*Latency:/ && !seen { print $2; seen = 1 }') || true
+  if [[ -n "$latency" && "$latency" -lt 100000 ]]; then paced=1; break; fi
+  sleep 0.1
+done
+if [[ $paced -ne 1 ]]; then
+  echo "son-reel: the null output kept a latency of ${latency:-?} usec" >&2
+  exit 1
+fi
+
+out="$tmp/sonreel.out"
+status=0
+ZIRVO_SON_REEL=1 QT_QPA_PLATFORM=offscreen timeout 300 "$test_bin" > "$out" 2>&1 || status=$?
+cat "$out"
+# The test binary must really have run its checks (and not said that it had
+# no server to run them on).
+if [[ $status -eq 0 ]]; then
+  if grep -q "nothing checked here" "$out" || ! grep -q "\[  PASSED  \]" "$out" \
+     || grep -q "\[  SKIPPED \]" "$out"; then
+    echo "son-reel: the sound tests did not run" >&2
+    status=1
+  fi
+fi
+if [[ $status -ne 0 ]]; then
+  echo "--- pulseaudio log ---" >&2
+  cat "$tmp/pulseaudio.log" >&2
+fi
+exit "$status"
