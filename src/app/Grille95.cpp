@@ -849,6 +849,11 @@ void Grille95::CommandeReglages()
     m_jeu.ArreteAnimation();
     Synchronise();
     OuvreReglages();
+    ApresReglages(nombreAvant, langageAvant);
+}
+
+bool Grille95::ApresReglages(const QString& nombreAvant, const QString& langageAvant)
+{
     m_jeu.DemarreAnimation();
     m_boutonEnfonce = -1;
     m_jeu.EteintBouton();
@@ -862,7 +867,7 @@ void Grille95::CommandeReglages()
     if (m_reglages.Nombre != nombreAvant || m_reglages.Langage != langageAvant) {
         QCoreApplication::processEvents();
         if (!ChoisitDictionnaire())
-            return;
+            return false;
     }
     if (!isMinimized() && !isMaximized()) {
         AjusteHauteur();
@@ -870,6 +875,7 @@ void Grille95::CommandeReglages()
     }
     CentreFenetre();
     Synchronise();
+    return true;
 }
 
 void Grille95::BasculeReglage(int k)

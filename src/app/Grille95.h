@@ -92,6 +92,11 @@ public:
     void PrepareGrille();
     // Click on the command button i (0..6).
     void CommandeBouton(int i);
+    // What the settings command does once its window has closed, given the
+    // word length and language from before: captions, the dictionary and
+    // high scores reloaded when either changed, window height, keyboard,
+    // centring. False when a missing or damaged file ended the program.
+    bool ApresReglages(const QString& nombreAvant, const QString& langageAvant);
     // Click on the quick toggle Reg(k) (0..3).
     void BasculeReglage(int k);
 

@@ -386,6 +386,52 @@ TEST_F(Grille95Test, UnBoutonGriseNeReagitPas)
     EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
 }
 
+TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
+{
+    EcritReglages();
+    int chargements = 0;
+    auto w = Fenetre([&](QDialog& d) {
+        if (qobject_cast<Lecture*>(&d))
+            ++chargements;
+        return d.exec();
+    });
+    ASSERT_TRUE(w->Demarre());
+    ASSERT_EQ(chargements, 1);
+
+    // Colours and the keyboard only: nothing is reloaded; the keyboard follows.
+    w->reglages().MaxiJoueur = QStringLiteral("255");
+    w->reglages().Visiclavier = QStringLiteral("0");
+    ASSERT_TRUE(w->ApresReglages(QStringLiteral("6"), QStringLiteral("0")));
+    EXPECT_EQ(chargements, 1);
+    EXPECT_EQ(w->height(), TwipsVersPixels(Grille95::HauteurSansClavier));
+
+    // The language alone: the same length in English, with English captions.
+    w->reglages().Langage = QStringLiteral("1");
+    ASSERT_TRUE(w->ApresReglages(QStringLiteral("6"), QStringLiteral("0")));
+    EXPECT_EQ(chargements, 2);
+    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
+    EXPECT_EQ(w->Bouton(3)->Texte(), QStringLiteral("Dictionary"));
+
+    // From 8 letters to 5: the grid narrows to 3010 twips and moves 900 to the right.
+    w->reglages().Nombre = QStringLiteral("8");
+    ASSERT_TRUE(w->ApresReglages(QStringLiteral("6"), QStringLiteral("1")));
+    const QRect huit = w->Tektonik()->geometry();
+    w->reglages().Nombre = QStringLiteral("5");
+    ASSERT_TRUE(w->ApresReglages(QStringLiteral("8"), QStringLiteral("1")));
+    EXPECT_EQ(chargements, 4);
+    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk5")));
+    EXPECT_EQ(w->Tektonik()->geometry().width(), TwipsVersPixels(3010));
+    EXPECT_EQ(w->Tektonik()->geometry().x() - huit.x(), TwipsVersPixels(900));
+
+    // A missing file of the new length ends the program after its message.
+    QFile::remove(Chemin(QStringLiteral("zirvo2K.dk7")));
+    w->reglages().Nombre = QStringLiteral("7");
+    EXPECT_FALSE(w->ApresReglages(QStringLiteral("5"), QStringLiteral("1")));
+    EXPECT_EQ(m_fin.appels, 1);
+    ASSERT_EQ(m_boites.messages.size(), 1);
+    EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(120, 1));
+}
+
 // --- A word played with the keyboard ---------------------------------------------------------
 
 TEST_F(Grille95Test, UnMotJoueAuClavier)
