@@ -1190,7 +1190,13 @@ void Grille95::ApresRedimensionnement()
 void Grille95::closeEvent(QCloseEvent* evenement)
 {
     // Nothing is asked and nothing is saved: the closing sound, to its end,
-    // then the theme's windows go and the program ends.
+    // then the theme's windows go and the program ends. A close asked while
+    // a sound or a pause holds the game is refused: the game is halfway
+    // through an event.
+    if (m_blocage > 0) {
+        evenement->ignore();
+        return;
+    }
     m_timer1.stop();
     m_timer2.stop();
     m_montre.stop();

@@ -108,6 +108,7 @@ public:
     Reglages& reglages() { return m_reglages; }
     Dictionnaire& dictionnaire() { return m_dictionnaire; }
     TableScores& scores() { return m_scores; }
+    SortieSonsJeu& sons() { return *m_sons; }
     const QString& Repertoire() const { return m_repertoire; }
     const QString& NomFichier() const { return m_nomFichier; }
     const QString& NomSCO() const { return m_nomSCO; }

@@ -1,0 +1,26 @@
+#include "app/SonsJeuReels.h"
+
+#include "options/EvenementsSons.h"
+#include "platform/Sablier.h"
+#include "platform/SortieSonQt.h"
+
+SonsJeuReels::SonsJeuReels()
+    : m_sortie(std::make_unique<SortieSonQt>())
+    // The window is repainted by the game before each sound; the pointer is
+    // the normal one while a sound plays.
+    , m_evenements(std::make_unique<EvenementsSons>(*m_sortie, *m_sortie, [] { RetireSablier(); },
+                                                    [] { RetireSablier(); }))
+{
+}
+
+SonsJeuReels::~SonsJeuReels() = default;
+
+void SonsJeuReels::JoueSon(int evenement, const Reglages& reglages)
+{
+    m_evenements->JoueSon(evenement, reglages);
+}
+
+void SonsJeuReels::DemarreSonOuverture(const Reglages& reglages)
+{
+    m_evenements->JoueSonOuverture(reglages);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The sound events of the game on the machine's wave output.
+#include "app/SortieSonsJeu.h"
+
+#include <memory>
+
+class EvenementsSons;
+class SortieSonQt;
+
+class SonsJeuReels : public SortieSonsJeu
+{
+public:
+    SonsJeuReels();
+    ~SonsJeuReels() override;
+
+    void JoueSon(int evenement, const Reglages& reglages) override;
+    void DemarreSonOuverture(const Reglages& reglages) override;
+
+    // For the sound windows (their listen buttons).
+    EvenementsSons& Evenements() { return *m_evenements; }
+
+private:
+    std::unique_ptr<SortieSonQt> m_sortie;
+    std::unique_ptr<EvenementsSons> m_evenements;
+};
