@@ -335,6 +335,20 @@ TEST_F(Grille95Test, SonsALOuvertureEtALaFermeture)
     EXPECT_EQ(m_sons->joues, QList<int>{Jeu::SonFermeture});
 }
 
+TEST_F(Grille95Test, LeJeuSaitQuandLaFenetreEstReduite)
+{
+    EcritReglages();
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    ASSERT_EQ(w->jeu().partie().FenetreVisible, 1);
+    w->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(w->jeu().partie().FenetreVisible, 0);
+    w->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(w->jeu().partie().FenetreVisible, 1);
+}
+
 // --- Commands -------------------------------------------------------------------------------
 
 TEST_F(Grille95Test, LesBasculesRapidesReecriventLaConfiguration)
