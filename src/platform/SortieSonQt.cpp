@@ -1,8 +1,8 @@
 #include "platform/SortieSonQt.h"
 
 #include "options/FichierWave.h"
+#include "platform/BoitesMessages.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -158,7 +158,9 @@ void SortieSonQt::ArreteSon()
 
 void SortieSonQt::SonAlerte()
 {
-    QApplication::beep();
+    // The system's beep, through the game's replaceable boxes so that a test
+    // counts it rather than hears it.
+    Bip();
 }
 
 void SortieSonQt::Nettoie()

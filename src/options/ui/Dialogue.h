@@ -1,0 +1,81 @@
+#pragma once
+// The wave-file chooser "Dialogue", opened from the sound window for one
+// sound event: the player browses the volumes and folders of the computer,
+// listens to a wave file, picks it, or chooses no sound at all.
+//
+// OK (or a double-click on a file) makes the picked file the event's sound;
+// the listen button does too, and plays it, leaving the window open; "Pas de
+// son" / "No sound" empties the event's entry, and is the default button, so
+// Enter chooses no sound. The close box changes nothing more.
+#include "storage/Reglages.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class Panneau3D;
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class Dialogue : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `evenement`: the event whose entry of reglages.FichiersSons is chosen.
+    // `ecoute` plays a file to its end (the listening rule); empty: silent.
+    Dialogue(Reglages& reglages, int evenement, std::function<void(const QString& chemin)> ecoute,
+             QWidget* parent = nullptr);
+
+    // The folder shown, and showing another one (as a double-click in the
+    // folder list does). False, and nothing changes, for a folder that cannot
+    // be read.
+    QString RepertoireCourant() const { return m_repertoire; }
+    bool ChangeRepertoire(const QString& repertoire);
+
+    // The volume chosen in the drive list; one that cannot be read puts the
+    // list back on the volume of the game's own folder.
+    void ChangeLecteur(int index);
+
+    // The file picked in the file list (its name), empty while none is.
+    QString FichierClique() const { return m_fichierClique; }
+    // Its full path, empty while no file is picked.
+    QString CheminChoisi() const;
+
+    // The buttons: OK, listen, no sound.
+    void Valide();
+    void Ecoute();
+    void PasDeSon();
+
+signals:
+    // The event's entry of FichiersSons has changed: the sound window shows it.
+    void FichierModifie(int evenement);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    void RemplitLecteurs();
+    void SelectionneLecteurDe(const QString& chemin);
+    void RemplitRepertoires();
+    void RemplitFichiers();
+    void NomInactif();
+    void ChoisitFichier(QListWidgetItem* element);
+    void EnregistreChoix();
+
+    Reglages& m_reglages;
+    int m_evenement;
+    std::function<void(const QString&)> m_ecoute;
+    QString m_repertoire;
+    QString m_fichierClique;
+    QComboBox* m_lecteurs = nullptr;
+    QListWidget* m_repertoires = nullptr;
+    QListWidget* m_fichiers = nullptr;
+    Panneau3D* m_nomWave = nullptr;
+    QPushButton* m_playFic = nullptr;
+    QPushButton* m_ouvrir = nullptr;
+    QPushButton* m_annuler = nullptr;
+};

@@ -1,0 +1,356 @@
+#include "options/ui/Sons.h"
+
+#include "options/EvenementSon.h"
+#include "options/ui/BandeGravee.h"
+#include "options/ui/Dialogue.h"
+#include "platform/BoitesMessages.h"
+#include "platform/Panneau3D.h"
+#include "platform/PoliceJeu.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+#include "storage/Configuration.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Event labels are blue, the current one red; file texts black, the current
+// one red.
+const QColor& Bleu()
+{
+    static const QColor c = CouleurWindows(0xFF0000);
+    return c;
+}
+const QColor& Rouge()
+{
+    static const QColor c = CouleurWindows(255);
+    return c;
+}
+const QColor& JauneClair()
+{
+    static const QColor c = CouleurWindows(0xC0FFFF);
+    return c;
+}
+
+void CouleurTexteFichier(QLineEdit* boite, const QColor& couleur)
+{
+    QPalette palette = boite->palette();
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(groupe, QPalette::Text, couleur);
+    boite->setPalette(palette);
+}
+
+// A button laid over the left part of a caption panel: as wide as the
+// caption's leading spaces, so that the caption's text stays clear of it
+// whatever the font.
+void PlaceSurEspaces(QWidget* bouton, Panneau3D* panneau, int espaces)
+{
+    const int largeurEspaces = QFontMetrics(panneau->Police()).horizontalAdvance(QString(espaces, QLatin1Char(' ')));
+    const int marge = 3;
+    const int largeur = std::max(18, largeurEspaces - marge);
+    const int hauteur = panneau->height() - 2 * marge - 2;
+    bouton->setGeometry(marge + 1, (panneau->height() - hauteur) / 2, largeur, hauteur);
+}
+
+const QString k_espacesActivation = QStringLiteral("      ");   // six
+const QString k_espacesEcoute = QStringLiteral("       ");      // seven
+const QString k_espacesSelection = QStringLiteral("         "); // nine
+
+} // namespace
+
+Sons::Sons(const LiensSons& liens, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_liens(liens)
+    , m_reglages(*liens.reglages)
+{
+    setObjectName(QStringLiteral("Sons"));
+    setWindowModality(Qt::WindowModal);
+    PrepareDialogue(this);
+    RedimensionneTwips(this, 7095, 6690);
+    setFixedSize(size());
+    while (m_reglages.FichiersSons.size() < k_nombreEvenementsSons)
+        m_reglages.FichiersSons.append(QString());
+    Construit();
+    Ouvre();
+}
+
+int Sons::Langue() const
+{
+    return m_reglages.Langage.trimmed() == QLatin1String("0") ? 0 : 1;
+}
+
+void Sons::Construit()
+{
+    m_fond[0] = new Cadre(this);
+    m_fond[0]->setObjectName(QStringLiteral("Fond(0)"));
+    PlaceTwips(m_fond[0], 120, 120, 3255, 5295);
+    m_fond[1] = new Cadre(this);
+    m_fond[1]->setObjectName(QStringLiteral("Fond(1)"));
+    PlaceTwips(m_fond[1], 3480, 120, 3495, 5295);
+
+    m_groupe = new QButtonGroup(this);
+    m_groupe->setExclusive(true);
+    for (int i = 0; i < k_nombreEvenementsSons; ++i) {
+        const int haut = 360 + 360 * i;
+
+        auto* option = new QRadioButton(m_fond[0]);
+        option->setObjectName(QStringLiteral("NumEvent(%1)").arg(i));
+        PlaceTwips(option, 240, haut, 300, 372);
+        m_groupe->addButton(option, i);
+        m_numEvent[i] = option;
+
+        auto* libelle = new Panneau3D(m_fond[0]);
+        libelle->setObjectName(QStringLiteral("EventPlay(%1)").arg(i));
+        libelle->DefinitAlignement(Qt::AlignLeft | Qt::AlignVCenter);
+        libelle->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+        libelle->DefinitCouleurTexte(Bleu());
+        PlaceTwips(libelle, 600, haut, 2508, 372);
+        connect(libelle, &Panneau3D::Clic, this, [this, i] { SelectionneEvenement(i); });
+        connect(libelle, &Panneau3D::DoubleClic, this, [this, i](Qt::MouseButton bouton, QPoint) {
+            if (bouton != Qt::LeftButton)
+                return;
+            SelectionneEvenement(i);
+            Ecoute();
+        });
+        m_eventPlay[i] = libelle;
+
+        auto* fichier = new QLineEdit(m_fond[1]);
+        fichier->setObjectName(QStringLiteral("EventFic(%1)").arg(i));
+        fichier->setReadOnly(true);
+        // Never the focus: the box shows no caret and no key reaches it.
+        fichier->setFocusPolicy(Qt::NoFocus);
+        fichier->setContextMenuPolicy(Qt::NoContextMenu);
+        QPalette palette = fichier->palette();
+        for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(groupe, QPalette::Base, JauneClair());
+        fichier->setPalette(palette);
+        CouleurTexteFichier(fichier, Qt::black);
+        PlaceTwips(fichier, 120, haut, 3255, 360);
+        fichier->installEventFilter(this);
+        m_eventFic[i] = fichier;
+    }
+    connect(m_groupe, &QButtonGroup::idClicked, this, &Sons::SelectionneEvenement);
+
+    const int largeurs[3] = {2052, 2292, 2292};
+    const int gauches[3] = {120, 2280, 4680};
+    for (int k = 0; k < 3; ++k) {
+        auto* panneau = new Panneau3D(this);
+        panneau->setObjectName(QStringLiteral("Libellé(%1)").arg(k));
+        panneau->DefinitAlignement(Qt::AlignLeft | Qt::AlignVCenter);
+        panneau->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+        PlaceTwips(panneau, gauches[k], 5520, largeurs[k], 612);
+        m_libelle[k] = panneau;
+    }
+
+    m_activationWav = new QCheckBox(m_libelle[0]);
+    m_activationWav->setObjectName(QStringLiteral("ActivationWav"));
+    connect(m_activationWav, &QCheckBox::toggled, this, &Sons::ChangeActivation);
+
+    m_playFic = new QPushButton(m_libelle[1]);
+    m_playFic->setObjectName(QStringLiteral("PlayFic"));
+    m_playFic->setAutoDefault(false);
+    const QIcon lecture = style()->standardIcon(QStyle::SP_MediaPlay);
+    if (lecture.isNull()) {
+        m_playFic->setFont(PoliceJeu(18));
+        m_playFic->setText(SymboleWingdings('>'));
+    } else {
+        m_playFic->setIcon(lecture);
+    }
+    connect(m_playFic, &QPushButton::clicked, this, &Sons::Ecoute);
+
+    m_openFic = new QPushButton(m_libelle[2]);
+    m_openFic->setObjectName(QStringLiteral("OpenFic"));
+    m_openFic->setAutoDefault(false);
+    const QIcon dossier = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    if (dossier.isNull()) {
+        m_openFic->setFont(PoliceJeu(14.25));
+        m_openFic->setText(SymboleWingdings('1'));
+    } else {
+        m_openFic->setIcon(dossier);
+    }
+    connect(m_openFic, &QPushButton::clicked, this, &Sons::OuvreDialogue);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setAutoDefault(false);
+    PlaceTwips(m_ok, 2760, 6240, 1335, 375);
+    connect(m_ok, &QPushButton::clicked, this, &Sons::Valide);
+
+    // Holds the focus outside the visible area, so that no control shows a
+    // focus mark and Enter presses nothing.
+    m_bid = new QPushButton(this);
+    m_bid->setObjectName(QStringLiteral("Bid"));
+    PlaceTwips(m_bid, 0, -10000, 300, 300);
+    m_bid->setDefault(true);
+}
+
+void Sons::Ouvre()
+{
+    const int langue = Langue();
+    setWindowTitle(TexteLangue(600, langue));
+    m_fond[0]->DefinitTitre(TexteLangue(610, langue));
+    m_fond[1]->DefinitTitre(TexteLangue(612, langue));
+    for (int i = 0; i < k_nombreEvenementsSons; ++i) {
+        m_eventPlay[i]->DefinitTexte(LibelleEvenementSon(i, langue));
+        AfficheFichier(i);
+    }
+    m_libelle[1]->DefinitTexte(k_espacesEcoute + TexteLangue(606, langue));
+    m_libelle[2]->DefinitTexte(k_espacesSelection + TexteLangue(608, langue));
+
+    // The check box shows the setting; it changes nothing on opening.
+    {
+        const QSignalBlocker bloque(m_activationWav);
+        m_activationWav->setChecked(m_reglages.SonsActifs != 0);
+    }
+    AfficheActivation();
+
+    PlaceSurEspaces(m_playFic, m_libelle[1], k_espacesEcoute.size());
+    PlaceSurEspaces(m_openFic, m_libelle[2], k_espacesSelection.size());
+    const QSize boite = m_activationWav->sizeHint();
+    m_activationWav->setGeometry(4, (m_libelle[0]->height() - boite.height()) / 2, boite.width(), boite.height());
+
+    m_courant = -1;
+    SelectionneEvenement(0);
+    m_bid->setFocus(Qt::OtherFocusReason);
+}
+
+void Sons::AfficheFichier(int evenement)
+{
+    if (!EvenementSonValide(evenement))
+        return;
+    m_eventFic[evenement]->setText(TexteFichierSon(m_reglages.FichiersSons.value(evenement), Langue()));
+    m_eventFic[evenement]->setCursorPosition(0);
+}
+
+void Sons::AfficheActivation()
+{
+    const int langue = Langue();
+    m_libelle[0]->DefinitTexte(k_espacesActivation + TexteLangue(m_activationWav->isChecked() ? 604 : 602, langue));
+}
+
+void Sons::ChangeActivation(bool coche)
+{
+    m_reglages.SonsActifs = coche ? 1 : 0;
+    AfficheActivation();
+    if (m_liens.afficheIndicateurSon)
+        m_liens.afficheIndicateurSon();
+}
+
+void Sons::SelectionneEvenement(int evenement)
+{
+    if (!EvenementSonValide(evenement))
+        return;
+    if (EvenementSonValide(m_courant)) {
+        m_eventPlay[m_courant]->DefinitCouleurTexte(Bleu());
+        CouleurTexteFichier(m_eventFic[m_courant], Qt::black);
+    }
+    m_courant = evenement;
+    m_eventPlay[evenement]->DefinitCouleurTexte(Rouge());
+    CouleurTexteFichier(m_eventFic[evenement], Rouge());
+    m_numEvent[evenement]->setChecked(true);
+}
+
+void Sons::Ecoute()
+{
+    if (m_liens.ecoute)
+        m_liens.ecoute(m_reglages.FichiersSons.value(m_courant));
+}
+
+void Sons::OuvreDialogue()
+{
+    Dialogue dialogue(m_reglages, m_courant, m_liens.ecoute, this);
+    connect(&dialogue, &Dialogue::FichierModifie, this, &Sons::AfficheFichier);
+    if (m_liens.montreModal)
+        m_liens.montreModal(dialogue);
+    else
+        dialogue.exec();
+    AfficheFichier(m_courant);
+}
+
+void Sons::Valide()
+{
+    if (m_valide)
+        return;
+    // The changes are already in the settings: OK only writes them down.
+    m_configurationEcrite = EcritConfiguration(m_liens.repertoire, m_reglages, GuillemetsConfiguration::Commun);
+    if (!m_configurationEcrite)
+        MessageErreur(this, TexteLangue(124, Langue()), TexteLangue(118, Langue()));
+    m_valide = true;
+    accept();
+}
+
+bool Sons::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const auto trouve = std::find(m_eventFic.begin(), m_eventFic.end(), objet);
+    if (trouve == m_eventFic.end())
+        return QDialog::eventFilter(objet, evenement);
+    const int i = int(trouve - m_eventFic.begin());
+    switch (evenement->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
+            SelectionneEvenement(i);
+            m_bid->setFocus(Qt::MouseFocusReason);
+        }
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
+            SelectionneEvenement(i);
+            OuvreDialogue();
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return QDialog::eventFilter(objet, evenement);
+    }
+}
+
+void Sons::reject()
+{
+    // Escape does nothing: OK is the way out.
+}
+
+void Sons::closeEvent(QCloseEvent* evenement)
+{
+    // No close box; a close asked by the system keeps the changes, as OK.
+    if (!m_valide)
+        Valide();
+    evenement->accept();
+}
+
+void Sons::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    if (evenement->spontaneous() || !m_liens.fenetreJeu)
+        return;
+    const QRect jeu = m_liens.fenetreJeu->geometry();
+    QPoint coin(jeu.x() + (jeu.width() - width()) / 2, jeu.y() + (jeu.height() - height()) / 2);
+    if (const QScreen* ecran = m_liens.fenetreJeu->screen()) {
+        const QRect disponible = ecran->availableGeometry();
+        coin.setX(std::clamp(coin.x(), disponible.left(), std::max(disponible.left(), disponible.right() - width())));
+        coin.setY(std::clamp(coin.y(), disponible.top(), std::max(disponible.top(), disponible.bottom() - height())));
+    }
+    move(coin);
+}
+
+void Sons::paintEvent(QPaintEvent* evenement)
+{
+    QDialog::paintEvent(evenement);
+    QPainter peintre(this);
+    DessineBandeGravee(peintre, width(), {6360, 6420, 6480});
+}
