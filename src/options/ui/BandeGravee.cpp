@@ -32,10 +32,13 @@ void PrepareDialogue(QWidget* dialogue)
     const QColor gris = CouleurWindows(0xC0C0C0);
     palette.setColor(QPalette::Window, gris);
     palette.setColor(QPalette::Button, gris);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
+    // Greyed controls keep the style's grey text.
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(groupe, QPalette::WindowText, Qt::black);
+        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
+        palette.setColor(groupe, QPalette::Base, Qt::white);
+        palette.setColor(groupe, QPalette::Text, Qt::black);
+    }
     dialogue->setPalette(palette);
     dialogue->setAutoFillBackground(true);
     dialogue->setFont(PoliceJeu(8.25, true));

@@ -238,8 +238,8 @@ void Regles::Construit()
     ligne->setObjectName(QStringLiteral("Line1"));
     ligne->setStyleSheet(QStringLiteral("border-top: 1px solid #808080; border-bottom: 1px solid white;"));
     auto* groupeClavier = new QButtonGroup(this);
-    m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 180, 1560, 840);
-    m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 1020, 1560, 840);
+    m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 120, 1560, 840);
+    m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 960, 1560, 930);
     groupeClavier->addButton(m_clavier[0], 0);
     groupeClavier->addButton(m_clavier[1], 1);
     connect(groupeClavier, &QButtonGroup::idToggled, this, [this](int id, bool coche) {

@@ -1,0 +1,358 @@
+// The settings window: its controls write the settings live, OK writes the
+// configuration file and refreshes the game window, Enter and Escape do nothing.
+#include "options/ui/Regles.h"
+
+#include "options/PaletteCouleurs.h"
+#include "options/ui/ThemeJeu.h"
+#include "platform/BoitesMessagesSimulees.h"
+#include "platform/Panneau3D.h"
+#include "platform/Twips.h"
+#include "storage/Configuration.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The raw fields of a record line, quotes kept, so that bare and quoted
+// fields can be told apart.
+QStringList ChampsBruts(const QByteArray& ligne)
+{
+    QStringList champs;
+    QString courant;
+    bool entreGuillemets = false;
+    for (char c : ligne) {
+        if (c == '\r' || c == '\n')
+            break;
+        if (c == '"')
+            entreGuillemets = !entreGuillemets;
+        if (c == ',' && !entreGuillemets) {
+            champs << courant;
+            courant.clear();
+            continue;
+        }
+        courant += QLatin1Char(c);
+    }
+    champs << courant;
+    return champs;
+}
+
+class ReglesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier.isValid());
+        reglages = ReglagesParDefaut(dossier.path());
+        reglages.Langage = QStringLiteral("0");
+        liens.reglages = &reglages;
+        liens.repertoire = dossier.path();
+        liens.theme = &theme;
+    }
+
+    std::unique_ptr<Regles> Ouvre()
+    {
+        auto fenetre = std::make_unique<Regles>(liens);
+        return fenetre;
+    }
+
+    template <typename T>
+    static T* Controle(QWidget* fenetre, const QString& nom)
+    {
+        T* controle = fenetre->findChild<T*>(nom);
+        EXPECT_NE(controle, nullptr) << qPrintable(nom);
+        return controle;
+    }
+
+    static QString Legende(QWidget* fenetre, const QString& nom)
+    {
+        return Controle<Panneau3D>(fenetre, nom)->Texte();
+    }
+
+    QString CheminImage(const QString& nom, bool valide)
+    {
+        const QString chemin = dossier.filePath(nom);
+        if (valide) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            EXPECT_TRUE(image.save(chemin, "PNG"));
+        } else {
+            QFile fichier(chemin);
+            EXPECT_TRUE(fichier.open(QIODevice::WriteOnly));
+            fichier.write("GIF89a pas une image");
+        }
+        return chemin;
+    }
+
+    QTemporaryDir dossier;
+    Reglages reglages;
+    ThemeJeu theme;
+    LiensReglages liens;
+    BoitesMessagesSimulees boites;
+};
+
+TEST_F(ReglesTest, EntreeEtEchapNeFontRien)
+{
+    auto fenetre = Ouvre();
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    ASSERT_EQ(QApplication::focusWidget(), Controle<QPushButton>(fenetre.get(), QStringLiteral("Bidon")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // A check box with the focus: Enter neither toggles it nor closes the window.
+    auto* masque = Controle<QCheckBox>(fenetre.get(), QStringLiteral("BoutonBur"));
+    const bool coche = masque->isChecked();
+    masque->setFocus();
+    QTest::keyClick(masque, Qt::Key_Return);
+    QTest::keyClick(masque, Qt::Key_Escape);
+
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(masque->isChecked(), coche);
+    EXPECT_TRUE(boites.messages.isEmpty());  // not even the help button
+    EXPECT_FALSE(QFile::exists(CheminConfiguration(dossier.path())));
+    // The scroll bars never take the focus away from the default button.
+    for (const char* nom : {"VScroll1", "Scrolling", "VScroll3", "VScroll4", "VScroll5"})
+        EXPECT_EQ(Controle<QScrollBar>(fenetre.get(), QString::fromLatin1(nom))->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(ReglesTest, LeChangementDeLangueRelegendeLaFenetre)
+{
+    auto fenetre = Ouvre();
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Réglages de Zirvo 2001"));
+    EXPECT_EQ(Controle<QPushButton>(fenetre.get(), QStringLiteral("Aide"))->text(), QStringLiteral("Aide"));
+    EXPECT_TRUE(Legende(fenetre.get(), QStringLiteral("AffPoids")).startsWith(QStringLiteral("multiplié par ")));
+
+    Controle<QRadioButton>(fenetre.get(), QStringLiteral("Langue(1)"))->click();
+    EXPECT_EQ(reglages.Langage, QStringLiteral("1"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Adjustments of Zirvo 2001"));
+    EXPECT_EQ(Controle<QPushButton>(fenetre.get(), QStringLiteral("Aide"))->text(), QStringLiteral("Help"));
+    EXPECT_EQ(Controle<QLabel>(fenetre.get(), QStringLiteral("TitreVisible"))->text(),
+              QStringLiteral("Visible characters"));
+    EXPECT_EQ(Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton2"))->text(), QStringLiteral("Word exists"));
+    EXPECT_EQ(Controle<QRadioButton>(fenetre.get(), QStringLiteral("Motauto(1)"))->text(), QStringLiteral("manual"));
+    EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("ChoixFond2")), QStringLiteral("Desktop"));
+    EXPECT_TRUE(Legende(fenetre.get(), QStringLiteral("AffPoids")).startsWith(QStringLiteral("multiplied with ")));
+
+    // A click on the French flag selects French again.
+    QTest::mouseClick(Controle<QLabel>(fenetre.get(), QStringLiteral("Drapeau(0)")), Qt::LeftButton);
+    EXPECT_TRUE(Controle<QRadioButton>(fenetre.get(), QStringLiteral("Langue(0)"))->isChecked());
+    EXPECT_EQ(reglages.Langage, QStringLiteral("0"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Réglages de Zirvo 2001"));
+}
+
+TEST_F(ReglesTest, LesBarresDesLettresEcriventLesReglages)
+{
+    reglages.OptionVal = QStringLiteral("2");
+    reglages.Aleatoire = QStringLiteral("1");
+    reglages.Futur3 = QStringLiteral("1");
+    auto fenetre = Ouvre();
+    auto* visibles = Controle<QScrollBar>(fenetre.get(), QStringLiteral("VScroll3"));
+    // The top arrow lowers the value.
+    visibles->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(visibles->value(), 1);
+    EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("Nbvisi")), QStringLiteral("1"));
+    EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("Nbalea")), QStringLiteral("0"));
+    EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("Nbobli")), QStringLiteral("1"));
+    EXPECT_EQ(reglages.OptionVal, QStringLiteral("1"));
+    EXPECT_EQ(reglages.Aleatoire, QStringLiteral("0"));
+    EXPECT_EQ(reglages.Futur3, QStringLiteral("1"));
+    EXPECT_EQ(Controle<QScrollBar>(fenetre.get(), QStringLiteral("VScroll4"))->maximum(), 1);
+}
+
+TEST_F(ReglesTest, OuverteAZeroLettreVisibleLesAutresBarresSontBloquees)
+{
+    reglages.OptionVal = QStringLiteral("0");
+    auto fenetre = Ouvre();
+    for (const char* nom : {"VScroll4", "VScroll5"}) {
+        auto* barre = Controle<QScrollBar>(fenetre.get(), QString::fromLatin1(nom));
+        EXPECT_EQ(barre->maximum(), 0);
+        barre->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(barre->value(), 0);
+    }
+    EXPECT_EQ(reglages.Aleatoire, QStringLiteral("0"));
+    EXPECT_EQ(reglages.Futur3, QStringLiteral("0"));
+}
+
+TEST_F(ReglesTest, PoidsAfficheAvecLaVirguleFrancaise)
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    reglages.OptionVal = QStringLiteral("2");
+    reglages.IntervalTemps = QStringLiteral("48");
+    auto fenetre = Ouvre();
+    EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("AffPoids")), QStringLiteral("multiplié par 0,63"));
+    EXPECT_EQ(reglages.Poidscore, QStringLiteral("0,63"));
+    // The dictionary check doubles it at once.
+    Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton2"))->click();
+    EXPECT_EQ(reglages.Poidscore, QStringLiteral("1,25"));
+    QLocale::setDefault(avant);
+}
+
+TEST_F(ReglesTest, OkEcritLaConfigurationEtRafraichitLeJeu)
+{
+    QColor fond;
+    bool controleMot = false;
+    QString visuPoids;
+    int clavier = 0;
+    liens.definitCouleurFondJeu = [&](const QColor& c) { fond = c; };
+    liens.afficheControleMot = [&](bool on) { controleMot = on; };
+    liens.afficheVisuPoids = [&](const QString& t) { visuPoids = t; };
+    liens.disposeClavier = [&] { ++clavier; };
+    auto fenetre = Ouvre();
+    Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton2"))->click();   // dictionary check on
+    Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton3"))->click();   // visual keyboard off
+    Controle<QRadioButton>(fenetre.get(), QStringLiteral("Clavier(1)"))->click();
+    fenetre->ClicPalette(34);  // the game tab is selected at opening: red
+    Controle<QPushButton>(fenetre.get(), QStringLiteral("OK"))->click();
+
+    EXPECT_EQ(fenetre->result(), QDialog::Accepted);
+    EXPECT_EQ(reglages.MaxiJoueur, QString::number(0x0000FF));
+    EXPECT_EQ(fond, QColor(255, 0, 0));
+    EXPECT_TRUE(controleMot);
+    EXPECT_EQ(visuPoids, QStringLiteral("X ") + reglages.Poidscore);
+    EXPECT_EQ(clavier, 1);
+
+    QFile fichier(CheminConfiguration(dossier.path()));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray contenu = fichier.readAll();
+    EXPECT_TRUE(contenu.endsWith("\r\n"));
+    const QStringList champs = ChampsBruts(contenu);
+    ASSERT_EQ(champs.size(), k_champsConfiguration);
+    EXPECT_EQ(champs[3], QStringLiteral("1"));   // field 4, bare
+    EXPECT_EQ(champs[8], QStringLiteral("0"));   // field 9, bare
+    EXPECT_EQ(champs[9], QStringLiteral("\"1\""));  // the other fields quoted
+    const auto relu = AnalyseConfiguration({QString::fromLatin1(contenu).trimmed()});
+    ASSERT_TRUE(relu.has_value());
+    EXPECT_EQ(relu->MotExistant, QStringLiteral("1"));
+    EXPECT_EQ(relu->Visiclavier, QStringLiteral("0"));
+    EXPECT_EQ(relu->Typeclavier, QStringLiteral("1"));
+    EXPECT_EQ(relu->MaxiJoueur, QString::number(0x0000FF));
+    EXPECT_TRUE(boites.messages.isEmpty());
+}
+
+TEST_F(ReglesTest, UnFichierImpossibleAEcrireEstSignaleEtLaFenetreSeFerme)
+{
+    liens.repertoire = dossier.filePath(QStringLiteral("absent/encore"));
+    auto fenetre = Ouvre();
+    fenetre->Valide();
+    EXPECT_EQ(fenetre->result(), QDialog::Accepted);
+    EXPECT_FALSE(fenetre->ConfigurationEcrite());
+    ASSERT_EQ(boites.messages.size(), 1);
+    EXPECT_EQ(boites.messages[0].texte, QStringLiteral("Erreur d'écriture !\nVeuillez réinstaller le jeu."));
+}
+
+TEST_F(ReglesTest, PaletteSelonLOnglet)
+{
+    auto fenetre = Ouvre();
+    const quint32 jeu = fenetre->CouleurJeu();
+    fenetre->ClicOnglet(1);
+    fenetre->ClicPalette(5);
+    EXPECT_EQ(fenetre->CouleurBureau(), PaletteReglages()[5]);
+    EXPECT_EQ(fenetre->CouleurJeu(), jeu);
+    // The titles have no colour: a beep, nothing changes.
+    fenetre->ClicOnglet(2);
+    fenetre->ClicPalette(9);
+    EXPECT_EQ(boites.bips, 1);
+    EXPECT_EQ(fenetre->CouleurBureau(), PaletteReglages()[5]);
+    EXPECT_EQ(fenetre->CouleurJeu(), jeu);
+    // The settings change only at OK.
+    EXPECT_EQ(reglages.Fondclavier, QStringLiteral("16711680"));
+    // A click on a swatch selects its row's tab and fill type.
+    fenetre->ClicCouleur(0);
+    EXPECT_EQ(fenetre->OngletCouleur(), 0);
+    EXPECT_EQ(reglages.TypColJeu, QStringLiteral("0"));
+    fenetre->ClicTexture(2);
+    EXPECT_EQ(fenetre->OngletCouleur(), 2);
+    EXPECT_EQ(reglages.TypColTxt, QStringLiteral("1"));
+}
+
+TEST_F(ReglesTest, TextureChoisieParLeSelecteur)
+{
+    const QString bonne = CheminImage(QStringLiteral("texture77.png"), true);
+    const QString abimee = CheminImage(QStringLiteral("texture78.gif"), false);
+    std::optional<QString> reponse;
+    liens.choisitTexture = [&](CibleTexture, QWidget*) { return reponse; };
+    auto fenetre = Ouvre();
+    const QString avant = reglages.Futur1;
+
+    reponse = std::nullopt;  // closed with its close box
+    fenetre->DoubleClicTexture(0);
+    EXPECT_EQ(reglages.Futur1, avant);
+
+    reponse = bonne;
+    fenetre->DoubleClicTexture(0);
+    EXPECT_EQ(reglages.Futur1, bonne);
+    EXPECT_FALSE(theme.Image(TextureConfiguration::FondJeu).isNull());
+    EXPECT_FALSE(Controle<Panneau3D>(fenetre.get(), QStringLiteral("NcolJeu(1)"))->ImageFond().isNull());
+
+    // A picture that cannot be decoded leaves the previous one.
+    reponse = abimee;
+    fenetre->DoubleClicTexture(0);
+    EXPECT_EQ(reglages.Futur1, bonne);
+    EXPECT_FALSE(theme.Image(TextureConfiguration::FondJeu).isNull());
+
+    reponse = bonne;
+    fenetre->DoubleClicTexture(2);
+    EXPECT_EQ(reglages.Futur4, bonne);
+    EXPECT_FALSE(theme.Image(TextureConfiguration::Peau).isNull());
+}
+
+TEST_F(ReglesTest, LeMasqueNEstRafraichiQueSiSesReglagesChangent)
+{
+    reglages.MaskBur = QStringLiteral("1");
+    reglages.TypColBur = QStringLiteral("0");
+    int rafraichissements = 0;
+    liens.rafraichitMasque = [&] { ++rafraichissements; };
+
+    MemoireMasque memoire = MemoriseMasque(reglages);
+    liens.memoireMasque = &memoire;
+    {
+        auto fenetre = Ouvre();
+        fenetre->ClicPalette(3);  // game colour only
+        fenetre->Valide();
+    }
+    EXPECT_EQ(rafraichissements, 0);
+
+    memoire = MemoriseMasque(reglages);
+    {
+        auto fenetre = Ouvre();
+        fenetre->ClicOnglet(1);
+        fenetre->ClicPalette(3);  // desktop colour, mask painted with a colour
+        fenetre->Valide();
+    }
+    EXPECT_EQ(rafraichissements, 1);
+
+    memoire = MemoriseMasque(reglages);
+    {
+        auto fenetre = Ouvre();
+        Controle<QCheckBox>(fenetre.get(), QStringLiteral("BoutonBur"))->click();  // mask off
+        fenetre->Valide();
+    }
+    EXPECT_EQ(rafraichissements, 2);
+    EXPECT_EQ(reglages.MaskBur, QStringLiteral("0"));
+}
+
+TEST_F(ReglesTest, FermetureParLeSystemeGardeLesChangements)
+{
+    auto fenetre = Ouvre();
+    fenetre->show();
+    Controle<QCheckBox>(fenetre.get(), QStringLiteral("BoutonAnim"))->click();
+    fenetre->close();
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_TRUE(QFile::exists(CheminConfiguration(dossier.path())));
+}
+
+}  // namespace

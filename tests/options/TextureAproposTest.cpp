@@ -1,0 +1,144 @@
+// The texture chooser and the about window.
+#include "options/ui/Apropos.h"
+#include "options/ui/LanceDocument.h"
+#include "options/ui/Texture.h"
+
+#include "platform/Panneau3D.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Fichier(const QTemporaryDir& dossier, const QString& nom)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(dossier.filePath(nom), "PNG"));
+}
+
+QStringList Elements(QListWidget* liste)
+{
+    QStringList textes;
+    for (int i = 0; i < liste->count(); ++i)
+        textes << liste->item(i)->text();
+    return textes;
+}
+
+TEST(Texture, ListeLesFichiersDeLaSurfaceEtRendLeChemin)
+{
+    QTemporaryDir dossier;
+    for (const char* nom : {"texture11.gif", "Texture20.BMP", "texture30.jpg", "skin01.jpg", "notes.txt"})
+        Fichier(dossier, QString::fromLatin1(nom));
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("sous")));
+
+    Texture fenetre(CibleTexture::FondJeu, dossier.path(), QStringLiteral("0"));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Sélection fichier"));
+    auto* fichiers = fenetre.findChild<QListWidget*>(QStringLiteral("File1"));
+    auto* ok = fenetre.findChild<QPushButton*>(QStringLiteral("Ouvrir"));
+    auto* nom = fenetre.findChild<Panneau3D*>(QStringLiteral("NomWave"));
+    ASSERT_TRUE(fichiers && ok && nom);
+    EXPECT_EQ(Elements(fichiers), (QStringList{QStringLiteral("texture11.gif"), QStringLiteral("Texture20.BMP")}));
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(nom->Texte(), QStringLiteral("*.gif;*.bmp"));
+
+    // A click on a file: its name, OK enabled, the preview.
+    const QRect zone = fichiers->visualItemRect(fichiers->item(0));
+    QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {}, zone.center());
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(nom->Texte(), QStringLiteral("texture11.gif"));
+    EXPECT_FALSE(fenetre.findChild<Panneau3D*>(QStringLiteral("Preview"))->ImageFond().isNull());
+
+    // Another folder: back to the patterns and OK disabled.
+    ASSERT_TRUE(fenetre.ChangeRepertoire(dossier.filePath(QStringLiteral("sous"))));
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(fichiers->count(), 0);
+    EXPECT_FALSE(fenetre.ChangeRepertoire(dossier.filePath(QStringLiteral("absent"))));
+    ASSERT_TRUE(fenetre.ChangeRepertoire(dossier.path()));
+
+    QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {}, fichiers->visualItemRect(fichiers->item(1)).center());
+    ok->click();
+    EXPECT_EQ(fenetre.result(), QDialog::Accepted);
+    EXPECT_EQ(fenetre.TextureChoisie(), QDir(dossier.path()).absolutePath() + QStringLiteral("/Texture20.BMP"));
+}
+
+TEST(Texture, LesPeauxEtLaCaseDeFermeture)
+{
+    QTemporaryDir dossier;
+    for (const char* nom : {"skin01.jpg", "skin02.gif", "skin03.bmp", "texture11.gif"})
+        Fichier(dossier, QString::fromLatin1(nom));
+    Texture fenetre(CibleTexture::Titres, dossier.path(), QStringLiteral("1"));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("File selection"));
+    EXPECT_EQ(fenetre.findChild<QListWidget*>(QStringLiteral("File1"))->count(), 3);
+    EXPECT_EQ(fenetre.findChild<Panneau3D*>(QStringLiteral("NomWave"))->Texte(), QStringLiteral("*.gif;*.jpg;*.bmp"));
+    fenetre.show();
+    fenetre.close();
+    EXPECT_TRUE(fenetre.TextureChoisie().isEmpty());
+}
+
+class OuvreurEnregistre
+{
+public:
+    OuvreurEnregistre()
+    {
+        m_avant = InstalleOuvreurAdresse([this](const QUrl& url) {
+            ouvertes << url.toString();
+            return true;
+        });
+    }
+    ~OuvreurEnregistre() { InstalleOuvreurAdresse(m_avant); }
+    QStringList ouvertes;
+
+private:
+    OuvreurAdresse m_avant;
+};
+
+TEST(Apropos, LiensSoulignesEtOuverts)
+{
+    OuvreurEnregistre ouvreur;
+    Apropos fenetre(QStringLiteral("0"));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("A propos"));
+    auto* email = fenetre.findChild<QLabel*>(QStringLiteral("Email"));
+    auto* site = fenetre.findChild<QLabel*>(QStringLiteral("UrlWeb"));
+    ASSERT_TRUE(email && site);
+    EXPECT_EQ(fenetre.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Version 1.0 B"));
+    EXPECT_EQ(fenetre.findChild<QPushButton*>(QStringLiteral("OK"))->text(), QStringLiteral("Quitter"));
+    EXPECT_EQ(email->cursor().shape(), Qt::PointingHandCursor);
+    fenetre.show();
+
+    QTest::mouseMove(site);
+    QEvent entree(QEvent::Enter);
+    QApplication::sendEvent(site, &entree);
+    EXPECT_EQ(fenetre.LienSouligne(), 2);
+    QApplication::sendEvent(email, &entree);
+    EXPECT_EQ(fenetre.LienSouligne(), 1);
+    QTest::mouseMove(&fenetre, QPoint(5, 5));
+    EXPECT_EQ(fenetre.LienSouligne(), 0);
+
+    QTest::mouseClick(site, Qt::LeftButton);
+    QTest::mouseClick(email, Qt::LeftButton);
+    EXPECT_EQ(ouvreur.ouvertes, (QStringList{LienSiteZirvo(), LienEmailZirvo()}));
+    EXPECT_TRUE(LienEmailZirvo().startsWith(QStringLiteral("mailto:")));
+    // Both links stay inside the window.
+    EXPECT_LE(site->geometry().right(), fenetre.width());
+    EXPECT_LE(email->geometry().right(), site->geometry().left());
+}
+
+TEST(LanceDocument, SeulesLesAdressesWebEtCourrielSontOuvertes)
+{
+    OuvreurEnregistre ouvreur;
+    EXPECT_TRUE(LanceDocument(QStringLiteral("http://www.zirvo.example/")));
+    EXPECT_TRUE(LanceDocument(QStringLiteral("mailto:info@zirvo.example")));
+    EXPECT_FALSE(LanceDocument(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(LanceDocument(QStringLiteral("/usr/bin/xterm")));
+    EXPECT_EQ(ouvreur.ouvertes.size(), 2);
+}
+
+}  // namespace
