@@ -19,11 +19,11 @@ Saisie::Saisie(int langage, QWidget* parent)
     m_fond = new QGroupBox(TexteLangue(416, langage), this);
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setFont(PoliceJeu(9.75, false));
-    PlaceTwips(m_fond, 120, 120, 3855, 1335);
+    PlaceTwips(m_fond, 120, 120, 3855, 1410);
     for (int i = 0; i < 6; ++i) {
         auto* tuile = new Panneau3D(m_fond);
         tuile->setObjectName(QStringLiteral("Relief(%1)").arg(i));
-        PlaceTwips(tuile, 120 + 600 * i, 420, 612, 612);
+        PlaceTwips(tuile, 120 + 600 * i, 450, 612, 612);
         tuile->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
         tuile->DefinitLargeurBiseau(2);
         tuile->DefinitPolice(PoliceJeu(18, false));

@@ -78,7 +78,7 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
             ligne->setFont(PoliceJeu(9.75, true));
             ligne->setAlignment(Qt::AlignCenter);
             ligne->setAttribute(Qt::WA_TransparentForMouseEvents);
-            PlaceTwips(ligne, 0, HautPremiereLigne + i * PasLignes, col.listeLargeur, PasLignes);
+            PlaceTwips(ligne, 0, HautPremiereLigne + i * PasLignes, col.listeLargeur, HauteurLigne);
             m_lignes[static_cast<size_t>(c)][static_cast<size_t>(i)] = ligne;
         }
 
@@ -113,7 +113,7 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
         for (int c = 0; c < 5; ++c) {
             Forme* cadre = m_cadre[static_cast<size_t>(c)];
             PlaceTwips(cadre, 15, HautPremiereLigne + (nouvScore - 1) * PasLignes,
-                       k_colonnes[static_cast<size_t>(c)].listeLargeur - 30, PasLignes);
+                       k_colonnes[static_cast<size_t>(c)].listeLargeur - 30, HauteurLigne);
             cadre->show();
             cadre->raise();
         }

@@ -23,6 +23,9 @@ public:
     // Lines of a column list, 300 twips apart from 38 twips under its top.
     static constexpr int HautPremiereLigne = 38;
     static constexpr int PasLignes = 300;
+    // Height of a line and of the frame around it: the tenth stays inside its
+    // 3015-twip list.
+    static constexpr int HauteurLigne = 270;
 
     // `table` is the main window's table of `nombre`-letter words, kept in
     // `cheminScores` (NomSCO); `nouvScore` is the 1-based rank of the entry
