@@ -188,8 +188,7 @@ TEST_F(ReglesTest, OuverteAZeroLettreVisibleLesAutresBarresSontBloquees)
 
 TEST_F(ReglesTest, PoidsAfficheAvecLaVirguleFrancaise)
 {
-    const QLocale avant;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    liens.locale = QLocale(QLocale::French, QLocale::France);
     reglages.OptionVal = QStringLiteral("2");
     reglages.IntervalTemps = QStringLiteral("48");
     auto fenetre = Ouvre();
@@ -198,7 +197,6 @@ TEST_F(ReglesTest, PoidsAfficheAvecLaVirguleFrancaise)
     // The dictionary check doubles it at once.
     Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton2"))->click();
     EXPECT_EQ(reglages.Poidscore, QStringLiteral("1,25"));
-    QLocale::setDefault(avant);
 }
 
 TEST_F(ReglesTest, OkEcritLaConfigurationEtRafraichitLeJeu)

@@ -480,7 +480,7 @@ void Regles::Legendes()
 
 void Regles::AffichePoids()
 {
-    const QLocale locale;
+    const QLocale& locale = m_liens.locale;
     const int centiemes = PoidsReglagesCentiemes(m_compteurs, m_bouton2->isChecked(), m_temps.barre->value());
     m_affPoids->DefinitTexte(TexteAffPoids(centiemes, m_reglages.Langage, locale));
     m_reglages.Poidscore = FormatePoids(centiemes, locale);

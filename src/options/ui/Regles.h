@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -40,6 +41,7 @@ struct LiensReglages
 {
     Reglages* reglages = nullptr;   // the game's settings, changed live
     QString repertoire;             // data directory: configuration and help files
+    QLocale locale;                 // formatting of the score weight (the user's by default)
     ThemeJeu* theme = nullptr;      // picture holders of the three textures
     QWidget* fenetreJeu = nullptr;  // the window is centred on it
     // The desktop-mask settings as they were before the window opened (the
