@@ -20,7 +20,7 @@ struct SortieSonQt::Lecture
     std::unique_ptr<QAudioSink> sortie;
     qint64 finPrevue = 0;   // on the clock of SortieSonQt
     bool terminee = false;  // over for the game (its end reached, stopped or failed)
-    bool videe = false;     // the sink has nothing more to play
+    bool videe = false;     // the sink has stopped: nothing more to play
 
     ~Lecture()
     {
@@ -99,11 +99,14 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
         Lecture* l = Trouve(numero);
         if (!l)
             return;
-        if (etat == QAudio::IdleState || etat == QAudio::StoppedState)
-            l->videe = true;
-        // A sink that stops on an error before the end (device lost) ends
-        // the sound at once: nothing more will be heard.
-        if (etat == QAudio::StoppedState && l->sortie->error() != QAudio::NoError && !l->terminee)
+        // An idle sink may still have the end of the sound in the device's
+        // buffer, so only a stopped one has nothing more to play. A sink that
+        // stops on an error before the end (device lost) ends the sound at
+        // once: nothing more will be heard.
+        if (etat != QAudio::StoppedState)
+            return;
+        l->videe = true;
+        if (l->sortie->error() != QAudio::NoError && !l->terminee)
             TermineLecture(*l);
     });
 

@@ -4,10 +4,11 @@
 // Each wave file is read by the game's own reader (options/FichierWave.h),
 // converted to 16-bit samples and handed to an audio sink of the default
 // output. The end of a sound is its length counted from its start, on the
-// clock: a sink only says it is idle once the device has drained its buffer,
-// which some outputs do much later than the sound is heard, and for a short
-// sound sometimes before it was heard at all. The sink itself is kept until
-// it has drained, so the tail of one sound is not cut by the next.
+// clock: a sink says it is idle either once the device has drained its
+// buffer, which some outputs do much later than the sound is heard, or as
+// soon as it has handed the last samples over, before they were heard. The
+// sink itself is kept a few seconds after the end, so the tail of a sound is
+// never cut, and the next sound plays on a sink of its own.
 //
 // It is also the clock of the sound events: Attend() runs a local event loop
 // that keeps the windows painted and the timers running but handles no key or
@@ -45,7 +46,9 @@ public:
     // Time added to the length of a sound before it counts as over: the sink
     // starts feeding the device one period after it is started.
     static constexpr int k_delaiDemarrageMs = 30;
-    // How long a finished sound keeps its sink to drain before it is closed.
+    // How long a finished sound keeps its sink before it is closed: the
+    // device may still be playing the end of what it was given (closing the
+    // sink would cut it), and a sink says nothing reliable about that.
     static constexpr int k_vidangeMaxMs = 3000;
 
 signals:

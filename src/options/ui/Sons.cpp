@@ -272,6 +272,9 @@ void Sons::OuvreDialogue()
 {
     Dialogue dialogue(m_reglages, m_courant, m_liens.ecoute, this);
     connect(&dialogue, &Dialogue::FichierModifie, this, &Sons::AfficheFichier);
+    // Centred on the game window, like this one.
+    if (m_liens.fenetreJeu)
+        dialogue.move(m_liens.fenetreJeu->geometry().center() - QPoint(dialogue.width() / 2, dialogue.height() / 2));
     if (m_liens.montreModal)
         m_liens.montreModal(dialogue);
     else

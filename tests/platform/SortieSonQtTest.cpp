@@ -1,0 +1,109 @@
+// The real wave output on a machine without a sound server (no wave-output
+// device): silence without a message and without waiting; and its wait,
+// which keeps timers and painting going and ends with the sound.
+// Playing through a real server is checked by tests/options/son-reel.test.sh.
+#include "platform/SortieSonQt.h"
+
+#include "options/EvenementsSons.h"
+#include "platform/BoitesMessagesSimulees.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Before Qt Multimedia first looks for a sound server: point it at one that
+// does not exist, and forbid starting one.
+class SansServeur : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dossier.isValid());
+        const QString config = m_dossier.filePath(QStringLiteral("client.conf"));
+        QFile fichier(config);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write("autospawn = no\n");
+        fichier.close();
+        qputenv("PULSE_CLIENTCONFIG", config.toLocal8Bit());
+        qputenv("PULSE_SERVER", QFile::encodeName(m_dossier.filePath(QStringLiteral("aucun-serveur"))).prepend("unix:"));
+    }
+
+private:
+    QTemporaryDir m_dossier;
+};
+
+const auto* const k_sansServeur = ::testing::AddGlobalTestEnvironment(new SansServeur);
+
+QString Donnee(const char* nom)
+{
+    return QStringLiteral(ZIRVO_SOURCE_DIR "/data/") + QLatin1String(nom);
+}
+
+TEST(SortieSonQt, NoDeviceMeansSilenceWithoutMessageOrWait)
+{
+    BoitesMessagesSimulees boites;
+    SortieSonQt sortie;
+    EXPECT_EQ(sortie.NombrePeripheriques(), 0);
+
+    Reglages reglages;
+    reglages.SonsActifs = 1;
+    reglages.FichiersSons = QStringList(13, Donnee("wsup.wav"));
+    reglages.FichiersSons[SonFermeture] = QStringLiteral("/pas/de/fichier.wav");
+    EvenementsSons sons(sortie, sortie);
+    QElapsedTimer chrono;
+    chrono.start();
+    sons.JoueSonOuverture(reglages);
+    sons.JoueSon(SonSuperBonus, reglages);
+    sons.JoueSon(SonFermeture, reglages);
+    sons.Ecoute(Donnee("wsup.wav"));
+    EXPECT_LT(chrono.elapsed(), 500);
+    EXPECT_TRUE(boites.messages.isEmpty());
+    EXPECT_EQ(boites.bips, 0) << "no alert sound either without a device";
+    EXPECT_FALSE(sortie.SonEnCours());
+}
+
+TEST(SortieSonQt, AnswersToRequestsWithoutDevice)
+{
+    BoitesMessagesSimulees boites;
+    SortieSonQt sortie;
+    // A file that cannot be played is told apart from a device that fails.
+    EXPECT_EQ(sortie.Demarre(QStringLiteral("/pas/de/fichier.wav")).etat, DemarrageSon::Illisible);
+    EXPECT_EQ(sortie.Demarre(Donnee("README.md")).etat, DemarrageSon::Illisible);
+    const DemarrageSon d = sortie.Demarre(Donnee("wlgod.wav"));
+    EXPECT_EQ(d.etat, DemarrageSon::Echec);
+    EXPECT_FALSE(sortie.SonEnCours());
+    sortie.ArreteSon();
+
+    sortie.SonAlerte();
+    EXPECT_EQ(boites.bips, 1);
+}
+
+TEST(SortieSonQt, WaitKeepsTimersGoingAndEndsWithTheSound)
+{
+    SortieSonQt sortie;
+    bool minuterieVue = false;
+    QTimer::singleShot(10, [&] { minuterieVue = true; });
+    QElapsedTimer chrono;
+    chrono.start();
+    sortie.Attend(150);
+    EXPECT_GE(chrono.elapsed(), 140);
+    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_TRUE(minuterieVue) << "timers and painting go on during a sound";
+
+    // The end of a sound wakes the wait at once.
+    QTimer::singleShot(20, &sortie, [&] { emit sortie.FinSon(); });
+    chrono.restart();
+    sortie.Attend(5000);
+    EXPECT_LT(chrono.elapsed(), 1000);
+
+    chrono.restart();
+    sortie.Attend(0);
+    sortie.Attend(-5);
+    EXPECT_LT(chrono.elapsed(), 50);
+}
+
+} // namespace
