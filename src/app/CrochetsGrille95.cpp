@@ -3,6 +3,14 @@
 // Grille95.cpp; until its window exists it opens nothing and says nothing.
 #include "app/Grille95.h"
 
+#include "dictionary/NomsFichiers.h"
+#include "dictionary/ui/GestionMots.h"
+#include "storage/InstantaneSauvegarde.h"
+#include "storage/ui/EnregistrementPartie.h"
+#include "storage/ui/EntreeScore.h"
+#include "storage/ui/Sauve.h"
+#include "storage/ui/Scores.h"
+
 // --- Command bar -------------------------------------------------------------------
 
 // Command 1: the settings window `regles`, shown modally. The steps around it
@@ -16,11 +24,16 @@ void Grille95::OuvreReglages()
 // Command 2: NouvScore := "0", then the high-score window `Scores`, modally.
 void Grille95::OuvreScores()
 {
+    MontreScores(this, m_scores, m_nomSCO, m_reglages.nombre(), m_reglages.langage(), 0,
+                 [this](QDialog& f) { return MontreModal(f); });
+    m_jeu.DefinitScoresTable(ValeursScores(m_scores)); // the erase button may have emptied it
 }
 
 // Command 3: the dictionary editor `GestionMots`, modally.
 void Grille95::OuvreGestionMots()
 {
+    OuvreEditeurDictionnaire(this, m_dictionnaire, m_nomFichier, m_reglages.langage(),
+                             [this](QDialog& f) { return MontreModal(f); });
 }
 
 // Command 4: the sounds window `Sons`, modally.
@@ -75,26 +88,34 @@ void Grille95::FermeFenetresTheme()
 // `Saisie`, the insertion, the rewrite of NomSCO and the `Scores` window.
 void Grille95::InsereScore()
 {
+    const Partie& p = m_jeu.partie();
+    if (!InsereScoreJoueur(this, m_nomSCO, m_scores, {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.nombre(),
+                           m_reglages.langage(), [this](QDialog& f) { return MontreModal(f); }))
+        FinProgramme(1);
+    else
+        m_jeu.DefinitScoresTable(ValeursScores(m_scores));
 }
 
 // The save question of the window `Sauve` when a game is stopped between words.
 bool Grille95::DemandeSauvegarde()
 {
-    return false;
+    return DemandeSauvegardePartie(this, m_reglages.langage(), m_imageTitre,
+                                   [this](QDialog& f) { return MontreModal(f); });
 }
 
 // The notice of `Sauve` that the last saved game is resumed.
 void Grille95::AnnonceReprise()
 {
+    AnnonceReprisePartie(this, m_reglages.langage(), m_imageTitre, [this](QDialog& f) { return MontreModal(f); });
 }
 
 // The saved-game file of the current length.
-bool Grille95::EcritPartieSauvee(const InstantanePartie&)
+bool Grille95::EcritPartieSauvee(const InstantanePartie& partie)
 {
-    return false;
+    return EnregistrePartie(this, CheminPartie(m_repertoire, m_reglages.nombre()), partie, m_reglages.langage());
 }
 
 std::optional<InstantanePartie> Grille95::ReprendPartieSauvee()
 {
-    return std::nullopt;
+    return RestaureInstantane(CheminPartie(m_repertoire, m_reglages.nombre()));
 }

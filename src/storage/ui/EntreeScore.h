@@ -11,6 +11,8 @@
 
 #include <QDate>
 
+#include <array>
+
 struct ResultatPartie
 {
     qint64 Score = 0;     // Score(1)
@@ -23,3 +25,7 @@ struct ResultatPartie
 bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& table, const ResultatPartie& resultat,
                        int nombre, int langage, const MontreFenetre& montre = {},
                        const QDate& date = QDate::currentDate());
+
+// The ten scores of the table as numbers, best first: what the ranking gauge
+// of the game compares with (to be given again after an entry or an erase).
+std::array<qint64, 10> ValeursScores(const TableScores& table);
