@@ -353,4 +353,18 @@ TEST_F(ReglesTest, FermetureParLeSystemeGardeLesChangements)
     EXPECT_TRUE(QFile::exists(CheminConfiguration(dossier.path())));
 }
 
+TEST_F(ReglesTest, MontreePourLaFenetreDuJeu)
+{
+    QWidget jeu;
+    liens.fenetreJeu = &jeu;
+    bool vue = false;
+    MontreReglages(liens, &jeu, [&](QDialog& fenetre) {
+        vue = fenetre.objectName() == QStringLiteral("regles") && fenetre.parentWidget() == &jeu;
+        fenetre.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return fenetre.result();
+    });
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(QFile::exists(CheminConfiguration(dossier.path())));
+}
+
 }  // namespace

@@ -193,3 +193,12 @@ void Apropos::paintEvent(QPaintEvent*)
         peintre.drawPixmap(0, 0, m_fond);
     DessineBandeGravee(peintre, width(), {4680, 4740, 4800});
 }
+
+void MontreApropos(QWidget* parent, const QString& langage, const std::function<int(QDialog&)>& montre)
+{
+    Apropos fenetre(langage, parent);
+    if (montre)
+        montre(fenetre);
+    else
+        fenetre.exec();
+}

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 // The addresses the about window shows and opens.
@@ -43,3 +45,7 @@ private:
     QLabel* m_urlWeb;
     QPixmap m_fond;
 };
+
+// Shows the about window over `parent` through `montre` (the game window's
+// modal show; empty: QDialog::exec).
+void MontreApropos(QWidget* parent, const QString& langage, const std::function<int(QDialog&)>& montre = {});

@@ -730,3 +730,12 @@ void Regles::paintEvent(QPaintEvent* evenement)
     QPainter peintre(this);
     DessineBandeGravee(peintre, width(), {5520, 5580, 5640});
 }
+
+void MontreReglages(const LiensReglages& liens, QWidget* parent, const std::function<int(QDialog&)>& montre)
+{
+    Regles fenetre(liens, parent);
+    if (montre)
+        montre(fenetre);
+    else
+        fenetre.exec();
+}

@@ -163,3 +163,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_bidon = nullptr;
 };
+
+// Shows the settings window over the game window, through `montre` (the game
+// window's modal show; empty: QDialog::exec), and returns when it has closed.
+void MontreReglages(const LiensReglages& liens, QWidget* parent, const std::function<int(QDialog&)>& montre = {});
