@@ -55,8 +55,7 @@ public:
     static constexpr int k_intervalleEssaiMs = 20;
 
 private:
-    // Steps 4 of the event sound: the file played to its end, waiting first
-    // for a sound still playing.
+    // The file played to its end, after any sound still playing.
     void JoueJusquaLaFin(const QString& chemin);
     void Rafraichit();
     void RemetPointeur();
