@@ -98,8 +98,12 @@ public:
     void EtatFenetreChange(bool minimisee);
 
     // --- Steps of a word and of a game (public for the tests) ----------------------
-    // Draws a word; false when the dictionary has no word to give.
+    // Draws a word; false when the dictionary has no word to give (nothing
+    // is changed then). When every filled entry is the previous word, that
+    // word is drawn again rather than waiting for another one for ever.
     bool NouveauMot();
+    // The dictionary holds a word of the current length to draw.
+    bool PeutTirerMot() const;
     void DevoileLettres();
     void PrepareSaisie();
     void ValideProposition();
@@ -129,16 +133,59 @@ public:
     static int PremiereLigneComplete(const std::array<int, 25>& boules);
 
 private:
-    int Nombre() const;
+    // Settings as the rules read them.
+    int Nombre() const;               // word length, kept within 5..8
+    int Disposition() const;          // keyboard layout 1 (azerty) or 2 (qwerty)
+    int DureeEssai() const;           // thinking time in seconds, kept within 5..60
+    int LettresObligatoires() const;  // letters typed in advance: 0, 1 or 2
+    bool ValidationAuto() const;      // MotValidAuto = 0
+    bool MotExistantActif() const;
+    QString Texte(int numero) const;  // text of the current language
+    QChar LettreMot1(int k) const;
+
+    // Index of a filled entry, or -1: the draw of NouveauMot.
+    int TireIndexMot();
+
+    // Board.
     void EffaceGrille();
-    void PrepareLigneSuivante();
+    void PrepareLigneSuivante();      // the row after EssaiCourant: marks off, known letters, dots
+    void VideCasesSaisie();
+    void VidePlateau();               // the board of a stopped or finished game
+    void AfficheCompteurs();
+
+    // Entry.
     void ViderSaisie();
-    void Efface();           // one step back in the input row
+    void Efface();                    // one step back in the input row
     bool EffacementPermis() const;
+    void TapeLettre(QChar lettre);
     void MontreTouche(int code);
     void MetAJourBarres();
+
+    // States of the command bar.
     void EtatAucunePartie();
     void EtatEntreMots();
+    void ArretePartie();              // the stop command once the question is answered
+    void DemarrePartie();             // the new-game command
+
+    // Fresh set of six balls without a complete line.
+    static void TireGrilleNeuve(SourceAleatoire& hasard, std::array<int, 25>& boules);
+
+    // Set while an event is being handled that may wait (sounds, questions,
+    // the pause of the animation); an event that arrives meanwhile through a
+    // nested event loop is ignored instead of being handled halfway through.
+    class Occupation
+    {
+    public:
+        explicit Occupation(bool& drapeau) : m_drapeau(drapeau), m_avant(drapeau) { m_drapeau = true; }
+        ~Occupation() { m_drapeau = m_avant; }
+        Occupation(const Occupation&) = delete;
+        Occupation& operator=(const Occupation&) = delete;
+
+    private:
+        bool& m_drapeau;
+        bool m_avant;
+    };
+    bool m_occupe = false;
 
     Reglages& m_reglages;
     Dictionnaire& m_dictionnaire;

@@ -1,0 +1,304 @@
+// Construction, settings read by the rules, the command bar and its states,
+// the quick toggles, the window being minimised and restored.
+#include "game/Jeu.h"
+
+#include "dictionary/Dictionnaire.h"
+#include "game/Clavier.h"
+#include "game/PoidsScore.h"
+#include "game/RangScore.h"
+#include "resources/Textes.h"
+
+#include <algorithm>
+
+Jeu::Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, EnvironnementJeu& environnement)
+    : m_reglages(reglages)
+    , m_dictionnaire(dictionnaire)
+    , m_hasard(hasard)
+    , m_env(environnement)
+{
+    for (int k = 1; k <= 30; ++k)
+        m_ecran.ToucheVisible[k] = true;
+    for (int k = 1; k <= 27; ++k)
+        m_ecran.LegendeTouche[k] = Clavier::Legende(k, 1);
+}
+
+// --- Settings as the rules read them ------------------------------------------------
+
+int Jeu::Nombre() const
+{
+    return std::clamp(m_reglages.nombre(), 5, 8);
+}
+
+int Jeu::Disposition() const
+{
+    return Clavier::Disposition(m_reglages.Typeclavier);
+}
+
+int Jeu::DureeEssai() const
+{
+    // The settings window keeps it within 5..60; a hand-edited value outside
+    // would otherwise divide by zero or never fill the gauge.
+    return std::clamp(Reglages::Entier(m_reglages.IntervalTemps), 5, 60);
+}
+
+int Jeu::LettresObligatoires() const
+{
+    const QString f = m_reglages.Futur3.trimmed();
+    if (f == QLatin1String("1"))
+        return 1;
+    if (f == QLatin1String("2"))
+        return 2;
+    return 0;
+}
+
+bool Jeu::ValidationAuto() const
+{
+    return Reglages::Entier(m_reglages.MotValidAuto) == 0;
+}
+
+bool Jeu::MotExistantActif() const
+{
+    return Reglages::Entier(m_reglages.MotExistant) != 0;
+}
+
+QString Jeu::Texte(int numero) const
+{
+    return TexteLangue(numero, m_reglages.langage() != 0 ? 1 : 0);
+}
+
+QChar Jeu::LettreMot1(int k) const
+{
+    return k >= 0 && k < m_partie.Mot1.size() ? m_partie.Mot1.at(k) : QChar(' ');
+}
+
+// --- Start-up -----------------------------------------------------------------------
+
+void Jeu::Initialise()
+{
+    m_partie = Partie();
+    m_ecran = Ecran();
+    m_minuteries = Minuteries();
+    m_boules.fill(0);
+    m_boulesReprises.fill(0);
+    for (int k = 1; k <= 30; ++k)
+        m_ecran.ToucheVisible[k] = true;
+    for (int k = 1; k <= 27; ++k)
+        m_ecran.LegendeTouche[k] = Clavier::Legende(k, 1);
+    Clavier_INI();
+}
+
+// --- Score weight and ranking gauge ---------------------------------------------------
+
+void Jeu::CalculePoids()
+{
+    m_poidsCentiemes = ::CalculePoids(m_reglages, m_locale);
+    m_ecran.VisuPoids = TexteVisuPoids(m_reglages.Poidscore);
+}
+
+void Jeu::AfficheRang()
+{
+    if (m_partie.NbMotsJoues < 1 || m_partie.Score <= m_scoresTable[9])
+        return;
+    const int rang = RangScore(m_scoresTable, m_partie.Score);
+    if (rang > 4)
+        return;
+    for (int i = 0; i <= 4 - rang; ++i)
+        m_ecran.Logo[i] = FormeLogo::RectangleRouge;
+}
+
+void Jeu::EteintLogo()
+{
+    m_ecran.Logo.fill(FormeLogo::Transparente);
+}
+
+void Jeu::AllumeLogo()
+{
+    m_ecran.Logo.fill(FormeLogo::CercleVert);
+}
+
+// --- Command bar -----------------------------------------------------------------------
+
+bool Jeu::BoutonActif(int bouton) const
+{
+    const EtatJeu e = m_partie.Etat;
+    switch (bouton) {
+    case 0: case 2: case 5: case 6:
+        return true;
+    case 1:
+        return e == EtatJeu::AucunePartie || e == EtatJeu::PartieFinie;
+    case 3: case 4:
+        return e != EtatJeu::MotEnCours;
+    default:
+        return false;
+    }
+}
+
+int Jeu::IconeBouton(int bouton) const
+{
+    switch (bouton) {
+    case 0:
+        switch (m_partie.Etat) {
+        case EtatJeu::MotEnCours: return 1;
+        case EtatJeu::EntreMots: return 2;
+        default: return m_ecran.IconeNouveauJeuEteinte ? 9 : 0;
+        }
+    case 1: return BoutonActif(1) ? 3 : 4;
+    case 3: return BoutonActif(3) ? 5 : 6;
+    case 4: return BoutonActif(4) ? 7 : 8;
+    default: return -1;
+    }
+}
+
+int Jeu::TexteBouton0() const
+{
+    switch (m_partie.Etat) {
+    case EtatJeu::MotEnCours: return 202;
+    case EtatJeu::EntreMots: return 240;
+    default: return 200;
+    }
+}
+
+int Jeu::TexteSuivant() const
+{
+    return m_partie.Etat == EtatJeu::PartieFinie ? 242 : 236;
+}
+
+void Jeu::SurvolBouton(int bouton)
+{
+    if (bouton < 0 || bouton > 6 || bouton == m_ecran.BoutonSurvole || !BoutonActif(bouton))
+        return;
+    m_ecran.BoutonSurvole = bouton;
+}
+
+void Jeu::EteintBouton()
+{
+    m_ecran.BoutonSurvole = 9;
+}
+
+void Jeu::EtatAucunePartie()
+{
+    m_partie.Etat = EtatJeu::AucunePartie;
+    m_ecran.IconeNouveauJeuEteinte = false;
+}
+
+void Jeu::EtatEntreMots()
+{
+    m_partie.Etat = EtatJeu::EntreMots;
+    m_partie.PourcentTemps = 0;
+    m_ecran.SuivantVisible = true;
+    m_ecran.TempsRempli = false;
+    m_ecran.PourcentTemps = 0;
+    m_ecran.InfoTimer.clear();
+}
+
+void Jeu::CommandeNouveauOuArret()
+{
+    if (m_occupe)
+        return;
+    Occupation occupation(m_occupe);
+    m_ecran.BoutonEnfonce = 0;
+    m_partie.position = 99;
+
+    if (m_partie.Etat == EtatJeu::MotEnCours || m_partie.Etat == EtatJeu::EntreMots) {
+        if (m_partie.Etat == EtatJeu::EntreMots && m_partie.NbMotsJoues >= 1) {
+            if (m_env.DemandeSauvegarde())
+                SauvePartie();
+        } else {
+            m_env.JoueSon(SonArretJeu);
+        }
+        ArretePartie();
+    } else {
+        DemarrePartie();
+    }
+    m_ecran.BoutonEnfonce = -1;
+    MetAJourBarres();
+}
+
+void Jeu::ArretePartie()
+{
+    EtatAucunePartie();
+    m_ecran.BoutonSurvole = 0;
+    m_partie.SaisieActive = 0;
+    ArreteChrono();
+    VidePlateau();
+    m_partie.position = 99;
+    m_ecran.TitreSaisieBleu = false;
+    DemarreAnimation();
+}
+
+void Jeu::DemarrePartie()
+{
+    // Checked first, so that a saved game is not consumed by a game that
+    // cannot start; the window tells the player that nothing can be drawn.
+    if (!PeutTirerMot())
+        return;
+
+    ArreteAnimation();
+    m_env.JoueSon(SonNouveauJeu);
+    ReprendPartie();
+    m_partie.LigneBonusFaite = 0;
+    if (m_partie.PartieReprise) {
+        m_env.AnnonceReprise();
+        NouveauMot();
+        DevoileLettres();
+        RemplitGrilleBoules();
+        AllumeLogo();
+        AfficheRang();
+        m_partie.PartieReprise = 0;
+    } else {
+        NouveauMot();
+        DevoileLettres();
+        RemplitGrilleBoules();
+        AllumeLogo();
+        m_partie.NbErreurs = 0;
+        m_partie.NbMotsJoues = 0;
+        m_partie.Score = 0;
+        m_partie.NbBonus = 0;
+        AfficheCompteurs();
+    }
+}
+
+void Jeu::AfficheCompteurs()
+{
+    m_ecran.VisuMots = m_partie.NbMotsJoues - m_partie.NbErreurs;
+    m_ecran.VisuErreurs = m_partie.NbErreurs;
+}
+
+void Jeu::BasculeReglage(int k)
+{
+    switch (k) {
+    case 0:
+    case 1:
+        // The word-existence rule changes the weight, so only between games.
+        if (!BoutonActif(1))
+            return;
+        m_reglages.MotExistant = k == 0 ? QStringLiteral("0") : QStringLiteral("1");
+        CalculePoids();
+        break;
+    case 2:
+        m_reglages.SonsActifs = 0;
+        break;
+    case 3:
+        m_reglages.SonsActifs = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Window minimised and restored -------------------------------------------------------
+
+void Jeu::EtatFenetreChange(bool minimisee)
+{
+    // A game that ends while the window is minimised keeps its high-score
+    // entry until the player can see it.
+    if (minimisee) {
+        m_partie.FenetreVisible = 0;
+        return;
+    }
+    m_partie.FenetreVisible = 1;
+    if (m_partie.ScoresDifferes == 1) {
+        m_partie.ScoresDifferes = 0;
+        m_env.InsereScore();
+    }
+}

@@ -1,0 +1,54 @@
+// The attract animation between games: a yellow ball every half second on a
+// free cell, a complete line shown in green for half a second before the grid
+// empties, and the new-game button blinking.
+#include "game/Jeu.h"
+
+void Jeu::DemarreAnimation()
+{
+    if (Reglages::Entier(m_reglages.CurAnim) == 0)
+        return;
+    VideGrilleBoules();
+    m_partie.AnimationEnCours = true;
+    m_partie.PhaseClignotement = 0;
+    m_minuteries.TimerDemo = true;
+}
+
+void Jeu::ArreteAnimation()
+{
+    if (!m_partie.AnimationEnCours)
+        return;
+    m_ecran.IconeNouveauJeuEteinte = true;
+    m_partie.AnimationEnCours = false;
+    m_minuteries.TimerDemo = false;
+    VideGrilleBoules();
+}
+
+void Jeu::TickDemo()
+{
+    if (m_occupe || !m_partie.AnimationEnCours)
+        return;
+    Occupation occupation(m_occupe);
+    PasAnimation();
+    m_ecran.IconeNouveauJeuEteinte = m_partie.PhaseClignotement == 1;
+    m_partie.PhaseClignotement = m_partie.PhaseClignotement == 0 ? 1 : 0;
+}
+
+void Jeu::PasAnimation()
+{
+    // At most 20 balls fit without a complete line, so a free cell remains.
+    int v = 0;
+    do
+        v = TireArrondi(m_hasard, 24);
+    while (m_boules[v] != 0);
+    m_boules[v] = 1;
+    m_ecran.Boules[v] = ImageBoule::Jaune;
+
+    const int ligne = PremiereLigneComplete(m_boules);
+    if (ligne < 0)
+        return;
+    for (int c : LignesBoules()[ligne])
+        m_ecran.Boules[c] = ImageBoule::Verte;
+    m_env.Rafraichit();
+    m_env.Attend(500);
+    VideGrilleBoules();
+}

@@ -1,0 +1,125 @@
+// The ball grid: six balls at the start of a game, one draw after each found
+// word (a yellow ball on a free cell or a black ball nowhere), and the bonus
+// of the first complete line.
+#include "game/Jeu.h"
+
+const std::array<std::array<int, 5>, 12>& Jeu::LignesBoules()
+{
+    static const std::array<std::array<int, 5>, 12> lignes = {{
+        {{0, 1, 2, 3, 4}}, {{5, 6, 7, 8, 9}}, {{10, 11, 12, 13, 14}}, {{15, 16, 17, 18, 19}}, {{20, 21, 22, 23, 24}},
+        {{0, 5, 10, 15, 20}}, {{1, 6, 11, 16, 21}}, {{2, 7, 12, 17, 22}}, {{3, 8, 13, 18, 23}}, {{4, 9, 14, 19, 24}},
+        {{0, 6, 12, 18, 24}},
+        {{20, 16, 12, 8, 4}},
+    }};
+    return lignes;
+}
+
+int Jeu::PremiereLigneComplete(const std::array<int, 25>& boules)
+{
+    const auto& lignes = LignesBoules();
+    for (int l = 0; l < int(lignes.size()); ++l) {
+        bool complete = true;
+        for (int c : lignes[l])
+            complete = complete && boules[c] != 0;
+        if (complete)
+            return l;
+    }
+    return -1;
+}
+
+void Jeu::VideGrilleBoules()
+{
+    m_boules.fill(0);
+    m_ecran.Boules.fill(ImageBoule::Aucune);
+}
+
+void Jeu::PoseBouleAleatoire()
+{
+    int v = 0;
+    do
+        v = TireArrondi(m_hasard, 24);
+    while (m_boules[v] != 0);
+    m_boules[v] = 1;
+    m_ecran.Boules[v] = ImageBoule::Jaune;
+}
+
+void Jeu::TireGrilleNeuve(SourceAleatoire& hasard, std::array<int, 25>& boules)
+{
+    do {
+        boules.fill(0);
+        for (int i = 0; i < 6; ++i) {
+            int v = 0;
+            do
+                v = TireArrondi(hasard, 24);
+            while (boules[v] != 0);
+            boules[v] = 1;
+        }
+    } while (PremiereLigneComplete(boules) >= 0);
+}
+
+void Jeu::RemplitGrilleBoules()
+{
+    // A restored grid that already holds a complete line (a damaged or
+    // hand-made file) is replaced by a fresh one: refilling it would never end.
+    bool reprise = m_partie.PartieReprise != 0;
+    for (;;) {
+        VideGrilleBoules();
+        if (reprise) {
+            for (int i = 0; i < 25; ++i) {
+                m_boules[i] = m_boulesReprises[i] != 0 ? 1 : 0;
+                if (m_boules[i])
+                    m_ecran.Boules[i] = ImageBoule::Jaune;
+            }
+        } else {
+            for (int i = 0; i < 6; ++i)
+                PoseBouleAleatoire();
+        }
+        if (PremiereLigneComplete(m_boules) < 0)
+            return;
+        reprise = false;
+    }
+}
+
+void Jeu::TireBoule()
+{
+    m_ecran.TempsRempli = false;
+    m_ecran.PourcentTemps = 0;
+    m_ecran.InfoTimer.clear();
+    m_env.Rafraichit();
+
+    int v = 0;
+    do
+        v = TireArrondi(m_hasard, 30);
+    while (v <= 24 && m_boules[v] != 0);
+
+    if (v <= 24) {
+        m_ecran.BouleNoireVisible = false;
+        m_ecran.Alerteur = Texte(234);
+        m_boules[v] = 1;
+        m_env.AnimeRemplissage(v);
+        m_ecran.Boules[v] = ImageBoule::Jaune;
+        m_env.JoueSon(SonBouleJaune);
+    } else {
+        // A black ball places nothing and stays shown until the next word.
+        m_ecran.Alerteur.clear();
+        m_ecran.BouleNoireVisible = true;
+        m_env.AnimeRemplissage(-1);
+        m_env.JoueSon(SonBouleNoire);
+    }
+}
+
+void Jeu::VerifieLigneBoules()
+{
+    // Only the first complete line is painted and rewarded.
+    const int ligne = PremiereLigneComplete(m_boules);
+    if (ligne < 0)
+        return;
+    for (int c : LignesBoules()[ligne])
+        m_ecran.Boules[c] = ImageBoule::Verte;
+    m_env.JoueSon(SonSuperBonus);
+    m_env.FeliciteBonus();
+    m_partie.Score += 500;
+    AfficheRang();
+    ++m_partie.NbBonus;
+    m_partie.LigneBonusFaite = 1;
+}

@@ -1,0 +1,302 @@
+// The life of a word and of a game: the draw and its first letters, the
+// attempts with their thinking time, a word found or lost, the button over
+// the input row, and the resets of the board.
+#include "game/Jeu.h"
+
+#include "dictionary/Dictionnaire.h"
+#include "game/PoidsScore.h"
+
+#include <algorithm>
+#include <vector>
+
+// --- Draw of a word ---------------------------------------------------------------------
+
+bool Jeu::PeutTirerMot() const
+{
+    return m_dictionnaire.Longueur() == Nombre() && m_dictionnaire.NombreMotsRemplis() > 0;
+}
+
+int Jeu::TireIndexMot()
+{
+    const int total = m_dictionnaire.NombreMots();
+    const QString& precedent = m_partie.MotPrecedent;
+    auto celluleDe = [this](int i) { return QString::fromLatin1(m_dictionnaire.Cellule(i)); };
+
+    int remplis = 0;
+    int autres = 0;
+    for (int i = 0; i < total; ++i) {
+        if (m_dictionnaire.Mot(i).isEmpty())
+            continue;
+        ++remplis;
+        if (celluleDe(i) != precedent)
+            ++autres;
+    }
+    if (remplis == 0)
+        return -1;
+    // A list whose only word is the previous one gives that word again.
+    const bool repetitionPermise = autres == 0;
+    auto convient = [&](int i) {
+        return !m_dictionnaire.Mot(i).isEmpty() && (repetitionPermise || celluleDe(i) != precedent);
+    };
+
+    for (int essai = 0; essai < 1000; ++essai) {
+        const int i = TireUniforme(m_hasard, total);
+        if (convient(i))
+            return i;
+    }
+    // A list made mostly of empty entries: draw among the suitable ones at once.
+    std::vector<int> candidats;
+    for (int i = 0; i < total; ++i)
+        if (convient(i))
+            candidats.push_back(i);
+    return candidats[size_t(TireUniforme(m_hasard, int(candidats.size())))];
+}
+
+bool Jeu::NouveauMot()
+{
+    if (!PeutTirerMot())
+        return false;
+    Partie& p = m_partie;
+
+    m_ecran.TitreSaisieBleu = true;
+    p.Etat = EtatJeu::MotEnCours;
+    m_ecran.BoutonSurvole = 0;
+
+    m_ecran.Alerteur.clear();
+    m_ecran.BouleNoireVisible = false;
+    m_ecran.SuivantVisible = false;
+
+    if (p.LigneBonusFaite == 1) {
+        RemplitGrilleBoules();
+        p.LigneBonusFaite = 0;
+    }
+
+    p.MotPrecedent = p.Mot1;
+    p.Mot1 = QString::fromLatin1(m_dictionnaire.Cellule(TireIndexMot()));
+
+    EffaceGrille();
+    p.SaisieActive = 1;
+    p.CompteTouches = 0;
+    p.position = 0;
+    p.EssaiCourant = 0;
+    DemarreEssai();
+    MetAJourBarres();
+    return true;
+}
+
+void Jeu::DevoileLettres()
+{
+    const int n = Nombre();
+    const int v = Reglages::Entier(m_reglages.OptionVal);
+    const int a = Reglages::Entier(m_reglages.Aleatoire);
+
+    std::array<bool, 8> montre{};
+    if (v == 1) {
+        montre[a == 1 ? TireUniforme(m_hasard, n) : 0] = true;
+    } else if (v == 2) {
+        int p1 = 0;
+        int p2 = 1;
+        if (a == 1) {
+            do
+                p2 = TireUniforme(m_hasard, n);
+            while (p2 == 0);
+        } else if (a == 2) {
+            p1 = TireUniforme(m_hasard, n);
+            do
+                p2 = TireUniforme(m_hasard, n);
+            while (p2 == p1);
+        }
+        montre[p1] = true;
+        montre[p2] = true;
+    }
+
+    for (int k = 0; k < n; ++k) {
+        m_ecran.Grille[k] = CaseGrille{montre[k] ? QString(LettreMot1(k)) : QStringLiteral("."), 0};
+        m_partie.LettresTrouvees[k] = montre[k] ? 1 : 0;
+        m_ecran.Saisie[k] = CaseSaisie();
+    }
+    PrepareSaisie();
+    for (int k = 0; k < n; ++k)
+        m_partie.LettresMot[k] = LettreMot1(k);
+    MetAJourBarres();
+}
+
+// --- Attempts and thinking time -------------------------------------------------------------
+
+void Jeu::DemarreEssai()
+{
+    m_partie.PourcentTemps = 0;
+    m_partie.SecondesEcoulees = 1;
+    m_ecran.TempsRempli = true;
+    m_ecran.PourcentTemps = 0;
+    m_ecran.InfoTimer = QString::number(DureeEssai());
+    m_partie.SaisieActive = 1;
+    m_partie.CompteTouches = 0;
+    m_minuteries.Timer1 = true;
+    m_minuteries.Timer2 = true;
+}
+
+void Jeu::ArreteChrono()
+{
+    m_minuteries.Timer1 = false;
+    m_minuteries.Timer2 = false;
+    m_partie.PourcentTemps = 0;
+    m_ecran.PourcentTemps = 0;
+    m_ecran.InfoTimer.clear();
+}
+
+void Jeu::TickTimer1()
+{
+    // Ticks keep coming while a question is open: they only count during a word.
+    if (m_occupe || !m_minuteries.Timer1 || m_ecran.CacheVisible || m_partie.Etat != EtatJeu::MotEnCours)
+        return;
+    Occupation occupation(m_occupe);
+
+    if (m_partie.PourcentTemps >= 100) {
+        m_minuteries.Timer1 = false;
+        m_minuteries.Timer2 = false;
+        m_env.JoueSon(SonTempsDepasse);
+        m_ecran.PourcentTemps = 0;
+        m_ecran.InfoTimer.clear();
+        EssaiPerdu();
+        MetAJourBarres();
+        return;
+    }
+
+    const int duree = DureeEssai();
+    const int pourcent = ArrondiPair(double(m_partie.SecondesEcoulees) * 100.0 / duree);
+    m_partie.PourcentTemps = std::clamp(pourcent, 0, 100);
+    m_ecran.PourcentTemps = m_partie.PourcentTemps;
+    bool ok = false;
+    const int reste = m_ecran.InfoTimer.toInt(&ok);
+    if (ok && reste >= 1)
+        m_ecran.InfoTimer = QString::number(reste - 1);
+    ++m_partie.SecondesEcoulees;
+}
+
+void Jeu::EssaiPerdu()
+{
+    if (m_partie.EssaiCourant >= 5) {
+        MotPerdu();
+        return;
+    }
+    // What was typed stays in the input row for the next attempt.
+    PrepareLigneSuivante();
+    ++m_partie.EssaiCourant;
+    DemarreEssai();
+}
+
+void Jeu::PrepareLigneSuivante()
+{
+    const int ligne = std::clamp(m_partie.EssaiCourant + 1, 0, 5) * 8;
+    for (int k = 0; k < Nombre(); ++k) {
+        const bool connue = m_partie.LettresTrouvees[k] == 1;
+        m_ecran.Grille[ligne + k] = CaseGrille{connue ? QString(m_partie.LettresMot[k]) : QStringLiteral("."), 0};
+    }
+}
+
+// --- End of a word ----------------------------------------------------------------------------
+
+void Jeu::MotTrouve()
+{
+    Partie& p = m_partie;
+    m_minuteries.Timer1 = false;
+    m_minuteries.Timer2 = false;
+    m_env.JoueSon(SonMotCorrect);
+
+    m_poidsCentiemes = CalculePoidsCentiemes(m_reglages);
+    p.Score += PointsMotTrouve(p.EssaiCourant, m_poidsCentiemes);
+    AfficheRang();
+
+    TireBoule();
+    VerifieLigneBoules();
+
+    ++p.NbMotsJoues;
+    AfficheCompteurs();
+    EtatEntreMots();
+}
+
+void Jeu::MotPerdu()
+{
+    Partie& p = m_partie;
+    m_minuteries.Timer1 = false;
+    m_minuteries.Timer2 = false;
+    m_env.JoueSon(SonMotIncorrect);
+    m_ecran.Alerteur = Texte(232) + QLatin1Char('\n') + p.Mot1;
+    p.SaisieActive = 0;
+
+    ++p.NbErreurs;
+    ++p.NbMotsJoues;
+    AfficheCompteurs();
+
+    // At or beyond three: a restored game with a damaged count still ends.
+    if (p.NbErreurs >= 3) {
+        EtatAucunePartie();
+        p.Etat = EtatJeu::PartieFinie;
+        p.PourcentTemps = 0;
+        m_ecran.SuivantVisible = true;
+        m_ecran.TempsRempli = false;
+        m_ecran.PourcentTemps = 0;
+        m_ecran.InfoTimer.clear();
+        m_ecran.TitreSaisieBleu = false;
+        if (p.FenetreVisible == 1)
+            m_env.InsereScore();
+        else
+            p.ScoresDifferes = 1;
+    } else {
+        EtatEntreMots();
+    }
+}
+
+void Jeu::ClicSuivant()
+{
+    if (m_occupe)
+        return;
+    Occupation occupation(m_occupe);
+
+    if (m_partie.Etat == EtatJeu::EntreMots) {
+        m_partie.position = 99;
+        // With no word left to draw (the list emptied in the editor) the
+        // game waits between words; it can still be stopped and saved.
+        if (NouveauMot())
+            DevoileLettres();
+    } else if (m_partie.Etat == EtatJeu::PartieFinie) {
+        m_partie.position = 99;
+        VidePlateau();
+        EtatAucunePartie();
+        DemarreAnimation();
+    }
+    MetAJourBarres();
+}
+
+// --- Board ---------------------------------------------------------------------------------------
+
+void Jeu::EffaceGrille()
+{
+    m_ecran.Grille.fill(CaseGrille());
+}
+
+void Jeu::VidePlateau()
+{
+    EteintLogo();
+    m_ecran.VisuMots = 0;
+    m_ecran.VisuErreurs = 0;
+    m_ecran.Alerteur.clear();
+    m_ecran.TempsRempli = false;
+    m_ecran.PourcentTemps = 0;
+    m_ecran.InfoTimer.clear();
+    m_ecran.BouleNoireVisible = false;
+    m_partie.Score = 0;
+    m_ecran.SuivantVisible = false;
+    EffaceGrille();
+    VideGrilleBoules();
+    VideCasesSaisie();
+}
+
+void Jeu::PrepareGrille()
+{
+    VidePlateau();
+    if (m_partie.Etat == EtatJeu::PartieFinie)
+        EtatAucunePartie();
+    MetAJourBarres();
+}

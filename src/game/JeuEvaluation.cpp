@@ -1,0 +1,73 @@
+// Evaluation of a validated proposal: the word check, the marks revealed
+// letter by letter with their sounds, the letter points and the outcome.
+#include "game/Jeu.h"
+
+#include "dictionary/RechercheMot.h"
+#include "game/Marques.h"
+
+#include <algorithm>
+
+void Jeu::VerifieProposition()
+{
+    const int n = Nombre();
+    Partie& p = m_partie;
+
+    if (MotExistantActif()) {
+        if (MotConnu(m_dictionnaire, p.Mot2)) {
+            m_ecran.Alerteur.clear();
+        } else {
+            m_ecran.Alerteur = Texte(230);
+            m_ecran.CacheVisible = true;
+            const int reponse = m_env.AjoutMot(p.Mot2);
+            m_ecran.CacheVisible = false;
+            if (reponse != 0) {
+                // Refused: the attempt is used up and nothing is written.
+                EssaiPerdu();
+                return;
+            }
+            m_ecran.Alerteur = Texte(514);
+        }
+    }
+
+    const EvaluationMarques e = CalculeMarques(p.Mot1, p.Mot2, n, p.LettresTrouvees);
+    p.LettresMot = e.LettresMot;
+    p.LettresProposition = e.LettresProposition;
+    p.Marques = e.Marques;
+    p.LettresUtilisees = e.LettresUtilisees;
+    p.LettresTrouvees = e.LettresTrouvees;
+
+    // The letters appear one by one, at the pace of their sounds.
+    const int ligne = std::clamp(p.EssaiCourant, 0, 5) * 8;
+    qint64 points = 0;
+    for (int k = 0; k < n; ++k) {
+        CaseGrille& c = m_ecran.Grille[ligne + k];
+        c.lettre = QString(p.LettresProposition[k]);
+        c.marque = p.Marques[k];
+        switch (p.Marques[k]) {
+        case 2:
+            points += 3;
+            m_env.JoueSon(SonBienPlacee);
+            break;
+        case 1:
+            points += 1;
+            m_env.JoueSon(SonMalPlacee);
+            break;
+        default:
+            m_env.JoueSon(SonAbsente);
+            break;
+        }
+    }
+    p.Score += points;
+    AfficheRang();
+
+    if (e.NombreBienPlaces == n) {
+        p.SaisieActive = 0;
+        MotTrouve();
+    } else if (p.EssaiCourant >= 5) {
+        MotPerdu();
+    } else {
+        PrepareLigneSuivante();
+        ++p.EssaiCourant;
+        DemarreEssai();
+    }
+}

@@ -1,0 +1,257 @@
+// The input row under the grid: typing on the physical keyboard or on the
+// visual one, erasing and clearing, the obligatory first letters, validation,
+// the cursor bars and the 40 ms highlight of a typed key.
+#include "game/Jeu.h"
+
+#include "game/Clavier.h"
+
+void Jeu::Clavier_INI()
+{
+    const QString type = m_reglages.Typeclavier.trimmed();
+    int disposition = 0;
+    if (type == QLatin1String("0"))
+        disposition = 1;
+    else if (type == QLatin1String("1"))
+        disposition = 2;
+    else
+        return; // an unknown layout leaves the keyboard as it is
+    for (int k = 1; k <= 27; ++k)
+        m_ecran.LegendeTouche[k] = Clavier::Legende(k, disposition);
+    m_ecran.ToucheVisible[20] = disposition == 1;
+    m_ecran.ToucheVisible[27] = disposition == 2;
+}
+
+void Jeu::PrepareSaisie()
+{
+    const int n = Nombre();
+    for (int k = 0; k < n; ++k)
+        m_ecran.Saisie[k].obligatoire = false;
+    const int obligatoires = LettresObligatoires();
+    for (int k = 0; k < obligatoires; ++k)
+        m_ecran.Saisie[k] = CaseSaisie{QString(LettreMot1(k)), true};
+    if (obligatoires > 0)
+        m_partie.position = obligatoires;
+}
+
+void Jeu::VideCasesSaisie()
+{
+    for (CaseSaisie& c : m_ecran.Saisie)
+        c = CaseSaisie();
+}
+
+void Jeu::ViderSaisie()
+{
+    VideCasesSaisie();
+    m_partie.position = 0;
+    PrepareSaisie();
+}
+
+bool Jeu::EffacementPermis() const
+{
+    // The obligatory letters can never be erased.
+    const int p = m_partie.position;
+    return p > 0 && p <= Nombre() && p > LettresObligatoires();
+}
+
+void Jeu::Efface()
+{
+    if (!EffacementPermis())
+        return;
+    --m_partie.position;
+    m_ecran.Saisie[m_partie.position] = CaseSaisie();
+}
+
+void Jeu::TapeLettre(QChar lettre)
+{
+    const int p = m_partie.position;
+    if (p < 0 || p >= Nombre())
+        return;
+    m_ecran.Saisie[p] = CaseSaisie{QString(lettre.toUpper()), false};
+    m_partie.position = p + 1;
+}
+
+void Jeu::ValideProposition()
+{
+    ArreteChrono();
+    const int n = Nombre();
+    QString proposition;
+    for (int k = 0; k < n; ++k)
+        proposition += m_ecran.Saisie[k].lettre.left(1);
+    m_partie.Mot2 = proposition;
+    VerifieProposition();
+    ViderSaisie();
+    MetAJourBarres();
+}
+
+void Jeu::TouchePressee(int code)
+{
+    // A key held down types once: only the first press after a release counts.
+    const int n = m_partie.CompteTouches;
+    m_partie.CompteTouches = n + 1;
+    if (m_partie.SaisieActive != 1 || n != 0 || m_occupe)
+        return;
+    const int nombre = Nombre();
+    if (m_partie.position < 0 || m_partie.position > nombre)
+        return;
+    Occupation occupation(m_occupe);
+
+    if (m_partie.position == 1)
+        m_ecran.Alerteur.clear();
+    const bool lettre = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    if (m_partie.position < nombre) {
+        if (code == 8) {
+            if (EffacementPermis()) {
+                MontreTouche(8);
+                Efface();
+            }
+        } else if (lettre) {
+            MontreTouche(code);
+            if (m_partie.position == 0)
+                m_ecran.Alerteur.clear();
+            TapeLettre(QChar(code));
+        }
+    } else {
+        if (code == 8) {
+            MontreTouche(8);
+            Efface();
+        } else if (code == 13) {
+            MontreTouche(13);
+            ValideProposition();
+        }
+    }
+    if (m_partie.SaisieActive == 1 && m_partie.position == nombre && ValidationAuto()) {
+        MontreTouche(code);
+        ValideProposition();
+    }
+    MetAJourBarres();
+}
+
+void Jeu::ToucheEnfoncee(int codeTouche)
+{
+    const int p = m_partie.position;
+    if (codeTouche != 46 || m_partie.SaisieActive != 1 || m_occupe || p <= 0 || p > Nombre())
+        return;
+    m_ecran.ToucheEnfoncee[Clavier::ToucheVide] = true;
+    ViderSaisie();
+    MetAJourBarres();
+}
+
+void Jeu::ToucheRelachee()
+{
+    m_partie.CompteTouches = 0;
+    m_ecran.ToucheEnfoncee[Clavier::ToucheVide] = false;
+}
+
+void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
+{
+    if (m_occupe || k < 1 || k > 30)
+        return;
+    const int nombre = Nombre();
+    if (m_partie.position < 0 || m_partie.position > nombre)
+        return;
+    Occupation occupation(m_occupe);
+
+    if (m_partie.SaisieActive == 1 && !boutonDroit) {
+        if (m_partie.position == 1)
+            m_ecran.Alerteur.clear();
+        if (m_partie.position < nombre) {
+            if (k <= 27) {
+                // The key a layout does not use types nothing.
+                const int code = Clavier::TableCaracteres(k, Disposition());
+                if (code != 0) {
+                    m_ecran.ToucheEnfoncee[k] = true;
+                    if (m_partie.position == 0)
+                        m_ecran.Alerteur.clear();
+                    TapeLettre(QChar(code));
+                }
+            } else if (k == Clavier::ToucheEfface) {
+                if (EffacementPermis()) {
+                    m_ecran.ToucheEnfoncee[k] = true;
+                    Efface();
+                }
+            } else if (k == Clavier::ToucheVide) {
+                if (m_partie.position > 0) {
+                    m_ecran.ToucheEnfoncee[k] = true;
+                    ViderSaisie();
+                }
+            }
+        } else {
+            if (k == Clavier::ToucheEfface) {
+                m_ecran.ToucheEnfoncee[k] = true;
+                Efface();
+            } else if (k == Clavier::ToucheVide) {
+                m_ecran.ToucheEnfoncee[k] = true;
+                ViderSaisie();
+            } else if (k == Clavier::ToucheValide) {
+                m_ecran.ToucheEnfoncee[k] = true;
+                ValideProposition();
+                m_ecran.ToucheEnfoncee[k] = false;
+            }
+        }
+    } else if (m_partie.SaisieActive == 1 && boutonDroit && m_partie.position == nombre) {
+        // A right click anywhere on the keyboard validates a full row.
+        m_ecran.ToucheEnfoncee[Clavier::ToucheValide] = true;
+        ValideProposition();
+    }
+    if (m_partie.SaisieActive == 1 && m_partie.position == nombre && ValidationAuto())
+        ValideProposition();
+    MetAJourBarres();
+}
+
+void Jeu::SourisRelacheeTouche(int k, bool boutonDroit)
+{
+    if (boutonDroit)
+        m_ecran.ToucheEnfoncee[Clavier::ToucheValide] = false;
+    else if (k >= 1 && k <= 30)
+        m_ecran.ToucheEnfoncee[k] = false;
+}
+
+void Jeu::MontreTouche(int code)
+{
+    if (code >= 'a' && code <= 'z')
+        code -= 'a' - 'A';
+    const int k = Clavier::TableTouches(code, Disposition());
+    m_partie.ToucheMontree = k;
+    const int precedente = m_partie.ToucheMontreePrecedente;
+    if (precedente >= 1 && precedente <= 30 && precedente != k)
+        m_ecran.ToucheEnfoncee[precedente] = false;
+    if (k != 0) {
+        m_ecran.ToucheEnfoncee[k] = true;
+        m_env.Rafraichit();
+        m_minuteries.Montre = true;
+        m_partie.ToucheMontreePrecedente = k;
+    } else {
+        m_partie.ToucheMontree = 0;
+        m_partie.ToucheMontreePrecedente = 0;
+    }
+}
+
+void Jeu::TickMontre()
+{
+    const int k = m_partie.ToucheMontree;
+    if (k >= 1 && k <= 30)
+        m_ecran.ToucheEnfoncee[k] = false;
+    m_minuteries.Montre = false;
+}
+
+void Jeu::TickTimer2()
+{
+    if (!m_minuteries.Timer2)
+        return;
+    m_partie.PhaseCurseur = m_partie.PhaseCurseur == 0 ? 1 : 0;
+    m_ecran.BarresAuRepos = m_partie.PhaseCurseur == 0;
+}
+
+void Jeu::MetAJourBarres()
+{
+    const int n = Nombre();
+    const int p = m_partie.position;
+    m_ecran.BarreVisible.fill(false);
+    if (m_partie.SaisieActive != 1)
+        return;
+    if (p >= 0 && p < n)
+        m_ecran.BarreVisible[p] = true;
+    else if (p == n)
+        for (int k = 0; k < n; ++k)
+            m_ecran.BarreVisible[k] = true;
+}

@@ -1,0 +1,918 @@
+// Whole games played headless through the rules: entry, evaluation, thinking
+// time, found and lost words, the end of a game, balls and bonus lines, the
+// word draw, stop and resume, the attract animation and the command bar.
+#include "game/Jeu.h"
+
+#include "DictionnaireMemoire.h"
+#include "EnvironnementScripte.h"
+#include "HasardScripte.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+const std::vector<int> CasesDepart = {1, 3, 7, 12, 16, 24}; // six balls, no line
+
+class JeuTest : public ::testing::Test
+{
+protected:
+    Reglages r;
+    Dictionnaire dico = DictionnaireDe(6, {"BALLON", "CHEVAL", "MAISON", "POMMES", "TOMATE"});
+    HasardScripte hasard;
+    EnvironnementScripte env;
+    std::unique_ptr<Jeu> jeu;
+
+    void SetUp() override
+    {
+        r.OptionVal = "1";
+        r.Aleatoire = "0";
+        r.Futur3 = "0";
+        r.IntervalTemps = "30";
+        r.MotExistant = "0";
+        r.Nombre = "6";
+        r.Langage = "0";
+        r.Typeclavier = "0";
+        r.MotValidAuto = "0";
+        r.CurAnim = "0";
+        r.SonsActifs = 1;
+        NouveauJeu();
+    }
+
+    void NouveauJeu()
+    {
+        jeu = std::make_unique<Jeu>(r, dico, hasard, env);
+        jeu->DefinitLocale(QLocale(QLocale::French, QLocale::France));
+        jeu->Initialise();
+        jeu->CalculePoids();
+    }
+
+    // Starts a game on word `mot` of the list, the letter positions `positions`
+    // drawn for the first row, then the six balls on `cases`.
+    void Demarre(int mot = 0, const std::vector<int>& cases = CasesDepart, const std::vector<int>& positions = {})
+    {
+        hasard.AjouteIndice(mot, dico.NombreMots());
+        for (int p : positions)
+            hasard.AjouteIndice(p, 6);
+        for (int c : cases)
+            hasard.AjouteArrondi(c, 24);
+        jeu->CommandeNouveauOuArret();
+        ASSERT_EQ(jeu->partie().Etat, EtatJeu::MotEnCours);
+        EXPECT_EQ(hasard.Restants(), 0u);
+        env.Oublie();
+    }
+
+    // Next word after the button over the input row.
+    void Suivant(int mot)
+    {
+        hasard.AjouteIndice(mot, dico.NombreMots());
+        jeu->ClicSuivant();
+    }
+
+    void Tape(const QString& touches)
+    {
+        for (QChar c : touches) {
+            jeu->TouchePressee(c.unicode());
+            jeu->ToucheRelachee();
+        }
+    }
+
+    QString Saisie() const
+    {
+        QString s;
+        for (int k = 0; k < 6; ++k)
+            s += jeu->ecran().Saisie[k].lettre;
+        return s;
+    }
+    QString Ligne(int rangee) const
+    {
+        QString s;
+        for (int k = 0; k < 6; ++k) {
+            const QString& l = jeu->ecran().Grille[rangee * 8 + k].lettre;
+            s += l.isEmpty() ? QStringLiteral("_") : l;
+        }
+        return s;
+    }
+    QString MarquesLigne(int rangee) const
+    {
+        QString s;
+        for (int k = 0; k < 6; ++k)
+            s += QChar('0' + jeu->ecran().Grille[rangee * 8 + k].marque);
+        return s;
+    }
+    std::vector<int> Boules() const
+    {
+        std::vector<int> cases;
+        for (int i = 0; i < 25; ++i)
+            if (jeu->grilleBoules()[i])
+                cases.push_back(i);
+        return cases;
+    }
+    bool GrilleVide() const
+    {
+        for (const CaseGrille& c : jeu->ecran().Grille)
+            if (!c.lettre.isEmpty() || c.marque != 0)
+                return false;
+        return true;
+    }
+
+    static InstantanePartie Sauvegarde(const std::vector<int>& cases, qint64 score, int erreurs, int mots, int bonus)
+    {
+        InstantanePartie p;
+        for (int c : cases)
+            p.Boules[c] = 1;
+        p.OptionVal = "1";
+        p.Aleatoire = "0";
+        p.IntervalTemps = "30";
+        p.MotExistant = "0";
+        p.Poidscore = "1,60";
+        p.Score = score;
+        p.NbErreurs = erreurs;
+        p.NbMotsJoues = mots;
+        p.NbBonus = bonus;
+        return p;
+    }
+
+    // Loses the word in play with six wrong proposals.
+    void PerdMot(const QString& faux)
+    {
+        for (int i = 0; i < 6; ++i)
+            Tape(faux);
+    }
+};
+
+// --- A found word ------------------------------------------------------------------------------
+
+TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
+{
+    EXPECT_EQ(jeu->TexteBouton0(), 200);
+    Demarre(0);
+    EXPECT_EQ(jeu->partie().Mot1, "BALLON  ");
+    EXPECT_EQ(Ligne(0), "B.....");
+    EXPECT_EQ(jeu->TexteBouton0(), 202);
+    EXPECT_EQ(jeu->IconeBouton(0), 1);
+    EXPECT_TRUE(jeu->minuteries().Timer1 && jeu->minuteries().Timer2);
+    EXPECT_EQ(jeu->ecran().InfoTimer, "30");
+    EXPECT_TRUE(jeu->ecran().TitreSaisieBleu);
+    for (int b : {1, 3, 4})
+        EXPECT_FALSE(jeu->BoutonActif(b)) << b;
+
+    // Each sound comes after its own cell is shown, and not before. Keys and
+    // ticks that reach the game while a sound plays are not handled.
+    std::vector<QString> vus;
+    env.Espion = [&](const QString& e) {
+        if (e == "son 4" || e == "son 5" || e == "son 6") {
+            vus.push_back(Ligne(0) + "/" + MarquesLigne(0));
+            jeu->ToucheRelachee();
+            jeu->TouchePressee(13);
+            jeu->TickTimer1();
+        }
+    };
+    hasard.AjouteArrondi(2, 30); // the ball lands on cell 2
+    Tape("ballon");
+    env.Espion = nullptr;
+
+    const std::vector<QString> attendus = {"B...../200000", "BA..../220000", "BAL.../222000",
+                                           "BALL../222200", "BALLO./222220", "BALLON/222222"};
+    EXPECT_EQ(vus, attendus);
+    EXPECT_EQ(env.Sons, (std::vector<int>{4, 4, 4, 4, 4, 4, 7, 10}));
+    EXPECT_EQ(jeu->partie().Score, 178); // 6 x 3 letter points + 100 x 1.60
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
+    EXPECT_EQ(jeu->TexteBouton0(), 240);
+    EXPECT_EQ(jeu->TexteSuivant(), 236);
+    EXPECT_EQ(jeu->IconeBouton(0), 2);
+    EXPECT_TRUE(jeu->ecran().SuivantVisible);
+    EXPECT_FALSE(jeu->BoutonActif(1));
+    EXPECT_TRUE(jeu->BoutonActif(3) && jeu->BoutonActif(4));
+    EXPECT_EQ(jeu->IconeBouton(3), 5);
+    EXPECT_EQ(jeu->ecran().Alerteur, "BRAVO !");
+    EXPECT_EQ(env.Remplissages, std::vector<int>{2});
+    EXPECT_EQ(jeu->ecran().Boules[2], ImageBoule::Jaune);
+    EXPECT_EQ(Boules(), (std::vector<int>{1, 2, 3, 7, 12, 16, 24}));
+    EXPECT_EQ(jeu->partie().NbMotsJoues, 1);
+    EXPECT_EQ(jeu->ecran().VisuMots, 1);
+    EXPECT_EQ(jeu->ecran().VisuErreurs, 0);
+    EXPECT_EQ(jeu->partie().SaisieActive, 0);
+    EXPECT_FALSE(jeu->minuteries().Timer1 || jeu->minuteries().Timer2);
+    EXPECT_FALSE(jeu->ecran().TempsRempli);
+    EXPECT_TRUE(jeu->ecran().InfoTimer.isEmpty());
+
+    // Between words the ticks and keys change nothing.
+    jeu->TickTimer1();
+    Tape("A");
+    EXPECT_EQ(jeu->partie().Score, 178);
+    EXPECT_EQ(env.Sons.size(), 8u);
+}
+
+// --- Entry -------------------------------------------------------------------------------------------
+
+TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
+{
+    r.MotValidAuto = "1"; // wait for Enter
+    Demarre(0);
+    const auto& e = jeu->ecran();
+
+    jeu->TouchePressee('b');
+    EXPECT_TRUE(e.ToucheEnfoncee[25]); // B lights its key for 40 ms
+    EXPECT_TRUE(jeu->minuteries().Montre);
+    jeu->TickMontre();
+    EXPECT_FALSE(e.ToucheEnfoncee[25]);
+    EXPECT_FALSE(jeu->minuteries().Montre);
+    jeu->TouchePressee('c'); // the key is still held: repeats are ignored
+    jeu->ToucheRelachee();
+    EXPECT_EQ(Saisie(), "B");
+
+    Tape(QString("4.") + QChar(0xE9)); // digits, punctuation, accented letters
+    Tape("\r");                        // Enter on a row that is not full
+    EXPECT_EQ(Saisie(), "B");
+    Tape("aX\b");
+    EXPECT_EQ(Saisie(), "BA");
+    EXPECT_TRUE(e.BarreVisible[2]);
+    EXPECT_FALSE(e.BarreVisible[1]);
+
+    jeu->ToucheEnfoncee(46); // Delete clears the row
+    EXPECT_TRUE(e.ToucheEnfoncee[30]);
+    EXPECT_EQ(Saisie(), "");
+    EXPECT_EQ(jeu->partie().position, 0);
+    jeu->ToucheRelachee();
+    EXPECT_FALSE(e.ToucheEnfoncee[30]);
+
+    // The visual keyboard, azerty: key 1 is A, key 27 is not used.
+    jeu->SourisEnfonceeTouche(25, false);
+    EXPECT_TRUE(e.ToucheEnfoncee[25]);
+    jeu->SourisRelacheeTouche(25, false);
+    EXPECT_FALSE(e.ToucheEnfoncee[25]);
+    jeu->SourisEnfonceeTouche(1, false);
+    jeu->SourisEnfonceeTouche(27, false);
+    EXPECT_EQ(Saisie(), "BA");
+    jeu->SourisEnfonceeTouche(28, false);
+    EXPECT_EQ(Saisie(), "B");
+    jeu->SourisEnfonceeTouche(30, false);
+    EXPECT_EQ(Saisie(), "");
+
+    // A full row waits, every bar shown; Backspace still erases its last letter.
+    Tape("CHEVAX\bL");
+    EXPECT_EQ(Saisie(), "CHEVAL");
+    Tape("Z");
+    EXPECT_EQ(Saisie(), "CHEVAL");
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(e.BarreVisible[k]) << k;
+    EXPECT_TRUE(env.Sons.empty());
+    Tape("\r");
+    EXPECT_EQ(Ligne(0), "CHEVAL");
+    EXPECT_EQ(MarquesLigne(0), "000011");
+    EXPECT_EQ(Ligne(1), "B.....");
+    EXPECT_EQ(jeu->partie().EssaiCourant, 1);
+    EXPECT_EQ(Saisie(), "");
+    EXPECT_EQ(jeu->partie().Score, 2);
+
+    // A right click anywhere on the keyboard validates a full row.
+    Tape("MAISON");
+    jeu->SourisEnfonceeTouche(3, true);
+    jeu->SourisRelacheeTouche(3, true);
+    EXPECT_EQ(MarquesLigne(1), "020022");
+    EXPECT_EQ(Ligne(2), "BA..ON"); // known letters carried over
+    EXPECT_EQ(jeu->partie().Score, 11);
+
+    // The validation key.
+    Tape("POMMES");
+    jeu->SourisEnfonceeTouche(29, false);
+    EXPECT_EQ(Ligne(2), "POMMES");
+    EXPECT_EQ(jeu->partie().EssaiCourant, 3);
+}
+
+TEST_F(JeuTest, ObligatoryLettersAreTypedAgainAndCannotBeErased)
+{
+    r.Futur3 = "2";
+    Demarre(0);
+    const auto& e = jeu->ecran();
+    EXPECT_EQ(Saisie(), "BA");
+    EXPECT_TRUE(e.Saisie[0].obligatoire && e.Saisie[1].obligatoire);
+    EXPECT_EQ(jeu->partie().position, 2);
+    EXPECT_TRUE(e.BarreVisible[2]);
+
+    Tape("\b");
+    jeu->SourisEnfonceeTouche(28, false);
+    EXPECT_EQ(Saisie(), "BA");
+    Tape("L\b\b");
+    EXPECT_EQ(Saisie(), "BA");
+    Tape("L");
+    EXPECT_FALSE(e.Saisie[2].obligatoire);
+    jeu->ToucheEnfoncee(46);
+    jeu->ToucheRelachee();
+    EXPECT_EQ(Saisie(), "BA");
+    EXPECT_TRUE(e.Saisie[1].obligatoire);
+
+    Tape("RRES"); // validates at once and types the first letters again
+    EXPECT_EQ(Ligne(0), "BARRES");
+    EXPECT_EQ(Saisie(), "BA");
+    EXPECT_EQ(jeu->partie().position, 2);
+}
+
+TEST_F(JeuTest, KeyboardLayoutFollowsTheSetting)
+{
+    r.Typeclavier = "1";
+    jeu->Clavier_INI();
+    EXPECT_EQ(jeu->ecran().LegendeTouche[1], "Q");
+    EXPECT_EQ(jeu->ecran().LegendeTouche[21], "Z");
+    EXPECT_FALSE(jeu->ecran().ToucheVisible[20]);
+    EXPECT_TRUE(jeu->ecran().ToucheVisible[27]);
+    r.Typeclavier = "7"; // unknown: nothing changes
+    jeu->Clavier_INI();
+    EXPECT_EQ(jeu->ecran().LegendeTouche[1], "Q");
+
+    r.Typeclavier = "1";
+    r.MotValidAuto = "1";
+    Demarre(0);
+    jeu->SourisEnfonceeTouche(1, false);
+    jeu->SourisEnfonceeTouche(27, false);
+    jeu->SourisRelacheeTouche(27, false);
+    jeu->SourisEnfonceeTouche(20, false); // not used by qwerty
+    EXPECT_EQ(Saisie(), "QM");
+    EXPECT_FALSE(jeu->ecran().ToucheEnfoncee[27]);
+    jeu->TouchePressee('m');
+    EXPECT_TRUE(jeu->ecran().ToucheEnfoncee[27]);
+}
+
+// --- Thinking time ------------------------------------------------------------------------------------
+
+TEST_F(JeuTest, FiveSecondsCountDownThenTheAttemptIsLostKeepingTheLetters)
+{
+    r.IntervalTemps = "5";
+    Demarre(0);
+    Tape("BA");
+    EXPECT_EQ(jeu->ecran().InfoTimer, "5");
+    const char* restes[] = {"4", "3", "2", "1", "0"};
+    for (int t = 0; t < 5; ++t) {
+        jeu->TickTimer1();
+        EXPECT_EQ(jeu->ecran().InfoTimer, restes[t]);
+        EXPECT_EQ(jeu->partie().PourcentTemps, 20 * (t + 1));
+        EXPECT_EQ(jeu->partie().EssaiCourant, 0);
+    }
+    EXPECT_TRUE(env.Sons.empty());
+    jeu->TickTimer1();
+    EXPECT_EQ(env.Sons, std::vector<int>{9});
+    EXPECT_EQ(jeu->partie().EssaiCourant, 1);
+    EXPECT_EQ(Ligne(1), "B.....");
+    EXPECT_EQ(Ligne(0), "B....."); // nothing written on the lost row
+    EXPECT_EQ(Saisie(), "BA");
+    EXPECT_EQ(jeu->partie().position, 2);
+    EXPECT_EQ(jeu->ecran().InfoTimer, "5");
+    EXPECT_EQ(jeu->partie().PourcentTemps, 0);
+    EXPECT_TRUE(jeu->minuteries().Timer1);
+
+    // Rows 1 to 5 run out too: the sixth time-out loses the word.
+    for (int t = 0; t < 5 * 6; ++t)
+        jeu->TickTimer1();
+    EXPECT_EQ(env.NombreSons(9), 6);
+    EXPECT_EQ(env.Sons.back(), 8);
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
+    EXPECT_EQ(jeu->partie().NbErreurs, 1);
+    EXPECT_EQ(jeu->ecran().Alerteur, "Le mot était\nBALLON  ");
+    EXPECT_FALSE(jeu->minuteries().Timer1);
+}
+
+TEST_F(JeuTest, GaugeShareRoundsHalvesToEven)
+{
+    r.IntervalTemps = "40";
+    Demarre(0);
+    const int attendus[] = {2, 5, 8, 10}; // 2.5 -> 2, 7.5 -> 8
+    for (int attendu : attendus) {
+        jeu->TickTimer1();
+        EXPECT_EQ(jeu->partie().PourcentTemps, attendu);
+    }
+}
+
+// --- Lost words and the end of a game --------------------------------------------------------------
+
+TEST_F(JeuTest, ThreeLostWordsEndTheGameAndTheScoreEntryWaitsForTheWindow)
+{
+    Demarre(0);
+    PerdMot("CHEVAL");
+    EXPECT_EQ(Ligne(5), "CHEVAL"); // the sixth proposal is shown and marked
+    EXPECT_EQ(MarquesLigne(5), "000011");
+    EXPECT_EQ(env.Sons.back(), 8);
+    EXPECT_EQ(jeu->ecran().Alerteur, "Le mot était\nBALLON  ");
+    EXPECT_EQ(jeu->partie().Score, 12); // letter points only
+    EXPECT_EQ(jeu->partie().NbErreurs, 1);
+    EXPECT_EQ(jeu->partie().NbMotsJoues, 1);
+    EXPECT_EQ(jeu->ecran().VisuMots, 0);
+    EXPECT_EQ(jeu->ecran().VisuErreurs, 1);
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
+
+    Suivant(1);
+    EXPECT_EQ(jeu->partie().Mot1, "CHEVAL  ");
+    EXPECT_EQ(jeu->partie().MotPrecedent, "BALLON  ");
+    EXPECT_EQ(jeu->ecran().Alerteur, "");
+    EXPECT_EQ(Ligne(0), "C.....");
+    EXPECT_EQ(Ligne(1), "______");
+    PerdMot("BALLON");
+    EXPECT_EQ(jeu->partie().NbErreurs, 2);
+
+    Suivant(2);
+    jeu->EtatFenetreChange(true); // minimised during the word
+    PerdMot("BALLON");
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
+    EXPECT_EQ(jeu->TexteSuivant(), 242);
+    EXPECT_EQ(jeu->TexteBouton0(), 200);
+    EXPECT_EQ(jeu->IconeBouton(0), 0);
+    EXPECT_TRUE(jeu->BoutonActif(1) && jeu->BoutonActif(3) && jeu->BoutonActif(4));
+    EXPECT_TRUE(jeu->ecran().SuivantVisible);
+    EXPECT_FALSE(jeu->ecran().TitreSaisieBleu);
+    EXPECT_FALSE(jeu->minuteries().Timer1);
+    EXPECT_EQ(env.NbInsereScore, 0);
+    EXPECT_EQ(jeu->partie().ScoresDifferes, 1);
+    jeu->EtatFenetreChange(false);
+    EXPECT_EQ(env.NbInsereScore, 1);
+    EXPECT_EQ(jeu->partie().ScoresDifferes, 0);
+
+    jeu->ClicSuivant();
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_EQ(jeu->partie().Score, 0);
+    EXPECT_EQ(jeu->ecran().VisuMots, 0);
+    EXPECT_EQ(jeu->ecran().VisuErreurs, 0);
+    EXPECT_TRUE(GrilleVide());
+    EXPECT_TRUE(Boules().empty());
+    EXPECT_FALSE(jeu->ecran().SuivantVisible);
+    EXPECT_EQ(jeu->ecran().Logo[0], FormeLogo::Transparente);
+
+    Demarre(3);
+    EXPECT_EQ(jeu->partie().NbErreurs, 0);
+    EXPECT_EQ(jeu->partie().NbMotsJoues, 0);
+}
+
+TEST_F(JeuTest, GameOverWithTheWindowShownEntersTheScoreAtOnceEvenFromADamagedCount)
+{
+    // A hand-edited saved game already holding three lost words still ends.
+    env.PartieSauvee = Sauvegarde(CasesDepart, 0, 3, 3, 0);
+    Demarre(0, {});
+    PerdMot("CHEVAL");
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
+    EXPECT_EQ(env.NbInsereScore, 1);
+    EXPECT_EQ(jeu->partie().ScoresDifferes, 0);
+}
+
+// --- Word check -------------------------------------------------------------------------------------
+
+TEST_F(JeuTest, UnknownWordRefusedCostsTheAttemptAndAddedIsEvaluated)
+{
+    r.MotExistant = "1";
+    Demarre(0);
+    env.ReponsesAjout = {1, 0};
+    bool cacheVu = false;
+    QString tempsPendantQuestion;
+    env.Espion = [&](const QString& e) {
+        if (e.startsWith("ajout")) {
+            cacheVu = jeu->ecran().CacheVisible;
+            jeu->TickTimer1();
+            tempsPendantQuestion = jeu->ecran().InfoTimer;
+        }
+    };
+    Tape("ZZZZZZ");
+    EXPECT_TRUE(cacheVu);
+    EXPECT_FALSE(jeu->ecran().CacheVisible);
+    EXPECT_EQ(tempsPendantQuestion, "");
+    EXPECT_EQ(env.MotsDemandes, std::vector<QString>{"ZZZZZZ"});
+    EXPECT_EQ(jeu->ecran().Alerteur, "Mot inconnu !");
+    EXPECT_EQ(Ligne(0), "B.....");
+    EXPECT_EQ(MarquesLigne(0), "000000");
+    EXPECT_EQ(Ligne(1), "B.....");
+    EXPECT_EQ(jeu->partie().EssaiCourant, 1);
+    EXPECT_TRUE(env.Sons.empty());
+    EXPECT_EQ(jeu->partie().Score, 0);
+    EXPECT_TRUE(jeu->minuteries().Timer1);
+    EXPECT_EQ(jeu->ecran().InfoTimer, "30");
+
+    Tape("ZZZZZN"); // added to the dictionary by the question window
+    EXPECT_EQ(jeu->ecran().Alerteur, "Mot ajouté !");
+    EXPECT_EQ(Ligne(1), "ZZZZZN");
+    EXPECT_EQ(MarquesLigne(1), "000002");
+    EXPECT_EQ(env.Sons, (std::vector<int>{6, 6, 6, 6, 6, 4}));
+
+    Tape("CHEVAL"); // a known word asks nothing
+    EXPECT_EQ(env.MotsDemandes.size(), 2u);
+    EXPECT_EQ(Ligne(2), "CHEVAL");
+}
+
+TEST_F(JeuTest, RefusedWordOnTheSixthRowLosesTheWord)
+{
+    r.MotExistant = "1";
+    Demarre(0);
+    PerdMot("ZZZZZZ");
+    EXPECT_EQ(env.MotsDemandes.size(), 6u);
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
+    EXPECT_EQ(jeu->partie().NbErreurs, 1);
+    EXPECT_EQ(env.Sons, std::vector<int>{8});
+}
+
+// --- Score weight and ranking gauge -------------------------------------------------------------------
+
+TEST_F(JeuTest, WeightFromTheSettings)
+{
+    struct Cas { const char* v; const char* a; const char* f; const char* existe; const char* temps; QLocale::Language langue; const char* visu; } cas[] = {
+        {"1", "0", "0", "0", "30", QLocale::French, "X 1,60"},
+        {"2", "0", "0", "0", "48", QLocale::French, "X 0,63"},
+        {"0", "0", "0", "1", "5", QLocale::English, "X 24.00"},
+        {"2", "1", "1", "0", "60", QLocale::French, "X 0,70"},
+        {"1", "1", "0", "1", "20", QLocale::French, "X 5,40"},
+        {"2", "0", "1", "0", "30", QLocale::French, "X 1,20"},
+    };
+    for (const Cas& c : cas) {
+        r.OptionVal = c.v;
+        r.Aleatoire = c.a;
+        r.Futur3 = c.f;
+        r.MotExistant = c.existe;
+        r.IntervalTemps = c.temps;
+        jeu->DefinitLocale(QLocale(c.langue));
+        jeu->CalculePoids();
+        EXPECT_EQ(jeu->ecran().VisuPoids, c.visu);
+        EXPECT_EQ("X " + r.Poidscore, c.visu);
+    }
+}
+
+TEST_F(JeuTest, FoundWordPointsUseTheWeightAndTheAttemptRow)
+{
+    r.OptionVal = "0";
+    r.MotExistant = "1";
+    r.IntervalTemps = "5"; // weight 24.00
+    jeu->CalculePoids();
+    Demarre(0);
+    hasard.AjouteArrondi(0, 30);
+    Tape("BALLON");
+    EXPECT_EQ(jeu->partie().Score, 18 + 2400);
+}
+
+TEST_F(JeuTest, RankingGauge)
+{
+    jeu->DefinitScoresTable({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
+    jeu->AllumeLogo();
+    Partie& p = jeu->partie();
+    auto rouges = [&] {
+        int n = 0;
+        for (FormeLogo f : jeu->ecran().Logo)
+            n += f == FormeLogo::RectangleRouge ? 1 : 0;
+        return n;
+    };
+    p.NbMotsJoues = 0; // during the first word the gauge never moves
+    p.Score = 5000;
+    jeu->AfficheRang();
+    EXPECT_EQ(rouges(), 0);
+
+    p.NbMotsJoues = 1;
+    struct Cas { qint64 score; int rouges; } cas[] = {{50, 0}, {600, 0}, {601, 1}, {1000, 4}, {1001, 5}};
+    for (const Cas& c : cas) {
+        jeu->AllumeLogo();
+        p.Score = c.score;
+        jeu->AfficheRang();
+        EXPECT_EQ(rouges(), c.rouges) << c.score;
+        if (c.rouges > 0) {
+            EXPECT_EQ(jeu->ecran().Logo[0], FormeLogo::RectangleRouge);
+        }
+    }
+}
+
+// --- Word draw and first letters ------------------------------------------------------------------------
+
+TEST_F(JeuTest, DrawSkipsThePreviousWordAndEmptyEntriesAcrossGames)
+{
+    dico = DictionnaireDe(6, {"BALLON", "", "CHEVAL", ""});
+    Demarre(0);
+    jeu->CommandeNouveauOuArret(); // stop
+    hasard.Ajoute({HasardScripte::PourIndice(0, 4), HasardScripte::PourIndice(1, 4),
+                   HasardScripte::PourIndice(3, 4), HasardScripte::PourIndice(2, 4)});
+    for (int c : CasesDepart)
+        hasard.AjouteArrondi(c, 24);
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(jeu->partie().Mot1, "CHEVAL  ");
+    EXPECT_EQ(jeu->partie().MotPrecedent, "BALLON  ");
+    EXPECT_EQ(hasard.Restants(), 0u);
+    EXPECT_EQ(hasard.HorsScript, 0);
+}
+
+TEST_F(JeuTest, TheLastEntryCanBeDrawn)
+{
+    hasard.Ajoute(0.9999999);
+    ASSERT_TRUE(jeu->NouveauMot());
+    EXPECT_EQ(jeu->partie().Mot1, "TOMATE  ");
+}
+
+TEST_F(JeuTest, ASingleWordListGivesItsWordAgainInsteadOfWaitingForever)
+{
+    dico = DictionnaireDe(6, {"", "BALLON", ""});
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(jeu->NouveauMot());
+        EXPECT_EQ(jeu->partie().Mot1, "BALLON  ");
+    }
+}
+
+TEST_F(JeuTest, NoWordToDrawLeavesTheGameUnstartedAndTheSavedGameInPlace)
+{
+    env.PartieSauvee = Sauvegarde(CasesDepart, 500, 1, 2, 0);
+    for (Dictionnaire d : {DictionnaireDe(6, {"", ""}), Dictionnaire(6), DictionnaireDe(5, {"BALLE"})}) {
+        dico = d;
+        EXPECT_FALSE(jeu->PeutTirerMot());
+        EXPECT_FALSE(jeu->NouveauMot());
+        jeu->CommandeNouveauOuArret();
+        EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+        EXPECT_EQ(jeu->TexteBouton0(), 200);
+        EXPECT_TRUE(env.Sons.empty());
+        EXPECT_TRUE(env.PartieSauvee.has_value());
+    }
+}
+
+TEST_F(JeuTest, InitialLettersByShownAndRandomCounts)
+{
+    struct Cas { const char* v; const char* a; std::vector<int> positions; const char* ligne; } cas[] = {
+        {"0", "0", {}, "......"},
+        {"1", "0", {}, "B....."},
+        {"1", "1", {3}, "...L.."},
+        {"1", "1", {0}, "B....."},
+        {"2", "0", {}, "BA...."},
+        {"2", "1", {0, 0, 4}, "B...O."},    // the second place is drawn again until it is not 0
+        {"2", "2", {2, 2, 2, 5}, "..L..N"}, // and again until it differs from the first
+    };
+    for (const Cas& c : cas) {
+        r.OptionVal = c.v;
+        r.Aleatoire = c.a;
+        NouveauJeu();
+        Demarre(0, CasesDepart, c.positions);
+        EXPECT_EQ(Ligne(0), c.ligne) << c.v << c.a;
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(jeu->partie().LettresTrouvees[k], QString(c.ligne)[k] != '.' ? 1 : 0) << c.v << c.a << k;
+        EXPECT_EQ(Saisie(), "");
+    }
+}
+
+// --- Balls and bonus lines --------------------------------------------------------------------------------
+
+TEST_F(JeuTest, FreshGridHasSixBallsAndRepeatsPicksOnPlacedCells)
+{
+    Demarre(0, {1, 1, 3, 7, 3, 12, 16, 24});
+    EXPECT_EQ(Boules(), CasesDepart);
+    for (int c : CasesDepart)
+        EXPECT_EQ(jeu->ecran().Boules[c], ImageBoule::Jaune);
+    EXPECT_EQ(Jeu::PremiereLigneComplete(jeu->grilleBoules()), -1);
+}
+
+TEST_F(JeuTest, BlackBallPlacesNothingAndGoesAtTheNextWord)
+{
+    Demarre(0);
+    hasard.AjouteArrondi(1, 30);  // a placed cell: drawn again
+    hasard.AjouteArrondi(27, 30); // black
+    Tape("BALLON");
+    EXPECT_TRUE(jeu->ecran().BouleNoireVisible);
+    EXPECT_EQ(jeu->ecran().Alerteur, "");
+    EXPECT_EQ(env.Remplissages, std::vector<int>{-1});
+    EXPECT_EQ(env.Sons.back(), 11);
+    EXPECT_EQ(Boules(), CasesDepart);
+    EXPECT_EQ(jeu->partie().Score, 178);
+
+    Suivant(1);
+    EXPECT_FALSE(jeu->ecran().BouleNoireVisible);
+}
+
+TEST_F(JeuTest, BallCompletingTwoLinesRewardsOnlyTheFirstAndTheGridIsRefilledAtTheNextWord)
+{
+    // Row 0 and the diagonal both wait for cell 0.
+    env.PartieSauvee = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0);
+    Demarre(0, {});
+    EXPECT_EQ(env.NbAnnonces, 1);
+    hasard.AjouteArrondi(0, 30);
+    Tape("BALLON");
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(jeu->ecran().Boules[c], ImageBoule::Verte) << c;
+    for (int c : {6, 12, 18, 24})
+        EXPECT_EQ(jeu->ecran().Boules[c], ImageBoule::Jaune) << c;
+    EXPECT_EQ((std::vector<int>(env.Sons.end() - 3, env.Sons.end())), (std::vector<int>{7, 10, 12}));
+    EXPECT_EQ(env.NbFelicitations, 1);
+    EXPECT_EQ(jeu->partie().Score, 1000 + 18 + 160 + 500);
+    EXPECT_EQ(jeu->partie().NbBonus, 1);
+    EXPECT_EQ(jeu->partie().LigneBonusFaite, 1);
+
+    hasard.AjouteIndice(1, 5);
+    for (int c : CasesDepart)
+        hasard.AjouteArrondi(c, 24);
+    jeu->ClicSuivant();
+    EXPECT_EQ(Boules(), CasesDepart);
+    EXPECT_EQ(jeu->partie().LigneBonusFaite, 0);
+    EXPECT_EQ(hasard.Restants(), 0u);
+}
+
+TEST_F(JeuTest, RestoredGridHoldingACompleteLineIsReplacedByAFreshOne)
+{
+    env.PartieSauvee = Sauvegarde({0, 1, 2, 3, 4, 9}, 0, 0, 1, 0);
+    Demarre(0, CasesDepart);
+    EXPECT_EQ(Boules(), CasesDepart);
+    EXPECT_EQ(jeu->partie().PartieReprise, 0);
+}
+
+// --- Stop, save and resume ---------------------------------------------------------------------------------
+
+TEST_F(JeuTest, StopDuringTheFirstWordAsksNothing)
+{
+    Demarre(0);
+    Tape("BAL");
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.Sons, std::vector<int>{3});
+    EXPECT_EQ(env.NbQuestionsSauvegarde, 0);
+    EXPECT_TRUE(env.PartiesEcrites.empty());
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_EQ(jeu->partie().SaisieActive, 0);
+    EXPECT_EQ(jeu->partie().position, 99);
+    EXPECT_EQ(jeu->partie().Score, 0);
+    EXPECT_TRUE(GrilleVide());
+    EXPECT_TRUE(Boules().empty());
+    EXPECT_EQ(Saisie(), "");
+    EXPECT_FALSE(jeu->minuteries().Timer1 || jeu->minuteries().Timer2);
+    EXPECT_FALSE(jeu->ecran().TitreSaisieBleu);
+    EXPECT_EQ(jeu->ecran().Logo[4], FormeLogo::Transparente);
+    EXPECT_TRUE(jeu->BoutonActif(1));
+    EXPECT_EQ(jeu->IconeBouton(1), 3);
+    jeu->TickTimer1();
+    Tape("A");
+    EXPECT_EQ(env.Sons.size(), 1u);
+}
+
+TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesIt)
+{
+    env.PartieSauvee = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0);
+    Demarre(0, {});
+    hasard.AjouteArrondi(0, 30);
+    Tape("BALLON");
+    ASSERT_EQ(jeu->partie().LigneBonusFaite, 1);
+
+    env.ReponsesSauvegarde = {true};
+    const std::vector<int> neuves = {0, 5, 11, 17, 23, 20};
+    for (int c : neuves)
+        hasard.AjouteArrondi(c, 24);
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.NbQuestionsSauvegarde, 1);
+    EXPECT_EQ(env.NombreSons(3), 0);
+    ASSERT_EQ(env.PartiesEcrites.size(), 1u);
+    const InstantanePartie& s = env.PartiesEcrites[0];
+    std::vector<int> cases;
+    for (int i = 0; i < 25; ++i)
+        if (s.Boules[i])
+            cases.push_back(i);
+    EXPECT_EQ(cases, (std::vector<int>{0, 5, 11, 17, 20, 23}));
+    EXPECT_EQ(s.Score, 1678);
+    EXPECT_EQ(s.NbErreurs, 1);
+    EXPECT_EQ(s.NbMotsJoues, 4);
+    EXPECT_EQ(s.NbBonus, 1);
+    EXPECT_EQ(s.Poidscore, "1,60");
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_TRUE(Boules().empty());
+
+    // The saved settings come back with the game, and the weight is recomputed.
+    env.PartieSauvee->OptionVal = "2";
+    env.PartieSauvee->IntervalTemps = "20";
+    env.PartieSauvee->MotExistant = "1";
+    jeu->DefinitScoresTable({2000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200, 1100});
+    hasard.AjouteIndice(2, 5);
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.NbAnnonces, 2);
+    EXPECT_FALSE(env.PartieSauvee.has_value());
+    EXPECT_EQ(jeu->partie().Mot1, "MAISON  ");
+    EXPECT_EQ(Ligne(0), "MA....");
+    EXPECT_EQ(Boules(), (std::vector<int>{0, 5, 11, 17, 20, 23}));
+    EXPECT_EQ(jeu->partie().Score, 1678);
+    EXPECT_EQ(jeu->partie().NbMotsJoues, 4);
+    EXPECT_EQ(jeu->ecran().VisuMots, 3);
+    EXPECT_EQ(jeu->ecran().VisuErreurs, 1);
+    EXPECT_EQ(jeu->partie().NbBonus, 1);
+    EXPECT_EQ(r.MotExistant, "1");
+    EXPECT_EQ(r.IntervalTemps, "20");
+    EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,00");
+    EXPECT_EQ(jeu->ecran().InfoTimer, "20");
+    EXPECT_EQ(jeu->partie().PartieReprise, 0);
+    EXPECT_EQ(jeu->ecran().Logo[0], FormeLogo::RectangleRouge); // ranked at once: fifth place
+    EXPECT_EQ(jeu->ecran().Logo[1], FormeLogo::CercleVert);
+
+    // Stopping during a word of a running game: no question, nothing saved.
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.NbQuestionsSauvegarde, 1);
+    EXPECT_EQ(env.PartiesEcrites.size(), 1u);
+    EXPECT_EQ(env.NombreSons(3), 1);
+}
+
+TEST_F(JeuTest, StopBetweenWordsAnsweredNoSavesNothing)
+{
+    Demarre(0);
+    PerdMot("CHEVAL");
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.NbQuestionsSauvegarde, 1);
+    EXPECT_TRUE(env.PartiesEcrites.empty());
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_EQ(jeu->partie().NbMotsJoues, 1); // kept until the next game
+    EXPECT_EQ(jeu->ecran().VisuMots, 0);
+}
+
+// --- Attract animation ------------------------------------------------------------------------------------
+
+TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)
+{
+    jeu->DemarreAnimation(); // off
+    EXPECT_FALSE(jeu->minuteries().TimerDemo);
+    jeu->TickDemo();
+    EXPECT_TRUE(Boules().empty());
+
+    r.CurAnim = "1";
+    jeu->DemarreAnimation();
+    EXPECT_TRUE(jeu->minuteries().TimerDemo);
+    for (int c : {0, 1, 0, 2, 3, 4})
+        hasard.AjouteArrondi(c, 24);
+    bool vertPendantAttente = false;
+    env.Espion = [&](const QString& e) {
+        if (e == "attend 500") {
+            vertPendantAttente = jeu->ecran().Boules[4] == ImageBoule::Verte && jeu->ecran().Boules[0] == ImageBoule::Verte;
+            // A click or a tick that gets through the pause is not handled.
+            jeu->CommandeNouveauOuArret();
+            jeu->TickDemo();
+        }
+    };
+    std::vector<bool> eteinte;
+    for (int t = 0; t < 4; ++t) {
+        jeu->TickDemo();
+        eteinte.push_back(jeu->ecran().IconeNouveauJeuEteinte);
+        EXPECT_EQ(jeu->IconeBouton(0), eteinte.back() ? 9 : 0);
+    }
+    EXPECT_EQ(eteinte, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(Boules(), (std::vector<int>{0, 1, 2, 3}));
+    jeu->TickDemo();
+    EXPECT_TRUE(vertPendantAttente);
+    EXPECT_TRUE(env.Journal.contains("attend 500"));
+    EXPECT_TRUE(Boules().empty());
+    EXPECT_TRUE(env.Sons.empty());
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+    env.Espion = nullptr;
+
+    hasard.AjouteArrondi(10, 24);
+    jeu->TickDemo();
+    Demarre(0); // the game's own grid replaces the animation's
+    EXPECT_FALSE(jeu->minuteries().TimerDemo);
+    EXPECT_EQ(Boules(), CasesDepart);
+    jeu->TickDemo();
+    EXPECT_EQ(Boules(), CasesDepart);
+
+    jeu->CommandeNouveauOuArret(); // stop: the animation starts again
+    EXPECT_TRUE(jeu->minuteries().TimerDemo);
+    EXPECT_EQ(jeu->IconeBouton(0), 0);
+}
+
+// --- Command bar ------------------------------------------------------------------------------------------
+
+TEST_F(JeuTest, HoverAndQuickToggles)
+{
+    jeu->SurvolBouton(1);
+    EXPECT_EQ(jeu->ecran().BoutonSurvole, 1);
+    jeu->EteintBouton();
+    EXPECT_EQ(jeu->ecran().BoutonSurvole, 9);
+
+    jeu->BasculeReglage(1); // word check on, only between games
+    EXPECT_EQ(r.MotExistant, "1");
+    EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,20");
+
+    Demarre(0);
+    jeu->SurvolBouton(1); // greyed: does not rise
+    EXPECT_EQ(jeu->ecran().BoutonSurvole, 0);
+    jeu->SurvolBouton(2);
+    EXPECT_EQ(jeu->ecran().BoutonSurvole, 2);
+    jeu->BasculeReglage(0);
+    EXPECT_EQ(r.MotExistant, "1");
+    EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,20");
+    jeu->BasculeReglage(2);
+    EXPECT_EQ(r.SonsActifs, 0);
+    jeu->BasculeReglage(3);
+    EXPECT_EQ(r.SonsActifs, 1);
+    EXPECT_EQ(jeu->IconeBouton(3), 6);
+    EXPECT_EQ(jeu->IconeBouton(4), 8);
+    EXPECT_EQ(jeu->IconeBouton(1), 4);
+    EXPECT_EQ(jeu->IconeBouton(2), -1);
+}
+
+TEST_F(JeuTest, LengthChangeResetsTheBoard)
+{
+    Demarre(0);
+    PerdMot("CHEVAL");
+    jeu->partie().NbErreurs = 2;
+    Suivant(1);
+    PerdMot("BALLON");
+    ASSERT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
+    jeu->PrepareGrille();
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_FALSE(jeu->ecran().SuivantVisible);
+    EXPECT_TRUE(GrilleVide());
+    EXPECT_TRUE(Boules().empty());
+    EXPECT_EQ(jeu->partie().Score, 0);
+    EXPECT_EQ(jeu->ecran().Alerteur, "");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// The outside world of a game, for tests: it records every call (sounds,
+// fills, pauses, questions, saved games) and answers the questions from a
+// script. `Espion` is called at each event with its journal line, so that a
+// test can look at the game in the middle of a step (while a sound plays,
+// while the unknown-word question is open...).
+#include "game/EnvironnementJeu.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class EnvironnementScripte : public EnvironnementJeu
+{
+public:
+    // Every call in order: "son 4", "rafraichit", "remplissage 12",
+    // "attend 500", "ajout MOT", "felicite", "scores", "sauvegarde?",
+    // "reprise", "ecrit", "lit".
+    QStringList Journal;
+    std::vector<int> Sons;
+    std::vector<int> Remplissages;
+    std::vector<QString> MotsDemandes;
+    int NbFelicitations = 0;
+    int NbInsereScore = 0;
+    int NbAnnonces = 0;
+    int NbQuestionsSauvegarde = 0;
+
+    // Answers: taken in order, then the default.
+    std::deque<int> ReponsesAjout;
+    int ReponseAjoutParDefaut = 1;  // refused
+    std::deque<bool> ReponsesSauvegarde;
+    bool ReponseSauvegardeParDefaut = false;
+
+    // The saved-game file: read whole and consumed by ReprendPartieSauvee.
+    std::optional<InstantanePartie> PartieSauvee;
+    bool EcritureReussie = true;
+    std::vector<InstantanePartie> PartiesEcrites;
+
+    std::function<void(const QString&)> Espion;
+
+    void JoueSon(int evenement) override
+    {
+        Sons.push_back(evenement);
+        Note(QStringLiteral("son %1").arg(evenement));
+    }
+    void Rafraichit() override { Note(QStringLiteral("rafraichit")); }
+    void AnimeRemplissage(int cellule) override
+    {
+        Remplissages.push_back(cellule);
+        Note(QStringLiteral("remplissage %1").arg(cellule));
+    }
+    void Attend(int millisecondes) override { Note(QStringLiteral("attend %1").arg(millisecondes)); }
+
+    int AjoutMot(const QString& mot) override
+    {
+        MotsDemandes.push_back(mot);
+        Note(QStringLiteral("ajout ") + mot);
+        return Prend(ReponsesAjout, ReponseAjoutParDefaut);
+    }
+    void FeliciteBonus() override
+    {
+        ++NbFelicitations;
+        Note(QStringLiteral("felicite"));
+    }
+    void InsereScore() override
+    {
+        ++NbInsereScore;
+        Note(QStringLiteral("scores"));
+    }
+    bool DemandeSauvegarde() override
+    {
+        ++NbQuestionsSauvegarde;
+        Note(QStringLiteral("sauvegarde?"));
+        return Prend(ReponsesSauvegarde, ReponseSauvegardeParDefaut);
+    }
+    void AnnonceReprise() override
+    {
+        ++NbAnnonces;
+        Note(QStringLiteral("reprise"));
+    }
+
+    bool EcritPartieSauvee(const InstantanePartie& partie) override
+    {
+        Note(QStringLiteral("ecrit"));
+        if (!EcritureReussie)
+            return false;
+        PartiesEcrites.push_back(partie);
+        PartieSauvee = partie;
+        return true;
+    }
+    std::optional<InstantanePartie> ReprendPartieSauvee() override
+    {
+        Note(QStringLiteral("lit"));
+        std::optional<InstantanePartie> lue = PartieSauvee;
+        PartieSauvee.reset();
+        return lue;
+    }
+
+    // Sounds of one kind heard so far.
+    int NombreSons(int evenement) const
+    {
+        int n = 0;
+        for (int s : Sons)
+            n += s == evenement ? 1 : 0;
+        return n;
+    }
+    void Oublie()
+    {
+        Journal.clear();
+        Sons.clear();
+        Remplissages.clear();
+    }
+
+private:
+    template <typename T>
+    static T Prend(std::deque<T>& file, T parDefaut)
+    {
+        if (file.empty())
+            return parDefaut;
+        const T v = file.front();
+        file.pop_front();
+        return v;
+    }
+    void Note(const QString& ligne)
+    {
+        Journal << ligne;
+        if (Espion)
+            Espion(ligne);
+    }
+};
