@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 CacheBureau::CacheBureau(const Reglages* reglages, const ThemeJeu* theme, QWidget* fenetreJeu)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
@@ -28,6 +29,13 @@ void CacheBureau::Montre()
         setGeometry(ecran->geometry());
     show();
     Active();
+    // Shown before the game window itself (at start-up the first resize
+    // comes before the game is on screen): the game is brought back in front
+    // once the pending events, its showing among them, have run.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            RameneJeu();
+    });
 }
 
 void CacheBureau::Cache()
@@ -38,6 +46,11 @@ void CacheBureau::Cache()
 void CacheBureau::Active()
 {
     Repeint();
+    RameneJeu();
+}
+
+void CacheBureau::RameneJeu()
+{
     if (m_fenetreJeu && m_fenetreJeu->isVisible() && !m_fenetreJeu->isMinimized()) {
         m_fenetreJeu->show();
         m_fenetreJeu->raise();

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Repeint();
+    void RameneJeu();
 
     const Reglages* m_reglages;
     const ThemeJeu* m_theme;
