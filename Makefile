@@ -1,10 +1,19 @@
 # Zirvo 2001: build, run and test.
 #   make run    installs what is missing, builds, and starts the game
 #   make test   installs what is missing, builds, and runs every test
+#   make test-sanitize   the whole test suite under address, undefined-behaviour
+#               and leak sanitizers (build-asan)
+#   make fuzz   fuzzes every file reader for FUZZ_SECONDS each (build-fuzz)
+#   make bench  measures load, search, write, marks and start-up (build-bench)
 BUILD ?= build
 DATA_HOME := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
 DIR ?= $(DATA_HOME)/zirvo2001
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 180
+FUZZ_TARGETS := ConfigurationFuzz DictionnaireFuzz ScoresFuzz PartieSauveeFuzz ListeMotsFuzz
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
 .PHONY: all deps build run test test-sanitize bench fuzz clean
 
@@ -23,6 +32,18 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIRVO_SANITIZE=ON
+	cmake --build build-asan -j$(JOBS)
+	cd build-asan && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+fuzz: deps
+	@scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DZIRVO_FUZZ=ON -DZIRVO_SANITIZE=ON -DZIRVO_TESTS=OFF
+	cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS)
+	scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf $(BUILD)

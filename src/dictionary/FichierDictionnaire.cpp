@@ -1,6 +1,7 @@
 #include "dictionary/FichierDictionnaire.h"
 
 #include "storage/EcritureAtomique.h"
+#include "storage/LectureBornee.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,8 +76,8 @@ ResultatLecture LitDictionnaire(const QString& chemin, int longueur, Dictionnair
     // The largest valid file is a header and 32767 words; anything longer is
     // refused without being read whole.
     const qint64 tailleMaximale = qint64(Dictionnaire::NombreMotsMaximum + 1) * largeur;
-    const QByteArray octets = fichier.read(tailleMaximale + 1);
-    if (fichier.error() != QFileDevice::NoError)
+    QByteArray octets;
+    if (!LitAuPlus(fichier, tailleMaximale + 1, &octets) || fichier.error() != QFileDevice::NoError)
         return ResultatLecture::FichierIncorrect;
     fichier.close();
 

@@ -1,5 +1,7 @@
 #include "storage/ChampsTexte.h"
 
+#include "storage/LectureBornee.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,8 +18,8 @@ LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64
         return LectureTexte::Illisible;
     // Read one byte more than allowed so a file that grows past the limit is
     // caught without trusting the size reported before opening.
-    const QByteArray contenu = fichier.read(tailleMax + 1);
-    if (fichier.error() != QFileDevice::NoError)
+    QByteArray contenu;
+    if (!LitAuPlus(fichier, tailleMax + 1, &contenu) || fichier.error() != QFileDevice::NoError)
         return LectureTexte::Illisible;
     if (contenu.size() > tailleMax)
         return LectureTexte::TropGrosse;

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 namespace {
 
 const char* const k_sonsParDefaut[13] = {
@@ -25,10 +27,11 @@ bool EntierDans(const QString& texte, qint64 mini, qint64 maxi, qint64* valeur =
     return true;
 }
 
+// An integer field the game reads as an int (Reglages::Entier): a larger one
+// would be taken for 0.
 bool EstEntier(const QString& texte)
 {
-    qint64 v = 0;
-    return LitEntier(texte, &v);
+    return EntierDans(texte, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 // Calls the picture loader for the three pictures of the record. With
@@ -188,6 +191,16 @@ std::optional<Reglages> AnalyseConfiguration(const QStringList& lignes)
     r.Futur4 = c[34];
     r.TypColTxt = c[35];
     r.Futur6 = c[36];
+    // Numbers are kept in their plain form: "02", "+1" or " 1" pass the checks
+    // above, but the game compares some settings as text ("1" for the qwerty
+    // keyboard, the desktop mask, the obligatory letters).
+    for (QString* nombre : {&r.OptionVal, &r.Aleatoire, &r.IntervalTemps, &r.MotExistant, &r.MaxiJoueur,
+                            &r.Nombre, &r.Langage, &r.Visiclavier, &r.Typeclavier, &r.Fondclavier, &r.MaskBur,
+                            &r.CurAnim, &r.MotValidAuto, &r.TypColJeu, &r.TypColBur, &r.Futur3, &r.TypColTxt}) {
+        qint64 v = 0;
+        LitEntier(*nombre, &v);
+        *nombre = QString::number(v);
+    }
     return r;
 }
 

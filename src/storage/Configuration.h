@@ -87,7 +87,8 @@ QByteArray FormateConfiguration(const Reglages& reglages, GuillemetsConfiguratio
 // (OptionVal, Aleatoire, Futur3 0..2 with Aleatoire + Futur3 <= OptionVal,
 // IntervalTemps 5..60, Nombre 5..8, Langage 0, 1 or 5, colours 0..16777215,
 // MotExistant, Visiclavier, Typeclavier, SonsActifs, MaskBur, CurAnim,
-// TypColJeu, TypColTxt 0 or 1, MotValidAuto and TypColBur any integer).
+// TypColJeu, TypColTxt 0 or 1, MotValidAuto and TypColBur any 32-bit integer).
+// Numbers are returned in their plain decimal form ("+01" gives "1").
 // Fields 6, 26 and the paths may hold any text. Lines after the first are
 // ignored. Poidscore is left empty: the caller computes it.
 std::optional<Reglages> AnalyseConfiguration(const QStringList& lignes);

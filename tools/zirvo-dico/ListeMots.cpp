@@ -1,5 +1,6 @@
 #include "ListeMots.h"
 
+#include <algorithm>
 #include <cstring>
 
 QByteArray FormeDuJeu(const QString& entree, int longueur, bool minusculesSeules)
@@ -55,7 +56,10 @@ bool LitLignes(QIODevice& source, int longueurMaximale,
         const char* bloc = tampon.constData();
         qint64 debut = 0;
         while (debut < lus) {
-            const char* nl = static_cast<const char*>(memchr(bloc + debut, '\n', size_t(lus - debut)));
+            // A line ends at LF, at CR LF or at CR alone (lists saved on old Macs).
+            const char* nl = std::find_if(bloc + debut, bloc + lus, [](char c) { return c == '\n' || c == '\r'; });
+            if (nl == bloc + lus)
+                nl = nullptr;
             const qint64 bout = nl ? nl - bloc : lus;
             if (!tropLongue) {
                 if (courante.size() + (bout - debut) > longueurMaximale) {
@@ -74,4 +78,19 @@ bool LitLignes(QIODevice& source, int longueurMaximale,
             debut = bout + 1;
         }
     }
+}
+
+bool AjouteListeMots(QIODevice& source, int longueur, bool minusculesSeules, std::set<QByteArray>& mots)
+{
+    bool premiere = true;
+    return LitLignes(source, k_longueurLigneListeMaximale, [&](const QByteArray& ligne) {
+        // Lists saved as UTF-8 by some Windows editors begin with a byte order
+        // mark, which would otherwise make the first entry no word at all.
+        const bool marque = premiere && ligne.startsWith("\xEF\xBB\xBF");
+        premiere = false;
+        const QByteArray mot = FormeDuJeu(QString::fromUtf8(marque ? ligne.mid(3) : ligne), longueur,
+                                          minusculesSeules);
+        if (!mot.isEmpty())
+            mots.insert(mot);
+    });
 }

@@ -178,8 +178,6 @@ int Construit(const Arguments& a)
                                .arg(a.maximum).arg(longueur).arg(capacite));
 
     std::set<QByteArray> mots;
-    // Far longer than any word, even written with combining accents.
-    const int longueurLigneMaximale = 1024;
     QStringList sources = a.positions;
     if (sources.isEmpty())
         sources << QStringLiteral("-");
@@ -192,12 +190,7 @@ int Construit(const Arguments& a)
             Signale(QStringLiteral("%1: cannot read (%2)").arg(source, fichier.errorString()));
             return Negatif;
         }
-        const bool lu = LitLignes(fichier, longueurLigneMaximale, [&](const QByteArray& ligne) {
-            const QByteArray mot = FormeDuJeu(QString::fromUtf8(ligne), longueur, a.minusculesSeules);
-            if (!mot.isEmpty())
-                mots.insert(mot);
-        });
-        if (!lu) {
+        if (!AjouteListeMots(fichier, longueur, a.minusculesSeules, mots)) {
             Signale(QStringLiteral("%1: read error (%2)").arg(source, fichier.errorString()));
             return Negatif;
         }

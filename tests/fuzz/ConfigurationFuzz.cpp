@@ -1,0 +1,7 @@
+// libFuzzer target: the configuration file zirvo2K.INI.
+#include "EntreesLecteurs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
+    return LanceEpreuve(EprouveConfiguration, donnees, taille);
+}

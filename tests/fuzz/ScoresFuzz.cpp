@@ -1,0 +1,7 @@
+// libFuzzer target: a high-score file.
+#include "EntreesLecteurs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
+    return LanceEpreuve(EprouveScores, donnees, taille);
+}
