@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 QPointer<VisionneuseAide>& InstanceCourante()
@@ -48,17 +49,28 @@ VisionneuseAide::VisionneuseAide()
     resize(660, 560);
 }
 
-bool VisionneuseAide::Ouvre(const QString& chemin, const QString& ancre, QWidget* appelant)
+// The content of a help file, or nothing when it is not one: missing, not a
+// plain file, empty, unreadable or too big.
+static std::optional<QByteArray> LitFichierAide(const QString& chemin)
 {
     const QFileInfo info(chemin);
-    if (chemin.isEmpty() || !info.isFile() || info.size() <= 0 || info.size() > k_tailleMaxi)
-        return false;
+    if (chemin.isEmpty() || !info.isFile() || info.size() <= 0 || info.size() > VisionneuseAide::k_tailleMaxi)
+        return std::nullopt;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray contenu = fichier.read(VisionneuseAide::k_tailleMaxi + 1);
+    if (contenu.isEmpty() || contenu.size() > VisionneuseAide::k_tailleMaxi)
+        return std::nullopt;
+    return contenu;
+}
+
+bool VisionneuseAide::Ouvre(const QString& chemin, const QString& ancre, QWidget* appelant)
+{
+    const std::optional<QByteArray> lu = LitFichierAide(chemin);
+    if (!lu)
         return false;
-    const QByteArray contenu = fichier.read(k_tailleMaxi + 1);
-    if (contenu.isEmpty() || contenu.size() > k_tailleMaxi)
-        return false;
+    const QByteArray& contenu = *lu;
 
     // Read afresh each time: the language, hence the file, may have changed.
     m_navigateur->setHtml(QString::fromUtf8(contenu));
@@ -107,5 +119,15 @@ void VisionneuseAide::keyPressEvent(QKeyEvent* evenement)
 
 bool AfficheAide(QWidget* appelant, const QString& chemin, const QString& ancre)
 {
+    // No window is made for a file that cannot be shown.
+    if (!LitFichierAide(chemin))
+        return false;
     return VisionneuseAide::Instance()->Ouvre(chemin, ancre, appelant);
+}
+
+void FermeAide()
+{
+    QPointer<VisionneuseAide>& instance = InstanceCourante();
+    delete instance.data();
+    instance = nullptr;
 }

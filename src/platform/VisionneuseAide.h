@@ -50,3 +50,7 @@ private:
 // Opens the help file at the anchor in the game's viewer; false when the file
 // cannot be read (the caller reports it).
 bool AfficheAide(QWidget* appelant, const QString& chemin, const QString& ancre);
+
+// Closes the viewer and frees it, if it was ever opened: the game window calls
+// it when it closes.
+void FermeAide();

@@ -39,6 +39,7 @@ TEST(OuvreAide, FichierAbsentSignaleEnDeuxLignes)
     EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Erreur);
     EXPECT_EQ(boites.messages[0].texte, QStringLiteral("Fichier d'aide introuvable !\nVeuillez réinstaller le jeu."));
     EXPECT_EQ(boites.messages[1].texte, QStringLiteral("Cannot find HELP file !\nPlease re-initialize the game."));
+    EXPECT_EQ(VisionneuseAide::InstanceExistante(), nullptr);
 }
 
 TEST(OuvreAide, FichiersQuiNeSontPasDesAidesRefuses)
@@ -85,7 +86,8 @@ TEST(OuvreAide, OuvreLeSujetDemandeDansLaLangue)
     emit visionneuse->Navigateur()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
     EXPECT_EQ(visionneuse->AncreOuverte(), QStringLiteral("sommaire"));
     EXPECT_TRUE(visionneuse->FichierOuvert().endsWith(QStringLiteral("zirvo2Kf")));
-    visionneuse->close();
+    FermeAide();
+    EXPECT_EQ(VisionneuseAide::InstanceExistante(), nullptr);
 }
 
 TEST(OuvreAide, LesAidesLivreesOntLeursSujets)
