@@ -9,6 +9,8 @@ mkdir -p "$dir"
 for f in "$src"/*; do
   [[ -f "$f" ]] || continue
   name=$(basename "$f")
-  [[ "$name" == README* ]] && continue
+  # Only shipped files: never a settings file or a saved game left in data/
+  # by a run there.
+  case "$name" in README*|zirvo2K.INI|zirvo2K.SA*) continue ;; esac
   [[ -e "$dir/$name" ]] || cp "$f" "$dir/$name"
 done
