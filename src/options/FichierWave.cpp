@@ -1,5 +1,7 @@
 #include "options/FichierWave.h"
 
+#include "storage/LectureBornee.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,7 +71,7 @@ qint16 Echantillon(const char* p, const FormatWave& f)
     }
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     switch (f.bitsParEchantillon) {
-    case 8: return qint16((int(u[0]) - 128) << 8); // 8-bit samples are unsigned
+    case 8: return qint16((int(u[0]) - 128) * 256); // 8-bit samples are unsigned
     case 16: return qint16(Lit16(p));
     case 24: return qint16(Lit16(p + 1));           // the two high bytes
     default: return qint16(Lit16(p + 2));           // 32-bit: the two high bytes
@@ -184,7 +186,9 @@ std::optional<SonWave> LitFichierWave(const QString& chemin, QString* erreur)
     if (!fichier.open(QIODevice::ReadOnly))
         return Refus(erreur, "file cannot be opened");
     // Read at most the limit, in case the file grew since it was measured.
-    const QByteArray contenu = fichier.read(k_tailleMaxiFichierWave + 1);
+    QByteArray contenu;
+    if (!LitAuPlus(fichier, k_tailleMaxiFichierWave + 1, &contenu))
+        return Refus(erreur, "file cannot be read");
     if (contenu.size() > k_tailleMaxiFichierWave)
         return Refus(erreur, "file too big");
     return AnalyseWave(contenu, erreur);

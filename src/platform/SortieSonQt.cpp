@@ -37,7 +37,12 @@ SortieSonQt::SortieSonQt(QObject* parent)
     connect(&m_nettoyage, &QTimer::timeout, this, &SortieSonQt::Nettoie);
 }
 
-SortieSonQt::~SortieSonQt() = default;
+SortieSonQt::~SortieSonQt()
+{
+    // The same when the output goes: the sinks are destroyed out of the list.
+    const std::vector<std::unique_ptr<Lecture>> lectures = std::move(m_lectures);
+    m_lectures.clear();
+}
 
 int SortieSonQt::NombrePeripheriques()
 {
@@ -173,12 +178,20 @@ void SortieSonQt::Nettoie()
     if (m_profondeurAttente > 0)
         return;
     const qint64 maintenant = MaintenantMs();
-    m_lectures.erase(std::remove_if(m_lectures.begin(), m_lectures.end(),
-                                    [maintenant](const auto& l) {
-                                        return l->terminee
-                                            && (l->videe || maintenant >= l->finPrevue + k_vidangeMaxMs);
-                                    }),
-                     m_lectures.end());
+    // A sink signals its state as it is destroyed, and the handler looks the
+    // sounds up: the finished ones leave the list first and are destroyed
+    // once it is whole again (never while it holds moved-from entries).
+    std::vector<std::unique_ptr<Lecture>> finies;
+    for (auto it = m_lectures.begin(); it != m_lectures.end();) {
+        const Lecture& l = **it;
+        if (l.terminee && (l.videe || maintenant >= l.finPrevue + k_vidangeMaxMs)) {
+            finies.push_back(std::move(*it));
+            it = m_lectures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    finies.clear();
     if (m_lectures.empty())
         m_nettoyage.stop();
 }

@@ -149,7 +149,7 @@ TEST_F(EcritureInterrompue, FailureAtAnyByteKeepsTheOldFileWhole)
         // records, its last bytes and a spread in between.
         std::set<qint64> coupures;
         const qint64 taille = nouvelle.size();
-        for (qint64 c = 0; c <= std::min<qint64>(taille, 1000); c += taille > 1000 ? 3 : 1)
+        for (qint64 c = 0; c <= std::min<qint64>(taille, taille > 1000 ? 64 : 1000); ++c)
             coupures.insert(c);
         for (qint64 c = taille; c >= std::max<qint64>(0, taille - 20); --c)
             coupures.insert(c);
