@@ -62,12 +62,15 @@ protected:
         CopieDonnees();
     }
 
-    // The shipped dictionaries and high-score files, fresh.
+    // The shipped dictionaries and high-score files, fresh. Only those: a
+    // configuration or a saved game left in data/ by a game played there
+    // would answer the language question or resume a game in every test.
     void CopieDonnees()
     {
         const QDir donnees(QStringLiteral(ZIRVO_SOURCE_DIR "/data"));
-        const QStringList fichiers = donnees.entryList({QStringLiteral("zirvo2K.*")}, QDir::Files);
-        ASSERT_GE(fichiers.size(), 12);
+        const QStringList fichiers = donnees.entryList(
+            {QStringLiteral("zirvo2K.da?"), QStringLiteral("zirvo2K.dk?"), QStringLiteral("zirvo2K.SC?")}, QDir::Files);
+        ASSERT_EQ(fichiers.size(), 12);
         for (const QString& nom : fichiers) {
             QFile::remove(Chemin(nom));
             ASSERT_TRUE(QFile::copy(donnees.filePath(nom), Chemin(nom)));
