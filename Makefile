@@ -38,6 +38,11 @@ test-sanitize: deps
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZIRVO_BENCH=ON -DZIRVO_TESTS=OFF
+	cmake --build build-bench -j$(JOBS) --target zirvo-bench zirvo2001
+	scripts/bench.sh build-bench
+
 fuzz: deps
 	@scripts/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

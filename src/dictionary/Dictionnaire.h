@@ -6,7 +6,12 @@
 // its header count leaves such entries at the end) reads as an empty text.
 // Entries are always compared on their first L characters; the 8-character
 // cell the editor's list shows is `Cellule`.
+//
+// The letters of all entries are kept in one block of L bytes an entry, as the
+// file holds them, so that a load is one copy of the file's words and a
+// lookup compares in place.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QVector>
 
 class Dictionnaire
@@ -22,8 +27,8 @@ public:
     explicit Dictionnaire(int longueur = 5);
 
     int Longueur() const { return longueur_; }
-    int NombreMots() const { return mots_.size(); }
-    bool EstVide() const { return mots_.isEmpty(); }
+    int NombreMots() const { return int(tailles_.size()); }
+    bool EstVide() const { return tailles_.isEmpty(); }
 
     // The largest count the file header of this length can state: the header
     // is a space followed by the digits, in a record of L bytes, so a 5-letter
@@ -35,12 +40,23 @@ public:
     // never filled. Any index, even outside 0..NombreMots-1, may be read: it
     // then reads empty, so a caller can never read out of bounds.
     QByteArray Mot(int i) const;
+    // The same without a copy, valid until the list changes.
+    QByteArrayView VueMot(int i) const;
     // Entry i as the 8-character cell of the list boxes: the word then spaces.
     QByteArray Cellule(int i) const;
-    const QVector<QByteArray>& Mots() const { return mots_; }
+    // Every entry, in order (a copy).
+    QVector<QByteArray> Mots() const;
+    // Entries `premier` to `premier + nombre - 1` as the file's records: L
+    // bytes each, a shorter word followed by spaces (an empty entry is all
+    // spaces). Valid until the list changes.
+    QByteArrayView Enregistrements(int premier, int nombre) const;
 
     // Empties the list and makes it hold `nombre` empty entries (0..32767).
     void Redimensionne(int nombre);
+    // Empties the list and fills it from `nombre` entries (0..32767) whose
+    // first `remplies` hold the consecutive records of L bytes of `lettres`
+    // (as many as it holds whole, `remplies` at most); the others stay empty.
+    void RemplitDepuis(int nombre, QByteArrayView lettres, int remplies);
     // Fills entry i (ignored outside the list); the text is cut to L characters.
     void DefinitMot(int i, const QByteArray& mot);
     // Inserts at `index` (clamped into 0..NombreMots) / removes entry `index`
@@ -58,9 +74,12 @@ public:
     // is smaller, equal or greater. An empty entry sorts after every key, so
     // that the empty entries a short file leaves at the end of the list keep
     // it in order and the bisection still finds every word before them.
-    static int CompareEntree(const QByteArray& entree, const QByteArray& cle, int longueur);
+    static int CompareEntree(QByteArrayView entree, QByteArrayView cle, int longueur);
+    // CompareEntree of entry i, in place.
+    int CompareA(int i, QByteArrayView cle) const { return CompareEntree(VueMot(i), cle, longueur_); }
 
 private:
     int longueur_;
-    QVector<QByteArray> mots_;
+    QByteArray lettres_;   // entry i at i * longueur_, longueur_ bytes whatever its size
+    QByteArray tailles_;   // entry i holds tailles_[i] letters, 0 when empty
 };

@@ -29,6 +29,26 @@ public:
         }
     }
 
+    // The same for entries 0 to n - 1 handled at once: only the first entry
+    // of each step of ten is looked at, since p never goes down.
+    void JusquA(int n)
+    {
+        if (!rappel_ || nombre_ <= 0)
+            return;
+        n = std::min(n, nombre_);
+        if (nombre_ == 1) {
+            if (n > 0)
+                Apres(0);
+            return;
+        }
+        for (int pas = 0; pas <= 100; pas += 10) {
+            // The first entry i with 100 i / (N - 1) >= pas.
+            const int i = int((qint64(pas) * (nombre_ - 1) + 99) / 100);
+            if (i < n)
+                Apres(i);
+        }
+    }
+
 private:
     int nombre_;
     const RappelProgression& rappel_;
@@ -89,12 +109,9 @@ ResultatLecture LitDictionnaire(const QString& chemin, int longueur, Dictionnair
     if (nombre < 0 || enregistrements > nombre)
         return ResultatLecture::FichierIncorrect;
 
-    lu.Redimensionne(nombre);
-    SuiviProgression suivi(nombre, progression);
-    for (int k = 0; k < enregistrements; ++k) {
-        lu.DefinitMot(k, octets.mid(qsizetype(k + 1) * largeur, largeur));
-        suivi.Apres(k);
-    }
+    // The words are the file's records as they are: one copy.
+    lu.RemplitDepuis(nombre, QByteArrayView(octets).sliced(largeur), enregistrements);
+    SuiviProgression(nombre, progression).JusquA(enregistrements);
     dictionnaire = std::move(lu);
     return ResultatLecture::Ok;
 }
@@ -109,12 +126,19 @@ QByteArray ContenuDictionnaire(const Dictionnaire& dictionnaire)
     QByteArray entete = ' ' + QByteArray::number(remplis);
     entete.resize(std::max<qsizetype>(entete.size(), largeur), ' ');
     contenu += entete;
-    for (const QByteArray& mot : dictionnaire.Mots()) {
-        if (mot.isEmpty())
+    // Entries are kept as L-byte records, spaces after a shorter word: the
+    // runs of filled entries go in whole.
+    const int n = dictionnaire.NombreMots();
+    for (int i = 0; i < n;) {
+        if (dictionnaire.VueMot(i).isEmpty()) {
+            ++i;
             continue;
-        QByteArray enregistrement = mot.left(largeur);
-        enregistrement.resize(largeur, ' ');
-        contenu += enregistrement;
+        }
+        int fin = i + 1;
+        while (fin < n && !dictionnaire.VueMot(fin).isEmpty())
+            ++fin;
+        contenu.append(dictionnaire.Enregistrements(i, fin - i));
+        i = fin;
     }
     return contenu;
 }
@@ -134,8 +158,6 @@ bool EcritDictionnaire(const QString& chemin, const Dictionnaire& dictionnaire,
         return false;
     // The file is built in memory in one go, so the bar follows the words once
     // the file is in place.
-    SuiviProgression suivi(dictionnaire.NombreMots(), progression);
-    for (int i = 0; i < dictionnaire.NombreMots(); ++i)
-        suivi.Apres(i);
+    SuiviProgression(dictionnaire.NombreMots(), progression).JusquA(dictionnaire.NombreMots());
     return true;
 }

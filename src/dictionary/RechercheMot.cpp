@@ -2,7 +2,6 @@
 
 EtatRecherche RechercheMot(const Dictionnaire& dictionnaire, const QByteArray& cle)
 {
-    const int longueur = dictionnaire.Longueur();
     EtatRecherche etat;
     etat.Haut = dictionnaire.NombreMots();
     etat.Bas = -1;
@@ -12,7 +11,7 @@ EtatRecherche RechercheMot(const Dictionnaire& dictionnaire, const QByteArray& c
     // Each probe lies strictly between Bas and Haut, so it never leaves the list.
     for (;;) {
         etat.Milieu = etat.Bas + (etat.Haut - etat.Bas) / 2;
-        const int c = Dictionnaire::CompareEntree(dictionnaire.Mot(etat.Milieu), cle, longueur);
+        const int c = dictionnaire.CompareA(etat.Milieu, cle);
         if (c < 0)
             etat.Bas = etat.Milieu;      // key greater than the entry
         else if (c > 0)
@@ -20,7 +19,7 @@ EtatRecherche RechercheMot(const Dictionnaire& dictionnaire, const QByteArray& c
         if (c == 0 || etat.Haut - etat.Bas == 1)
             break;
     }
-    etat.Trouve = Dictionnaire::CompareEntree(dictionnaire.Mot(etat.Milieu), cle, longueur) == 0;
+    etat.Trouve = dictionnaire.CompareA(etat.Milieu, cle) == 0;
     return etat;
 }
 
@@ -33,5 +32,5 @@ bool MotConnu(const Dictionnaire& dictionnaire, const QString& proposition)
 {
     const QByteArray cle = proposition.toLatin1().left(dictionnaire.Longueur());
     const EtatRecherche etat = RechercheMot(dictionnaire, cle);
-    return Dictionnaire::CompareEntree(dictionnaire.Mot(etat.Milieu), cle, dictionnaire.Longueur()) == 0;
+    return dictionnaire.CompareA(etat.Milieu, cle) == 0;
 }

@@ -1,0 +1,9 @@
+#pragma once
+// The measurements of zirvo-bench that are not Google Benchmark loops.
+
+// "zirvo-bench --demarrage DIR [Qt options]": starts the game's main window
+// on the data directory DIR as the game does, shows it and waits for its
+// first paint; prints the times of each step and the peak memory, then
+// quits. A configuration with the French language chosen is written first
+// when DIR has none, so that no question window waits for an answer.
+int MesureDemarrage(int argc, char** argv);
