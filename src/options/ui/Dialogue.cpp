@@ -2,35 +2,24 @@
 
 #include "options/EvenementSon.h"
 #include "options/ui/BandeGravee.h"
+#include "options/ui/NavigateurFichiers.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 
 #include <utility>
 
 namespace {
 
-constexpr int k_roleChemin = Qt::UserRole + 1;
 const QString k_motifWave = QStringLiteral("*.wav");
-
-bool RepertoireLisible(const QString& chemin)
-{
-    const QFileInfo info(chemin);
-    return info.isDir() && info.isReadable() && QDir(chemin).isReadable();
-}
 
 } // namespace
 
@@ -53,15 +42,11 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const Q
     cadre->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(cadre, 120, 0, 5415, 2655);
 
-    m_lecteurs = new QComboBox(cadre);
-    m_lecteurs->setObjectName(QStringLiteral("Drive1"));
-    PlaceTwips(m_lecteurs, 120, 240, 5175, 330);
-    m_repertoires = new QListWidget(cadre);
-    m_repertoires->setObjectName(QStringLiteral("Dir1"));
-    PlaceTwips(m_repertoires, 120, 720, 2895, 1830);
-    m_fichiers = new QListWidget(cadre);
-    m_fichiers->setObjectName(QStringLiteral("File1"));
-    PlaceTwips(m_fichiers, 3240, 720, 2052, 1455);
+    // The drive, folder and file lists, over the whole frame; Enter stays
+    // with "Pas de son".
+    m_navigateur = new NavigateurFichiers({k_motifWave}, NavigateurFichiers::OuvertureDossier::DoubleClic, cadre);
+    m_navigateur->setGeometry(cadre->rect());
+    m_navigateur->PlaceListes({120, 240, 5175, 330}, {120, 720, 2895, 1830}, {3240, 720, 2052, 1455});
 
     auto* etiquette = new QLabel(TexteLangue(126, langue), this);
     etiquette->setObjectName(QStringLiteral("Label1"));
@@ -91,28 +76,18 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const Q
     PlaceTwips(m_annuler, 4080, 3240, 1335, 390);
     m_annuler->setDefault(true);
 
-    connect(m_lecteurs, qOverload<int>(&QComboBox::activated), this, &Dialogue::ChangeLecteur);
-    // A double-click opens a folder; Enter stays with the default button.
-    connect(m_repertoires, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* element) {
-        ChangeRepertoire(element->data(k_roleChemin).toString());
-    });
-    // A file is picked when it is selected, by a click or the arrow keys
-    // (the list taking the focus selects nothing).
-    connect(m_fichiers, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> choisis = m_fichiers->selectedItems();
-        if (!choisis.isEmpty())
-            ChoisitFichier(choisis.first());
-    });
-    connect(m_fichiers, &QListWidget::itemClicked, this, &Dialogue::ChoisitFichier);
-    connect(m_fichiers, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* element) {
-        ChoisitFichier(element);
+    // A file is picked when it is selected, by a click or the arrow keys.
+    connect(m_navigateur, &NavigateurFichiers::FichierSelectionne, this, &Dialogue::ChoisitFichier);
+    connect(m_navigateur, &NavigateurFichiers::FichierClique, this, &Dialogue::ChoisitFichier);
+    connect(m_navigateur, &NavigateurFichiers::FichierDoubleClique, this, [this](const QString& nom) {
+        ChoisitFichier(nom);
         Valide();
     });
+    connect(m_navigateur, &NavigateurFichiers::RepertoireChange, this, &Dialogue::NomInactif);
     connect(m_playFic, &QPushButton::clicked, this, &Dialogue::Ecoute);
     connect(m_ouvrir, &QPushButton::clicked, this, &Dialogue::Valide);
     connect(m_annuler, &QPushButton::clicked, this, &Dialogue::PasDeSon);
 
-    RemplitLecteurs();
     if (!ChangeRepertoire(QDir::currentPath()))
         ChangeRepertoire(QDir::rootPath());
 
@@ -124,96 +99,19 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const Q
     m_annuler->setFocus(Qt::OtherFocusReason);
 }
 
-void Dialogue::RemplitLecteurs()
+QString Dialogue::RepertoireCourant() const
 {
-    m_lecteurs->clear();
-    QStringList racines;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !racines.contains(volume.rootPath()))
-            racines << volume.rootPath();
-    }
-    if (!racines.contains(QDir::rootPath()))
-        racines << QDir::rootPath();
-    racines.sort(Qt::CaseInsensitive);
-    for (const QString& racine : std::as_const(racines))
-        m_lecteurs->addItem(QDir::toNativeSeparators(racine), racine);
-}
-
-void Dialogue::SelectionneLecteurDe(const QString& chemin)
-{
-    int index = m_lecteurs->findData(QStorageInfo(chemin).rootPath());
-    if (index < 0)
-        index = m_lecteurs->findData(QDir::rootPath());
-    if (index >= 0)
-        m_lecteurs->setCurrentIndex(index);
-}
-
-void Dialogue::ChangeLecteur(int index)
-{
-    const QString racine = m_lecteurs->itemData(index).toString();
-    if (!racine.isEmpty() && ChangeRepertoire(racine))
-        return;
-    // A volume that cannot be read: back to the one of the game's own folder.
-    SelectionneLecteurDe(QCoreApplication::applicationDirPath());
+    return m_navigateur->RepertoireCourant();
 }
 
 bool Dialogue::ChangeRepertoire(const QString& repertoire)
 {
-    if (repertoire.isEmpty() || !RepertoireLisible(repertoire))
-        return false;
-    m_repertoire = QDir(repertoire).absolutePath();
-    SelectionneLecteurDe(m_repertoire);
-    RemplitRepertoires();
-    RemplitFichiers();
-    NomInactif();
-    return true;
+    return m_navigateur->ChangeRepertoire(repertoire);
 }
 
-void Dialogue::RemplitRepertoires()
+void Dialogue::ChangeLecteur(int index)
 {
-    m_repertoires->clear();
-    const QIcon ouvert = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon ferme = style()->standardIcon(QStyle::SP_DirClosedIcon);
-
-    // The open folders from the root down to the current one, then its
-    // sub-folders, each one step further in.
-    QStringList chaine;
-    QDir dossier(m_repertoire);
-    chaine.prepend(dossier.absolutePath());
-    while (!dossier.isRoot() && dossier.cdUp())
-        chaine.prepend(dossier.absolutePath());
-    int niveau = 0;
-    QListWidgetItem* courant = nullptr;
-    for (const QString& chemin : std::as_const(chaine)) {
-        const QDir d(chemin);
-        const QString nom = d.isRoot() ? QDir::toNativeSeparators(chemin) : d.dirName();
-        auto* element = new QListWidgetItem(ouvert, QString(niveau * 2, QLatin1Char(' ')) + nom, m_repertoires);
-        element->setData(k_roleChemin, chemin);
-        courant = element;
-        ++niveau;
-    }
-    const QFileInfoList sousDossiers =
-        QDir(m_repertoire).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : sousDossiers) {
-        auto* element =
-            new QListWidgetItem(ferme, QString(niveau * 2, QLatin1Char(' ')) + info.fileName(), m_repertoires);
-        element->setData(k_roleChemin, info.absoluteFilePath());
-    }
-    m_repertoires->setCurrentItem(courant);
-}
-
-void Dialogue::RemplitFichiers()
-{
-    const QSignalBlocker bloque(m_fichiers);
-    m_fichiers->clear();
-    // Letter case is ignored, as on the game's home system: "BIP.WAV" is a
-    // wave file too.
-    QDir dossier(m_repertoire);
-    dossier.setNameFilters({k_motifWave});
-    dossier.setFilter(QDir::Files);
-    dossier.setSorting(QDir::Name | QDir::IgnoreCase);
-    m_fichiers->addItems(dossier.entryList());
-    m_fichiers->setCurrentRow(-1);
+    m_navigateur->ChangeLecteur(index);
 }
 
 void Dialogue::NomInactif()
@@ -225,11 +123,9 @@ void Dialogue::NomInactif()
     m_ouvrir->setEnabled(false);
 }
 
-void Dialogue::ChoisitFichier(QListWidgetItem* element)
+void Dialogue::ChoisitFichier(const QString& nom)
 {
-    if (!element)
-        return;
-    m_fichierClique = element->text();
+    m_fichierClique = nom;
     m_nomWave->DefinitTexte(m_fichierClique);
     m_nomWave->DefinitCouleurFond(Qt::white);
     m_nomWave->DefinitCouleurTexte(Qt::black);
@@ -241,7 +137,7 @@ QString Dialogue::CheminChoisi() const
     if (m_fichierClique.isEmpty())
         return QString();
     // No doubled separator when the folder is a root.
-    return DansRepertoire(m_repertoire, m_fichierClique);
+    return DansRepertoire(m_navigateur->RepertoireCourant(), m_fichierClique);
 }
 
 void Dialogue::EnregistreChoix()

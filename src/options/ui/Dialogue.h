@@ -14,10 +14,8 @@
 
 #include <functional>
 
+class NavigateurFichiers;
 class Panneau3D;
-class QComboBox;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 class Dialogue : public QDialog
@@ -33,7 +31,7 @@ public:
     // The folder shown, and showing another one (as a double-click in the
     // folder list does). False, and nothing changes, for a folder that cannot
     // be read.
-    QString RepertoireCourant() const { return m_repertoire; }
+    QString RepertoireCourant() const;
     bool ChangeRepertoire(const QString& repertoire);
 
     // The volume chosen in the drive list; one that cannot be read puts the
@@ -58,22 +56,15 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
-    void RemplitLecteurs();
-    void SelectionneLecteurDe(const QString& chemin);
-    void RemplitRepertoires();
-    void RemplitFichiers();
     void NomInactif();
-    void ChoisitFichier(QListWidgetItem* element);
+    void ChoisitFichier(const QString& nom);
     void EnregistreChoix();
 
     Reglages& m_reglages;
     int m_evenement;
     std::function<void(const QString&)> m_ecoute;
-    QString m_repertoire;
     QString m_fichierClique;
-    QComboBox* m_lecteurs = nullptr;
-    QListWidget* m_repertoires = nullptr;
-    QListWidget* m_fichiers = nullptr;
+    NavigateurFichiers* m_navigateur = nullptr;
     Panneau3D* m_nomWave = nullptr;
     QPushButton* m_playFic = nullptr;
     QPushButton* m_ouvrir = nullptr;

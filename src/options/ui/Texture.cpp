@@ -1,35 +1,22 @@
 #include "options/ui/Texture.h"
 
 #include "options/ui/BandeGravee.h"
+#include "options/ui/NavigateurFichiers.h"
 #include "options/ui/ThemeJeu.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
 #include "resources/Textes.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QStorageInfo>
-#include <QStyle>
 
 namespace {
 int Langue(const QString& langage)
 {
     return langage.trimmed() == QLatin1String("0") ? 0 : 1;
-}
-
-constexpr int k_roleChemin = Qt::UserRole + 1;
-
-bool RepertoireLisible(const QString& chemin)
-{
-    const QFileInfo info(chemin);
-    return info.isDir() && info.isReadable() && QDir(chemin).exists();
 }
 }
 
@@ -49,15 +36,12 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& l
     auto* cadre = new Cadre(this);
     PlaceTwips(cadre, 120, 0, 6252, 2652);
 
-    m_lecteurs = new QComboBox(cadre);
-    m_lecteurs->setObjectName(QStringLiteral("Drive1"));
-    PlaceTwips(m_lecteurs, 120, 240, 6012, 330);
-    m_repertoires = new QListWidget(cadre);
-    m_repertoires->setObjectName(QStringLiteral("Dir1"));
-    PlaceTwips(m_repertoires, 120, 720, 3852, 1752);
-    m_fichiers = new QListWidget(cadre);
-    m_fichiers->setObjectName(QStringLiteral("File1"));
-    PlaceTwips(m_fichiers, 4080, 720, 2052, 1455);
+    // The drive, folder and file lists, over the whole frame; Enter in the
+    // folder list opens the highlighted folder.
+    m_navigateur =
+        new NavigateurFichiers(MotifsTexture(cible), NavigateurFichiers::OuvertureDossier::Activation, cadre);
+    m_navigateur->setGeometry(cadre->rect());
+    m_navigateur->PlaceListes({120, 240, 6012, 330}, {120, 720, 3852, 1752}, {4080, 720, 2052, 1455});
 
     auto* etiquette = new QLabel(TexteLangue(126, langue), this);
     etiquette->setObjectName(QStringLiteral("Label1"));
@@ -81,22 +65,16 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& l
     PlaceTwips(m_ouvrir, 2640, 3240, 1335, 390);
     m_ouvrir->setEnabled(false);
 
-    connect(m_lecteurs, qOverload<int>(&QComboBox::activated), this, &Texture::ChangeLecteur);
-    connect(m_repertoires, &QListWidget::itemActivated, this, [this](QListWidgetItem* element) {
-        ChangeRepertoire(element->data(k_roleChemin).toString());
-    });
-    connect(m_fichiers, &QListWidget::itemClicked, this, &Texture::ClicFichier);
-    connect(m_fichiers, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* element) {
-        ClicFichier(element);
+    // A file is picked by a click, not by the arrow keys.
+    connect(m_navigateur, &NavigateurFichiers::FichierClique, this, &Texture::ClicFichier);
+    connect(m_navigateur, &NavigateurFichiers::FichierDoubleClique, this, [this](const QString& nom) {
+        ClicFichier(nom);
         Valide();
     });
+    connect(m_navigateur, &NavigateurFichiers::RepertoireChange, this, &Texture::NomInactif);
     connect(m_ouvrir, &QPushButton::clicked, this, &Texture::Valide);
 
-    RemplitLecteurs();
-    QString depart = repertoire;
-    if (!RepertoireLisible(depart))
-        depart = QDir::currentPath();
-    if (!ChangeRepertoire(depart))
+    if (!ChangeRepertoire(repertoire) && !ChangeRepertoire(QDir::currentPath()))
         ChangeRepertoire(QDir::rootPath());
 
     // Centred on the window that opened it.
@@ -106,94 +84,19 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& l
     }
 }
 
-void Texture::RemplitLecteurs()
+QString Texture::RepertoireCourant() const
 {
-    m_lecteurs->clear();
-    QStringList racines;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        if (!racines.contains(volume.rootPath()))
-            racines << volume.rootPath();
-    }
-    if (!racines.contains(QDir::rootPath()))
-        racines << QDir::rootPath();
-    racines.sort(Qt::CaseInsensitive);
-    for (const QString& racine : racines)
-        m_lecteurs->addItem(QDir::toNativeSeparators(racine), racine);
-}
-
-void Texture::SelectionneLecteurDe(const QString& chemin)
-{
-    const QString racine = QStorageInfo(chemin).rootPath();
-    int index = m_lecteurs->findData(racine);
-    if (index < 0)
-        index = m_lecteurs->findData(QDir::rootPath());
-    if (index >= 0)
-        m_lecteurs->setCurrentIndex(index);
-}
-
-void Texture::ChangeLecteur(int index)
-{
-    const QString racine = m_lecteurs->itemData(index).toString();
-    if (!racine.isEmpty() && ChangeRepertoire(racine))
-        return;
-    // An unreadable drive: back to the drive of the game's own folder.
-    SelectionneLecteurDe(QCoreApplication::applicationDirPath());
+    return m_navigateur->RepertoireCourant();
 }
 
 bool Texture::ChangeRepertoire(const QString& repertoire)
 {
-    if (repertoire.isEmpty() || !RepertoireLisible(repertoire))
-        return false;
-    m_repertoire = QDir(repertoire).absolutePath();
-    SelectionneLecteurDe(m_repertoire);
-    RemplitRepertoires();
-    RemplitFichiers();
-    NomInactif();
-    return true;
+    return m_navigateur->ChangeRepertoire(repertoire);
 }
 
-void Texture::RemplitRepertoires()
+void Texture::ChangeLecteur(int index)
 {
-    m_repertoires->clear();
-    const QIcon ouvert = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon ferme = style()->standardIcon(QStyle::SP_DirClosedIcon);
-
-    // The open folders from the root down to the current one, then its
-    // sub-folders, each indented one step more.
-    QStringList chaine;
-    QDir dossier(m_repertoire);
-    chaine.prepend(dossier.absolutePath());
-    while (!dossier.isRoot() && dossier.cdUp())
-        chaine.prepend(dossier.absolutePath());
-    int niveau = 0;
-    QListWidgetItem* courant = nullptr;
-    for (const QString& chemin : chaine) {
-        const QString nom = QDir(chemin).isRoot() ? QDir::toNativeSeparators(chemin) : QDir(chemin).dirName();
-        auto* element = new QListWidgetItem(ouvert, QString(niveau * 2, QLatin1Char(' ')) + nom, m_repertoires);
-        element->setData(k_roleChemin, chemin);
-        courant = element;
-        ++niveau;
-    }
-    const QFileInfoList sousDossiers = QDir(m_repertoire).entryInfoList(
-        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : sousDossiers) {
-        auto* element = new QListWidgetItem(ferme, QString(niveau * 2, QLatin1Char(' ')) + info.fileName(),
-                                            m_repertoires);
-        element->setData(k_roleChemin, info.absoluteFilePath());
-    }
-    m_repertoires->setCurrentItem(courant);
-}
-
-void Texture::RemplitFichiers()
-{
-    m_fichiers->clear();
-    const QFileInfoList fichiers = QDir(m_repertoire).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : fichiers) {
-        if (CorrespondMotifTexture(info.fileName(), m_cible))
-            m_fichiers->addItem(info.fileName());
-    }
+    m_navigateur->ChangeLecteur(index);
 }
 
 void Texture::NomInactif()
@@ -206,23 +109,22 @@ void Texture::NomInactif()
     m_ouvrir->setEnabled(false);
 }
 
-void Texture::ClicFichier(QListWidgetItem* element)
+void Texture::ClicFichier(const QString& nom)
 {
-    if (!element)
-        return;
-    m_fichierClique = element->text();
+    m_fichierClique = nom;
+    const QString chemin = CheminTextureChoisie(m_navigateur->RepertoireCourant(), m_fichierClique);
     m_nom->DefinitTexte(m_fichierClique);
     m_nom->DefinitCouleurFond(Qt::white);
     m_nom->DefinitCouleurTexte(Qt::black);
     m_ouvrir->setEnabled(true);
-    m_apercu->DefinitImageFond(ThemeJeu::LitImage(CheminTextureChoisie(m_repertoire, m_fichierClique)));
+    m_apercu->DefinitImageFond(ThemeJeu::LitImage(chemin));
 }
 
 void Texture::Valide()
 {
     if (m_fichierClique.isEmpty())
         return;
-    m_choisie = CheminTextureChoisie(m_repertoire, m_fichierClique);
+    m_choisie = CheminTextureChoisie(m_navigateur->RepertoireCourant(), m_fichierClique);
     accept();
 }
 

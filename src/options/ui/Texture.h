@@ -12,9 +12,7 @@
 
 #include <optional>
 
-class QComboBox;
-class QListWidget;
-class QListWidgetItem;
+class NavigateurFichiers;
 class QPushButton;
 class Panneau3D;
 
@@ -30,10 +28,10 @@ public:
     // The path picked, empty while nothing was picked.
     QString TextureChoisie() const { return m_choisie; }
 
-    // The folder shown, and showing another one (as a double-click in the
-    // folder list does). False, and nothing changes, for a folder that
+    // The folder shown, and showing another one (as a double-click or Enter
+    // in the folder list does). False, and nothing changes, for a folder that
     // cannot be read.
-    QString RepertoireCourant() const { return m_repertoire; }
+    QString RepertoireCourant() const;
     bool ChangeRepertoire(const QString& repertoire);
 
     // The volume chosen in the drive list; an unreadable one puts the list
@@ -44,21 +42,14 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
-    void RemplitLecteurs();
-    void SelectionneLecteurDe(const QString& chemin);
-    void RemplitRepertoires();
-    void RemplitFichiers();
     void NomInactif();
-    void ClicFichier(QListWidgetItem* element);
+    void ClicFichier(const QString& nom);
     void Valide();
 
     CibleTexture m_cible;
-    QString m_repertoire;
     QString m_choisie;
     QString m_fichierClique;
-    QComboBox* m_lecteurs;
-    QListWidget* m_repertoires;
-    QListWidget* m_fichiers;
+    NavigateurFichiers* m_navigateur;
     Panneau3D* m_nom;
     Panneau3D* m_apercu;
     QPushButton* m_ouvrir;
