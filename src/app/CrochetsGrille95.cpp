@@ -1,10 +1,19 @@
-// The places where the windows and parts of the game that are not built yet
-// plug into the main window. Each one is called from exactly one place of
-// Grille95.cpp; until its window exists it opens nothing and says nothing.
+// The places where the game's other windows plug into the main window: the
+// command bar's windows, the visual theme with the desktop mask, the high
+// scores and the saved games. Each one is called from exactly one place of
+// Grille95.cpp.
 #include "app/Grille95.h"
 
+#include "app/SortieSonsJeu.h"
 #include "dictionary/NomsFichiers.h"
 #include "dictionary/ui/GestionMots.h"
+#include "options/ui/Apropos.h"
+#include "options/ui/CacheBureau.h"
+#include "options/ui/OuvreAide.h"
+#include "options/ui/Regles.h"
+#include "options/ui/Sons.h"
+#include "platform/Panneau3D.h"
+#include "platform/VisionneuseAide.h"
 #include "storage/InstantaneSauvegarde.h"
 #include "storage/ui/EnregistrementPartie.h"
 #include "storage/ui/EntreeScore.h"
@@ -19,6 +28,39 @@
 // already done by the caller.
 void Grille95::OuvreReglages()
 {
+    LiensReglages liens;
+    liens.reglages = &m_reglages;
+    liens.repertoire = m_repertoire;
+    liens.locale = m_dependances.locale;
+    liens.theme = &m_theme;
+    liens.fenetreJeu = this;
+    liens.memoireMasque = &m_memoireMasque;
+    liens.definitCouleurFondJeu = [this](const QColor& couleur) {
+        // The texture, if the game has one, comes back at the next activation.
+        m_couleurFond = couleur;
+        m_fondFenetre = QPixmap();
+        update();
+    };
+    // The quick toggle and the weight panel are painted from the settings.
+    liens.afficheControleMot = [this](bool) {
+        m_jeu.CalculePoids();
+        Synchronise();
+    };
+    liens.afficheVisuPoids = [this](const QString&) {
+        m_jeu.CalculePoids();
+        Synchronise();
+    };
+    liens.disposeClavier = [this] {
+        m_jeu.Clavier_INI();
+        Synchronise();
+    };
+    // A mask to refresh: the game minimised hides it, and the restore after
+    // the window (ApresReglages) shows it again, repainted.
+    liens.rafraichitMasque = [this] {
+        if (m_etatMasque.DecideRafraichissement(m_reglages))
+            showMinimized();
+    };
+    MontreReglages(liens, this, [this](QDialog& f) { return MontreModal(f); });
 }
 
 // Command 2: NouvScore := "0", then the high-score window `Scores`, modally.
@@ -39,16 +81,27 @@ void Grille95::OuvreGestionMots()
 // Command 4: the sounds window `Sons`, modally.
 void Grille95::OuvreSons()
 {
+    LiensSons liens;
+    liens.reglages = &m_reglages;
+    liens.repertoire = m_repertoire;
+    liens.fenetreJeu = this;
+    liens.ecoute = [this](const QString& chemin) { m_sons->Ecoute(chemin); };
+    liens.afficheIndicateurSon = [this] { Synchronise(); };
+    liens.montreModal = [this](QDialog& f) { return MontreModal(f); };
+    Sons fenetre(liens, this);
+    MontreModal(fenetre);
 }
 
 // Command 5: the about window `Apropos`, modally.
 void Grille95::OuvreApropos()
 {
+    MontreApropos(this, m_reglages.Langage, [this](QDialog& f) { return MontreModal(f); });
 }
 
-// Command 6: the help file of the language (FichierAide()) at its contents.
+// Command 6 and F1: the help file of the language (FichierAide()) at its contents.
 void Grille95::OuvreAide()
 {
+    ::OuvreAide(this, m_repertoire, m_reglages.Langage, k_sommaireAide);
 }
 
 // --- Visual theme and desktop mask ---------------------------------------------------
@@ -58,28 +111,60 @@ void Grille95::OuvreAide()
 // keyboard layout.
 void Grille95::AppliqueTheme()
 {
+    QList<Panneau3D*> panneaux;
+    panneaux.append(m_fondBout);
+    for (Panneau3D* p : m_titreFond)
+        panneaux.append(p);
+    for (Panneau3D* p : m_bouton)
+        panneaux.append(p);
+    for (Panneau3D* p : m_logo)
+        panneaux.append(p);
+    for (Panneau3D* p : m_roue)
+        panneaux.append(p);
+    for (int k = 1; k <= 27; ++k)
+        panneaux.append(m_key[k]);
+    for (Panneau3D* p : m_relief)
+        panneaux.append(p);
+    panneaux.append({m_visuPoids, m_titreSaisie, m_temps, m_alerteur, m_score1, m_visuMots1, m_visuErreurs1,
+                     m_bouleNoire});
+    const FondFenetreJeu fond = ::AppliqueTheme(m_reglages, m_theme, size(), devicePixelRatioF(), panneaux,
+                                                [this] { m_jeu.Clavier_INI(); });
+    m_fondFenetre = fond.image;
+    m_couleurFond = fond.couleur;
+    Synchronise();  // the keyboard captions and the grid cover's colour
+    update();
 }
 
-// Before the settings window: what the theme must compare afterwards (the
-// desktop colour Fondclavier, TypColBur and the desktop texture Futur2).
-// MaskBurMemorise is kept by the window itself.
+// Before the settings window: the mask settings it must compare at its OK
+// (MaskBur, the desktop colour Fondclavier, TypColBur and the desktop
+// texture Futur2).
 void Grille95::MemoriseThemeAvantReglages()
 {
+    m_memoireMasque = MemoriseMasque(m_reglages);
+    m_etatMasque.MemoriseAvantReglages(m_reglages);
 }
 
 // The full-screen desktop mask `CacheBureau`, shown and hidden by the resize
-// handler.
+// handler; made the first time it is shown.
 void Grille95::MontreCacheBureau()
 {
+    if (!m_cacheBureau)
+        m_cacheBureau = new CacheBureau(&m_reglages, &m_theme, this);
+    m_cacheBureau->Montre();
 }
 
 void Grille95::CacheCacheBureau()
 {
+    if (m_cacheBureau)
+        m_cacheBureau->Cache();
 }
 
-// At closing: the mask window `CacheBureau` and the texture window `FondTxt` go.
+// At closing: the mask window `CacheBureau` and the help viewer go.
 void Grille95::FermeFenetresTheme()
 {
+    delete m_cacheBureau;
+    m_cacheBureau = nullptr;
+    FermeAide();
 }
 
 // --- High scores and saved games (asked by the rules of the game) -----------------------

@@ -1,11 +1,12 @@
 #include "app/Grille95.h"
 
 #include "app/SortieSonsJeu.h"
-#include "dictionary/AjoutMotInconnu.h"
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/NomsFichiers.h"
+#include "dictionary/ui/AjoutMot.h"
 #include "dictionary/ui/Lecture.h"
 #include "game/ui/Brelo.h"
+#include "options/ui/CacheBureau.h"
 #include "options/ui/Version.h"
 #include "platform/BoitesMessages.h"
 #include "platform/Forme.h"
@@ -21,11 +22,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 
 // --- Two controls that preview the keys for the window ---------------------------
@@ -177,7 +179,7 @@ int CodeCaractere(const QKeyEvent* e)
 }
 
 // The key code of a key going down, as the game's handlers know it.
-int CodeTouche(const QKeyEvent* e)
+int CodeToucheEnfoncee(const QKeyEvent* e)
 {
     const int k = e->key();
     switch (k) {
@@ -257,7 +259,11 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     setFixedSize(TwipsVersPixels(LargeurClient), TwipsVersPixels(HauteurAvecClavier));
 }
 
-Grille95::~Grille95() = default;
+Grille95::~Grille95()
+{
+    // The mask is a window of its own, without a parent.
+    delete m_cacheBureau;
+}
 
 void Grille95::ConstruitFenetre()
 {
@@ -273,6 +279,10 @@ void Grille95::ConstruitFenetre()
     const QSize t = m_imageTitre.isNull() ? QSize(1, 1) : m_imageTitre.deviceIndependentSize().toSize();
     m_gameTitr->setGeometry(0, TwipsVersPixels(-10000), t.width(), t.height());
     m_gameTitr->setFocus();
+
+    // F1: the help file at its contents, as the help command.
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(aide, &QShortcut::activated, this, [this] { OuvreAide(); });
 }
 
 void Grille95::ConstruitBarreCommandes()
@@ -534,9 +544,7 @@ bool Grille95::Demarre()
     m_jeu.Initialise();  // keyboard tables and the start-up look of the game
     Partie& partie = m_jeu.partie();
     partie.CompteTouches = 0;
-    m_premierRedimensionnement = 1;
-    m_masqueSuspendu = 0;
-    m_masqueModifie = 0;
+    m_etatMasque = EtatMasque();
 
     m_repertoire = m_dependances.repertoire.isEmpty() ? QDir::currentPath() : m_dependances.repertoire;
 
@@ -572,11 +580,7 @@ bool Grille95::Demarre()
 
 void Grille95::AppliqueConfiguration()
 {
-    const ResultatConfiguration lu = LitConfiguration(
-        m_repertoire, [this](TextureConfiguration quelle, const QString& chemin) {
-            return ChargeTexture(static_cast<int>(quelle), chemin);
-        },
-        m_dependances.locale);
+    const ResultatConfiguration lu = LitConfiguration(m_repertoire, m_theme.Chargeur(), m_dependances.locale);
     m_reglages = lu.reglages;
 
     bool ok = false;
@@ -587,22 +591,6 @@ void Grille95::AppliqueConfiguration()
     if (!isMaximized())
         AjusteHauteur();
     m_jeu.CalculePoids();
-}
-
-bool Grille95::ChargeTexture(int quelle, const QString& chemin)
-{
-    QPixmap* cible = nullptr;
-    switch (static_cast<TextureConfiguration>(quelle)) {
-    case TextureConfiguration::FondJeu: cible = &m_textureJeu; break;
-    case TextureConfiguration::FondBureau: cible = &m_textureBureau; break;
-    case TextureConfiguration::Peau: cible = &m_peau; break;
-    }
-    if (!cible)
-        return true;
-    *cible = QPixmap();
-    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
-        return true;
-    return cible->load(chemin);
 }
 
 void Grille95::ChoisitLangueDemarrage()
@@ -722,7 +710,10 @@ void Grille95::AppliqueLangue()
     m_titreSaisie->DefinitTexte(Texte(228));
     m_titreFond[1]->DefinitTexte(QString());
     m_langueAppliquee = true;
-    // The icons of commands 0, 1, 3 and 4 and the first caption follow the game state.
+    // The icons of commands 0, 1, 3 and 4 back to their normal look (the
+    // new-game light lit, also when the animation stopped for the settings
+    // window does not start again), and the first caption, from the game state.
+    m_jeu.RemetIconesNormales();
     Synchronise();
 }
 
@@ -843,7 +834,6 @@ void Grille95::CommandeReglages()
 {
     const QString nombreAvant = m_reglages.Nombre;
     const QString langageAvant = m_reglages.Langage;
-    m_maskBurMemorise = m_reglages.Entier(m_reglages.MaskBur);
     MemoriseThemeAvantReglages();
 
     m_jeu.ArreteAnimation();
@@ -860,10 +850,9 @@ bool Grille95::ApresReglages(const QString& nombreAvant, const QString& langageA
 
     AppliqueLangue();
 
-    if (m_masqueModifie == 1) {
-        m_masqueModifie = 0;
+    // The settings window minimised the game to refresh the mask: back.
+    if (m_etatMasque.FinReglages())
         showNormal();
-    }
     if (m_reglages.Nombre != nombreAvant || m_reglages.Langage != langageAvant) {
         QCoreApplication::processEvents();
         if (!ChoisitDictionnaire())
@@ -1084,12 +1073,25 @@ void Grille95::AnimeRemplissage(int cellule)
     panneau->DefinitTypeRemplissage(Panneau3D::TypeRemplissage::Cercle);
     panneau->DefinitPourcentRemplissage(0);
     panneau->DefinitRemplissageActif(true);
+    // Red, green, then blue circles widening from 0 to 100 %: 303 steps,
+    // paced so that the whole draw lasts about 0.6 s on any machine. The
+    // window keeps painting meanwhile; keys and clicks wait for the end.
+    QElapsedTimer horloge;
+    horloge.start();
+    int pas = 0;
     for (const QColor& couleur : {CouleurWindows(255), CouleurWindows(65280), CouleurWindows(16711680)}) {
         panneau->DefinitPourcentRemplissage(0);
         panneau->DefinitCouleurRemplissage(couleur);
         for (int pourcent = 0; pourcent <= 100; ++pourcent) {
             panneau->DefinitPourcentRemplissage(pourcent);
             panneau->repaint();
+            const qint64 echeance = qint64(++pas) * k_pasRemplissageMs;
+            do {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                const qint64 reste = echeance - horloge.elapsed();
+                if (reste > 0)
+                    QThread::msleep(static_cast<unsigned long>(qMin<qint64>(reste, k_pasRemplissageMs)));
+            } while (horloge.elapsed() < echeance);
         }
     }
     panneau->DefinitRemplissageActif(false);
@@ -1110,17 +1112,8 @@ int Grille95::AjoutMot(const QString& mot)
 {
     // The cover with its red cross is over the grid while the question is open.
     Rafraichit();
-    const bool oui = QuestionOuiNon(this, Texte(230), Texte(238) + QLatin1Char('\n') + mot, BoutonParDefaut::Oui);
-    if (!oui)
-        return 1;
-    Sablier sablier;
-    const ResultatAjoutMot ajout = AjouteMotInconnu(m_dictionnaire, mot.trimmed().toUpper().toLatin1(), m_nomFichier);
-    if (ajout.DictionnairePlein())
-        MessageAvertissement(this, TitreApplication(),
-                             TexteDictionnairePlein(m_dictionnaire.CapaciteMaximale(), m_reglages.langage()));
-    else if (ajout.EchecEcriture())
-        MessageErreur(this, Texte(124), Texte(118));
-    return ajout.Reponse();
+    return DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langage(),
+                           [this](QDialog& f) { return MontreModal(f); });
 }
 
 void Grille95::FeliciteBonus()
@@ -1163,27 +1156,12 @@ void Grille95::resizeEvent(QResizeEvent* evenement)
 
 void Grille95::ApresRedimensionnement()
 {
-    const QString maskBur = m_reglages.MaskBur.trimmed();
-    if (m_masqueSuspendu == 1 && maskBur == QLatin1String("1")) {
-        MontreCacheBureau();
-        m_masqueSuspendu = 0;
-    } else if (m_masqueSuspendu == 1 && maskBur == QLatin1String("0")) {
-        m_masqueSuspendu = 0;
-    }
-    if (isMinimized()) {
-        CacheCacheBureau();
-        m_masqueSuspendu = 1;
-    }
-    const int maskBurNombre = m_reglages.Entier(maskBur);
-    if (m_premierRedimensionnement == 0 && m_maskBurMemorise != maskBurNombre && m_masqueModifie == 0) {
-        m_maskBurMemorise = maskBurNombre;
-        m_masqueModifie = 1;
-    }
-    if (m_premierRedimensionnement == 1 && (maskBur == QLatin1String("0") || maskBur == QLatin1String("1"))) {
-        m_premierRedimensionnement = 0;
-        m_maskBurMemorise = maskBurNombre;
-        if (maskBur == QLatin1String("1"))
-            MontreCacheBureau();
+    // The mask goes with a minimised game and comes back with it; the first
+    // resize shows it with the game, unless the game starts minimised.
+    switch (m_etatMasque.Redimensionnement(isMinimized(), m_reglages)) {
+    case EtatMasque::Action::Montrer: MontreCacheBureau(); break;
+    case EtatMasque::Action::Cacher: CacheCacheBureau(); break;
+    case EtatMasque::Action::Rien: break;
     }
 }
 
@@ -1225,7 +1203,7 @@ void Grille95::ToucheEnfonceeFenetre(QKeyEvent* evenement)
         return;
     // A key held down repeats its press without a release in between: the
     // game counts the repeats and types the letter once.
-    m_jeu.ToucheEnfoncee(CodeTouche(evenement));
+    m_jeu.ToucheEnfoncee(CodeToucheEnfoncee(evenement));
     const int caractere = CodeCaractere(evenement);
     if (caractere > 0)
         m_jeu.TouchePressee(caractere);
@@ -1252,7 +1230,7 @@ void Grille95::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!m_fondFenetre.isNull())
-        p.drawPixmap(0, 0, m_fondFenetre);
+        p.drawTiledPixmap(rect(), m_fondFenetre);
     else
         p.fillRect(rect(), m_couleurFond);
 }

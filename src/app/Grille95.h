@@ -16,6 +16,8 @@
 #include "game/EnvironnementJeu.h"
 #include "game/Hasard.h"
 #include "game/Jeu.h"
+#include "options/EtatMasque.h"
+#include "options/ui/ThemeJeu.h"
 #include "storage/Reglages.h"
 #include "storage/TableScores.h"
 
@@ -28,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+class CacheBureau;
 class Forme;
 class Panneau3D;
 class QDialog;
@@ -66,6 +69,9 @@ public:
     static constexpr int LargeurClient = LargeurFenetre - 2 * 30;
     static constexpr int HauteurAvecClavier = 7150 - 384;
     static constexpr int HauteurSansClavier = 5740 - 384;
+    // Pause after each of the 303 steps of a drawn ball's circles (about 0.6 s
+    // in all).
+    static constexpr int k_pasRemplissageMs = 2;
 
     explicit Grille95(DependancesGrille95 dependances = {}, QWidget* parent = nullptr);
     ~Grille95() override;
@@ -176,7 +182,6 @@ private:
     void RelieEteintBouton(Panneau3D* panneau);
 
     void AppliqueConfiguration();
-    bool ChargeTexture(int quelle, const QString& chemin);
     void ChoisitLangueDemarrage();
     void CommandeReglages();
     void FinProgramme(int code);
@@ -217,20 +222,19 @@ private:
     std::array<int, 7> m_iconeAffichee{-1, -1, -1, -1, -1, -1, -1};
     std::array<QString, 25> m_bouleAffichee{};
 
-    // Desktop-mask bookkeeping of the resize handler.
-    int m_premierRedimensionnement = 1;
-    int m_masqueSuspendu = 0;
-    int m_maskBurMemorise = 0;
-    int m_masqueModifie = 0;
+    // The desktop mask: when it is shown, hidden and refreshed (the resize
+    // handler and the settings command), the mask settings from before the
+    // settings window, and the mask window itself, made when first shown.
+    EtatMasque m_etatMasque;
+    MemoireMasque m_memoireMasque;
+    CacheBureau* m_cacheBureau = nullptr;
 
     // Hidden holders.
     QColor m_couleurFond;
     QPixmap m_imageTitre;           // GameTitr's picture
     QPixmap m_fondLogo;             // FondLogo
-    QPixmap m_textureJeu;           // Fondone: the game texture
-    QPixmap m_textureBureau;        // the desktop-mask texture
-    QPixmap m_peau;                 // the skin of panels and buttons
-    QPixmap m_fondFenetre;          // the window background the theme prepares; none: the colour
+    ThemeJeu m_theme;               // the game and desktop textures and the skin of the panels
+    QPixmap m_fondFenetre;          // the window background the theme prepares, tiled; none: the colour
 
     QTimer m_timer1;
     QTimer m_timer2;

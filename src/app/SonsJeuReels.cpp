@@ -24,3 +24,8 @@ void SonsJeuReels::DemarreSonOuverture(const Reglages& reglages)
 {
     m_evenements->JoueSonOuverture(reglages);
 }
+
+void SonsJeuReels::Ecoute(const QString& chemin)
+{
+    m_evenements->Ecoute(chemin);
+}

@@ -15,9 +15,7 @@ public:
 
     void JoueSon(int evenement, const Reglages& reglages) override;
     void DemarreSonOuverture(const Reglages& reglages) override;
-
-    // For the sound windows (their listen buttons).
-    EvenementsSons& Evenements() { return *m_evenements; }
+    void Ecoute(const QString& chemin) override;
 
 private:
     std::unique_ptr<SortieSonQt> m_sortie;

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's way to the sound events. The sound layer of the game
-// plugs in here; until then the window is silent.
+// The main window's way to the sound events and to the listen buttons of the
+// sound windows.
 #include "storage/Reglages.h"
 
 class SortieSonsJeu
@@ -14,6 +14,10 @@ public:
     // called while the sounds are on; the sound layer checks that the system
     // has a wave-output device.
     virtual void DemarreSonOuverture(const Reglages& reglages) = 0;
+    // A listen button of the sound windows: the wave file played to its end,
+    // whatever SonsActifs says (nothing with an empty path or without a
+    // wave-output device).
+    virtual void Ecoute(const QString& chemin) = 0;
 };
 
 // No sound at all.
@@ -22,4 +26,5 @@ class SortieSonsMuette : public SortieSonsJeu
 public:
     void JoueSon(int, const Reglages&) override {}
     void DemarreSonOuverture(const Reglages&) override {}
+    void Ecoute(const QString&) override {}
 };

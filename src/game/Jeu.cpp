@@ -175,6 +175,13 @@ void Jeu::EteintBouton()
     m_ecran.BoutonSurvole = 9;
 }
 
+void Jeu::RemetIconesNormales()
+{
+    // The icons of buttons 1, 3 and 4 follow the game state; only the blink
+    // of the new-game button can be left over.
+    m_ecran.IconeNouveauJeuEteinte = false;
+}
+
 void Jeu::EtatAucunePartie()
 {
     m_partie.Etat = EtatJeu::AucunePartie;

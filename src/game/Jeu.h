@@ -73,6 +73,9 @@ public:
     int TexteSuivant() const;                    // 236 or 242
     void SurvolBouton(int bouton);
     void EteintBouton();
+    // The command bar takes its normal icons again (the captions are set
+    // afresh): the new-game button lit, not left dim by a stopped animation.
+    void RemetIconesNormales();
     // Quick toggles Reg(0..3); the caller rewrites the configuration after each click.
     void BasculeReglage(int k);
 

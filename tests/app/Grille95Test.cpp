@@ -5,9 +5,16 @@
 #include "app/SortieSonsJeu.h"
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDictionnaire.h"
+#include "dictionary/ui/AjoutMot.h"
 #include "dictionary/ui/Lecture.h"
 #include "game/Marques.h"
+#include "options/ui/Apropos.h"
+#include "options/ui/CacheBureau.h"
+#include "options/ui/Regles.h"
+#include "options/ui/Sons.h"
 #include "options/ui/Version.h"
+#include "platform/ImageJeu.h"
+#include "platform/VisionneuseAide.h"
 #include "platform/BoitesMessagesSimulees.h"
 #include "platform/Forme.h"
 #include "platform/Panneau3D.h"
@@ -15,7 +22,9 @@
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,6 +32,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -43,8 +53,10 @@ class SonsEnregistres : public SortieSonsJeu
 public:
     void JoueSon(int evenement, const Reglages&) override { joues.append(evenement); }
     void DemarreSonOuverture(const Reglages&) override { ++ouvertures; }
+    void Ecoute(const QString& chemin) override { ecoutes.append(chemin); }
     QList<int> joues;
     int ouvertures = 0;
+    QStringList ecoutes;
 };
 
 struct FinEnregistree
@@ -79,11 +91,14 @@ protected:
 
     QString Chemin(const QString& nom) const { return m_dossier.filePath(nom); }
 
-    // A configuration with a chosen language, changed as the test wants.
+    // A configuration with a chosen language and without the desktop mask
+    // (a full-screen window over the game would take the test's mouse),
+    // changed as the test wants.
     void EcritReglages(const std::function<void(Reglages&)>& change = {})
     {
         Reglages r = ReglagesParDefaut(m_dossier.path());
         r.Langage = QStringLiteral("0");
+        r.MaskBur = QStringLiteral("0");
         if (change)
             change(r);
         ASSERT_TRUE(EcritConfiguration(m_dossier.path(), r, GuillemetsConfiguration::Commun));
@@ -136,6 +151,20 @@ void Relache(Grille95& w, Qt::Key touche, const QString& texte = QString(), bool
     QWidget* cible = w.focusWidget() ? w.focusWidget() : &w;
     QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte, repetition);
     QApplication::sendEvent(cible, &relache);
+}
+
+// The desktop mask, a window of its own.
+CacheBureau* Masque()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* masque = qobject_cast<CacheBureau*>(w))
+            return masque;
+    return nullptr;
+}
+
+bool MemeImage(const QPixmap& a, const QPixmap& b)
+{
+    return !a.isNull() && a.toImage() == b.toImage();
 }
 
 void TapeMot(Grille95& w, const QString& mot)
@@ -526,17 +555,32 @@ TEST_F(Grille95Test, UnMotInconnuAjouteEstEcritDansLeDictionnaire)
         r.MotExistant = QStringLiteral("1");
         r.MotValidAuto = QStringLiteral("0");
     });
-    auto w = Fenetre();
+    int questions = 0;
+    QString motDemande;
+    bool grilleCouverte = false;
+    Grille95* fenetre = nullptr;
+    auto w = Fenetre([&](QDialog& d) {
+        auto* question = qobject_cast<AjoutMot*>(&d);
+        if (!question)
+            return d.exec();
+        ++questions;
+        for (int i = 0; i < 6; ++i)
+            motDemande += question->Relief(i)->Texte();
+        grilleCouverte = Controle<QWidget>(*fenetre, QStringLiteral("Cache"))->isVisible();
+        QTest::mouseClick(question->BoutonOui(), Qt::LeftButton);
+        return d.result();
+    });
+    fenetre = w.get();
     ASSERT_TRUE(w->Demarre());
     w->show();
     const int avant = w->dictionnaire().NombreMots();
     w->CommandeBouton(0);
-    m_boites.reponses = {true};
     TapeMot(*w, QStringLiteral("ZZZZZZ"));  // validated with its last letter
 
-    ASSERT_EQ(m_boites.messages.size(), 1);
-    EXPECT_EQ(m_boites.messages[0].genre, MessageAffiche::Genre::Question);
-    EXPECT_TRUE(m_boites.messages[0].texte.contains(QStringLiteral("ZZZZZZ")));
+    ASSERT_EQ(questions, 1);
+    EXPECT_EQ(motDemande, QStringLiteral("ZZZZZZ"));
+    EXPECT_TRUE(grilleCouverte);
+    EXPECT_TRUE(m_boites.messages.isEmpty());
     EXPECT_EQ(w->dictionnaire().NombreMots(), avant + 1);
     Dictionnaire relu(6);
     ASSERT_EQ(LitDictionnaire(Chemin(QStringLiteral("zirvo2K.da6")), 6, relu), ResultatLecture::Ok);
@@ -545,6 +589,174 @@ TEST_F(Grille95Test, UnMotInconnuAjouteEstEcritDansLeDictionnaire)
     // The proposal was evaluated on the first row.
     EXPECT_EQ(Controle(*w, QStringLiteral("Label1(0)"))->Texte(), QStringLiteral("Z"));
     EXPECT_FALSE(Controle<QWidget>(*w, QStringLiteral("Cache"))->isVisible());
+}
+
+// --- The windows of the command bar ------------------------------------------------------------
+
+TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVert)
+{
+    EcritReglages([](Reglages& r) { r.CurAnim = QStringLiteral("1"); });
+    int reglages = 0;
+    auto w = Fenetre([&](QDialog& d) {
+        if (auto* fenetre = qobject_cast<Regles*>(&d)) {
+            ++reglages;
+            fenetre->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(5);
+            fenetre->findChild<QCheckBox*>(QStringLiteral("BoutonAnim"))->click();  // animation off
+            fenetre->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            return d.result();
+        }
+        return d.exec();
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    const QPixmap allume = ImageJeu(QStringLiteral("ico0"));
+    EXPECT_TRUE(MemeImage(Controle(*w, QStringLiteral("BoutImg(0)"))->ImageFond(), allume));
+
+    w->CommandeBouton(1);
+    ASSERT_EQ(reglages, 1);
+    // Five-letter words, written to the file; the animation stays off and the
+    // new-game light is lit, not left dim by the animation stopped for the window.
+    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.da5")));
+    EXPECT_EQ(w->Tektonik()->geometry().width(), TwipsVersPixels(3010));
+    const Reglages relus = LitConfiguration(m_dossier.path()).reglages;
+    EXPECT_EQ(relus.Nombre, QStringLiteral("5"));
+    EXPECT_EQ(relus.CurAnim, QStringLiteral("0"));
+    EXPECT_FALSE(w->jeu().minuteries().TimerDemo);
+    EXPECT_TRUE(MemeImage(Controle(*w, QStringLiteral("BoutImg(0)"))->ImageFond(), allume));
+    EXPECT_EQ(w->Bouton(1)->Biseau(), Panneau3D::TypeBiseau::Aucun);
+}
+
+TEST_F(Grille95Test, LeMasqueSuitLaFenetreEtSaCouleurChangeeLeRepeint)
+{
+    EcritReglages([](Reglages& r) {
+        r.MaskBur = QStringLiteral("1");
+        r.TypColBur = QStringLiteral("0");  // painted with the desktop colour
+    });
+    bool minimiseeAuOk = false;
+    bool masqueCacheAuOk = false;
+    quint32 couleurChoisie = 0;
+    auto w = Fenetre([&](QDialog& d) {
+        if (auto* fenetre = qobject_cast<Regles*>(&d)) {
+            fenetre->ClicOnglet(1);
+            fenetre->ClicPalette(fenetre->CouleurBureau() == 0x0000FF ? 1 : 0);
+            couleurChoisie = fenetre->CouleurBureau();
+            fenetre->Valide();
+            minimiseeAuOk = d.parentWidget()->isMinimized();
+            masqueCacheAuOk = Masque() && !Masque()->isVisible();
+            return d.result();
+        }
+        return d.exec();
+    });
+    ASSERT_TRUE(w->Demarre());
+    EXPECT_EQ(Masque(), nullptr);
+    w->show();
+    ASSERT_NE(Masque(), nullptr);
+    EXPECT_TRUE(Masque()->isVisible());
+
+    // Minimised, the game takes the mask along; restored, it brings it back.
+    w->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(Masque()->isVisible());
+    w->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(Masque()->isVisible());
+
+    // A new desktop colour: OK minimises the game (the mask goes), the
+    // settings command restores it, and the mask comes back in the new colour.
+    w->CommandeBouton(1);
+    EXPECT_TRUE(minimiseeAuOk);
+    EXPECT_TRUE(masqueCacheAuOk);
+    EXPECT_FALSE(w->isMinimized());
+    ASSERT_TRUE(Masque()->isVisible());
+    EXPECT_EQ(Masque()->ImageAffichee().toImage().pixelColor(5, 5), CouleurWindows(couleurChoisie));
+
+    // Closing the game takes the mask away.
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(Masque(), nullptr);
+}
+
+TEST_F(Grille95Test, LaFenetreDesSonsEcouteEtBasculeLIndicateur)
+{
+    EcritReglages([](Reglages& r) { r.SonsActifs = 0; });
+    int fenetres = 0;
+    bool indicateurCoupeApresLaCase = true;
+    Grille95* jeu = nullptr;
+    auto w = Fenetre([&](QDialog& d) {
+        if (auto* sons = qobject_cast<Sons*>(&d)) {
+            ++fenetres;
+            sons->SelectionneEvenement(2);
+            sons->Ecoute();  // heard even with the sounds off
+            sons->findChild<QCheckBox*>(QStringLiteral("ActivationWav"))->click();
+            indicateurCoupeApresLaCase = Controle(*jeu, QStringLiteral("Reg(3)"))->isVisible();
+            sons->Valide();
+            return d.result();
+        }
+        return d.exec();
+    });
+    jeu = w.get();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    ASSERT_TRUE(Controle(*w, QStringLiteral("Reg(3)"))->isVisible());
+    w->CommandeBouton(4);
+    ASSERT_EQ(fenetres, 1);
+    EXPECT_EQ(m_sons->ecoutes, QStringList{w->reglages().FichiersSons.value(2)});
+    EXPECT_FALSE(indicateurCoupeApresLaCase);
+    EXPECT_EQ(w->reglages().SonsActifs, 1);
+    EXPECT_EQ(LitConfiguration(m_dossier.path()).reglages.SonsActifs, 1);
+}
+
+TEST_F(Grille95Test, AProposLAideEtF1)
+{
+    EcritReglages();
+    for (const char* nom : {"zirvo2Kf", "zirvo2Ku"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRVO_SOURCE_DIR "/data/") + QLatin1String(nom), Chemin(QLatin1String(nom))));
+    QStringList montrees;
+    auto w = Fenetre([&](QDialog& d) {
+        montrees.append(d.metaObject()->className());
+        if (qobject_cast<Apropos*>(&d))
+            return 1;
+        return d.exec();
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(5);
+    EXPECT_TRUE(montrees.contains(QStringLiteral("Apropos")));
+
+    w->CommandeBouton(6);
+    ASSERT_NE(VisionneuseAide::InstanceExistante(), nullptr);
+    EXPECT_EQ(VisionneuseAide::InstanceExistante()->FichierOuvert(), Chemin(QStringLiteral("zirvo2Kf")));
+    EXPECT_EQ(w->Bouton(6)->Biseau(), Panneau3D::TypeBiseau::Aucun);
+    FermeAide();
+    ASSERT_EQ(VisionneuseAide::InstanceExistante(), nullptr);
+
+    // F1 opens the same contents.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    ASSERT_NE(VisionneuseAide::InstanceExistante(), nullptr);
+    EXPECT_EQ(VisionneuseAide::InstanceExistante()->FichierOuvert(), Chemin(QStringLiteral("zirvo2Kf")));
+    EXPECT_TRUE(m_boites.messages.isEmpty());
+    // The help goes with the game.
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(VisionneuseAide::InstanceExistante(), nullptr);
+}
+
+TEST_F(Grille95Test, LaBouleTireeSeRemplitEnPlusDUneDemiSeconde)
+{
+    EcritReglages([](Reglages& r) { r.MotValidAuto = QStringLiteral("0"); });
+    auto w = Fenetre([](QDialog& d) { return d.exec(); });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+    const QString cache = w->jeu().partie().Mot1.left(6);
+    QElapsedTimer horloge;
+    horloge.start();
+    TapeMot(*w, cache);
+    const qint64 duree = horloge.elapsed();
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
+    ASSERT_TRUE(m_sons->joues.contains(Jeu::SonBouleJaune) || m_sons->joues.contains(Jeu::SonBouleNoire));
+    // 303 steps of circles, about 2 ms each.
+    EXPECT_GE(duree, 303 * Grille95::k_pasRemplissageMs);
+    EXPECT_LT(duree, 5000);
 }
 
 }

@@ -871,6 +871,29 @@ TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)
     EXPECT_EQ(jeu->IconeBouton(0), 0);
 }
 
+TEST_F(JeuTest, AnimationSwitchedOffWhileStoppedLeavesTheNewGameButtonLitOnceTheCaptionsAreSetAgain)
+{
+    // The settings command stops the animation (the dim light), the player
+    // switches it off, and it does not start again: the captions put the lit
+    // light back.
+    r.CurAnim = "1";
+    jeu->DemarreAnimation();
+    jeu->ArreteAnimation();
+    EXPECT_EQ(jeu->IconeBouton(0), 9);
+    r.CurAnim = "0";
+    jeu->DemarreAnimation();
+    EXPECT_EQ(jeu->IconeBouton(0), 9);
+    jeu->RemetIconesNormales();
+    EXPECT_EQ(jeu->IconeBouton(0), 0);
+    EXPECT_EQ(jeu->IconeBouton(1), 3);
+
+    // During a word the icons stay those of the game state.
+    Demarre(0);
+    jeu->RemetIconesNormales();
+    EXPECT_EQ(jeu->IconeBouton(0), 1);
+    EXPECT_EQ(jeu->IconeBouton(1), 4);
+}
+
 // --- Command bar ------------------------------------------------------------------------------------------
 
 TEST_F(JeuTest, HoverAndQuickToggles)
