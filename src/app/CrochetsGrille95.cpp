@@ -1,7 +1,7 @@
 // The places where the game's other windows plug into the main window: the
 // command bar's windows, the visual theme with the desktop mask, the high
-// scores and the saved games. Each one is called from exactly one place of
-// Grille95.cpp.
+// scores and the saved games. Each one is called from one place of
+// Grille95.cpp (the theme also once the settings window has closed).
 #include "app/Grille95.h"
 
 #include "app/SortieSonsJeu.h"
@@ -106,7 +106,8 @@ void Grille95::OuvreAide()
 
 // --- Visual theme and desktop mask ---------------------------------------------------
 
-// On every activation of the window: colours, textures and skin of the window
+// On every activation of the window, and once the settings window has
+// closed: colours, textures and skin of the window
 // and its panels (a prepared background goes into m_fondFenetre), and the
 // keyboard layout.
 void Grille95::AppliqueTheme()

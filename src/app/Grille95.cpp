@@ -862,6 +862,9 @@ bool Grille95::ApresReglages(const QString& nombreAvant, const QString& langageA
         AjusteHauteur();
         m_jeu.Clavier_INI();
     }
+    // The colours and textures of the settings, at once: the window is not
+    // activated again after its dialog on every desktop.
+    AppliqueTheme();
     CentreFenetre();
     Synchronise();
     return true;

@@ -599,9 +599,10 @@ TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVe
     int reglages = 0;
     auto w = Fenetre([&](QDialog& d) {
         if (auto* fenetre = qobject_cast<Regles*>(&d)) {
-            ++reglages;
-            fenetre->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(5);
-            fenetre->findChild<QCheckBox*>(QStringLiteral("BoutonAnim"))->click();  // animation off
+            if (++reglages == 1) {
+                fenetre->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(5);
+                fenetre->findChild<QCheckBox*>(QStringLiteral("BoutonAnim"))->click();  // animation off
+            }
             fenetre->findChild<QPushButton*>(QStringLiteral("OK"))->click();
             return d.result();
         }
@@ -624,6 +625,13 @@ TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVe
     EXPECT_FALSE(w->jeu().minuteries().TimerDemo);
     EXPECT_TRUE(MemeImage(Controle(*w, QStringLiteral("BoutImg(0)"))->ImageFond(), allume));
     EXPECT_EQ(w->Bouton(1)->Biseau(), Panneau3D::TypeBiseau::Aucun);
+
+    // OK alone: the game background stays textured (an empty holder: dark
+    // grey tiles), not left in the plain colour of OK until the window is
+    // next activated.
+    w->CommandeBouton(1);
+    ASSERT_EQ(reglages, 2);
+    EXPECT_EQ(w->grab().toImage().pixelColor(3, 300), QColor(0x40, 0x40, 0x40));
 }
 
 TEST_F(Grille95Test, LeMasqueSuitLaFenetreEtSaCouleurChangeeLeRepeint)
