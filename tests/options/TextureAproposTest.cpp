@@ -113,14 +113,19 @@ TEST(Apropos, LiensSoulignesEtOuverts)
     EXPECT_EQ(email->cursor().shape(), Qt::PointingHandCursor);
     fenetre.show();
 
+    // The mouse moving on a link keeps it underlined: the moves over a link
+    // are not the window background's.
     QTest::mouseMove(site);
-    QEvent entree(QEvent::Enter);
-    QApplication::sendEvent(site, &entree);
+    QTest::mouseMove(site, site->rect().center() + QPoint(3, 0));
     EXPECT_EQ(fenetre.LienSouligne(), 2);
-    QApplication::sendEvent(email, &entree);
+    QTest::mouseMove(email);
+    QTest::mouseMove(email, email->rect().center() + QPoint(3, 0));
     EXPECT_EQ(fenetre.LienSouligne(), 1);
     QTest::mouseMove(&fenetre, QPoint(5, 5));
     EXPECT_EQ(fenetre.LienSouligne(), 0);
+    QEvent entree(QEvent::Enter);
+    QApplication::sendEvent(site, &entree);
+    EXPECT_EQ(fenetre.LienSouligne(), 2);
 
     QTest::mouseClick(site, Qt::LeftButton);
     QTest::mouseClick(email, Qt::LeftButton);

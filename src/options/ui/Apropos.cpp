@@ -150,9 +150,13 @@ bool Apropos::eventFilter(QObject* objet, QEvent* evenement)
     if (lien) {
         switch (evenement->type()) {
         case QEvent::Enter:
-        case QEvent::MouseMove:
             Souligne(lien);
             break;
+        case QEvent::MouseMove:
+            // Taken here: a label lets its moves go on to the window, whose
+            // own handler (the background) would take the underline off.
+            Souligne(lien);
+            return true;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton
                 && lien->rect().contains(static_cast<QMouseEvent*>(evenement)->position().toPoint())) {
