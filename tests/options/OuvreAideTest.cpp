@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -86,6 +87,10 @@ TEST(OuvreAide, OuvreLeSujetDemandeDansLaLangue)
     emit visionneuse->Navigateur()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
     EXPECT_EQ(visionneuse->AncreOuverte(), QStringLiteral("sommaire"));
     EXPECT_TRUE(visionneuse->FichierOuvert().endsWith(QStringLiteral("zirvo2Kf")));
+
+    // F1 in the settings window: its topic again.
+    QTest::keyClick(&fenetre, Qt::Key_F1);
+    EXPECT_EQ(visionneuse->AncreOuverte(), QStringLiteral("sujet2"));
     FermeAide();
     EXPECT_EQ(VisionneuseAide::InstanceExistante(), nullptr);
 }

@@ -677,6 +677,12 @@ void Regles::keyPressEvent(QKeyEvent* evenement)
         evenement->accept();
         return;
     }
+    // F1: the help of this window, as its Aide button.
+    if (evenement->key() == Qt::Key_F1) {
+        evenement->accept();
+        m_aide->click();
+        return;
+    }
     QDialog::keyPressEvent(evenement);
 }
 
