@@ -12,6 +12,7 @@ EtatRecherche RechercheMot(const Dictionnaire& dictionnaire, const QByteArray& c
     for (;;) {
         etat.Milieu = etat.Bas + (etat.Haut - etat.Bas) / 2;
         const int c = dictionnaire.CompareA(etat.Milieu, cle);
+        ++etat.Sondages;
         if (c < 0)
             etat.Bas = etat.Milieu;      // key greater than the entry
         else if (c > 0)

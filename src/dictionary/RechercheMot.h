@@ -13,6 +13,7 @@ struct EtatRecherche
                          // where the key belongs when it is not found
     int Milieu = -1;     // last index compared; the key's index when found
     bool Trouve = false; // entry Milieu, cut to L characters, equals the key
+    int Sondages = 0;    // entries compared to reach the answer
 };
 
 // Searches `cle` (L characters, upper case) in `dictionnaire`, comparing on

@@ -246,6 +246,14 @@ QString TexteLangue(int numero, int langage)
     return QString::fromUtf8(it->utf8);
 }
 
+QList<int> NumerosTextes()
+{
+    QList<int> numeros;
+    for (const Texte& t : k_textes)
+        numeros << t.numero;
+    return numeros;
+}
+
 QString TexteLangue(int numero, const QString& langage)
 {
     bool ok = false;

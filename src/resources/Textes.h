@@ -2,11 +2,16 @@
 // The table of the game's texts in French and in English. The French text of
 // a pair has an even number n, its English text n + 1; a caller passes the
 // French number and the language (0 French, 1 English), which is added to it.
+#include <QList>
 #include <QString>
 
 // Text `numero` + `langage`. A number that holds no text gives an empty string.
 QString TexteLangue(int numero, int langage);
-// Same, with the language as the settings hold it ("0", "1"); a text that is
+// The numbers that hold a text, in the order of the table (sorted, each once:
+// a lookup bisects it).
+QList<int> NumerosTextes();
+
+// Same as TexteLangue above, with the language as the settings hold it ("0", "1"); a text that is
 // not a number counts as 0.
 QString TexteLangue(int numero, const QString& langage);
 

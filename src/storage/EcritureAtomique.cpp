@@ -2,13 +2,37 @@
 
 #include <QSaveFile>
 
+#include <utility>
+
 namespace {
 qint64 g_octetsAvantEchec = -1;
+qint64 g_octetsAvantArret = -1;
+std::function<void()> g_arret;
+
+// Writes `contenu`, pausing in the hook of SimuleArretEcriture when it is set.
+bool EcritContenu(QSaveFile& fichier, const QByteArray& contenu)
+{
+    qint64 ecrits = 0;
+    if (g_octetsAvantArret >= 0 && g_arret) {
+        ecrits = qMin<qint64>(g_octetsAvantArret, contenu.size());
+        if (fichier.write(contenu.constData(), ecrits) != ecrits || !fichier.flush())
+            return false;
+        g_arret();
+    }
+    const qint64 reste = contenu.size() - ecrits;
+    return fichier.write(contenu.constData() + ecrits, reste) == reste;
 }
+} // namespace
 
 void SimuleEchecEcriture(qint64 octetsAvantEchec)
 {
     g_octetsAvantEchec = octetsAvantEchec;
+}
+
+void SimuleArretEcriture(qint64 octetsAvantArret, std::function<void()> arret)
+{
+    g_octetsAvantArret = octetsAvantArret;
+    g_arret = std::move(arret);
 }
 
 bool EcritFichierAtomique(const QString& chemin, const QByteArray& contenu, QString* erreur)
@@ -25,7 +49,7 @@ bool EcritFichierAtomique(const QString& chemin, const QByteArray& contenu, QStr
         if (erreur) *erreur = QStringLiteral("simulated write failure");
         return false;
     }
-    if (fichier.write(contenu) != contenu.size()) {
+    if (!EcritContenu(fichier, contenu)) {
         if (erreur) *erreur = fichier.errorString();
         fichier.cancelWriting();
         fichier.commit();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Dictionnaire Liste(int longueur, std::initializer_list<const char*> mots)
@@ -99,11 +101,25 @@ TEST(RechercheMot, ComparesOnTheFirstLCharactersOnly)
 
 TEST(RechercheMot, LargestListNeedsNoMoreThanFifteenProbesAndFindsAll)
 {
+    // Every other word, so that a key falls in each gap as well.
     Dictionnaire grand(8);
     for (int i = 0; i < Dictionnaire::NombreMotsMaximum; ++i)
-        grand.InsereA(i, MotNumero(i, 8));
-    for (int i : {0, 1, 12345, 32765, 32766})
-        EXPECT_EQ(RechercheMot(grand, grand.Mot(i)).Milieu, i);
+        grand.InsereA(i, MotNumero(2 * i, 8));
+    int plusDeSondages = 0;
+    for (int i = 0; i < grand.NombreMots(); ++i) {
+        const EtatRecherche present = RechercheMot(grand, grand.Mot(i));
+        ASSERT_TRUE(present.Trouve) << i;
+        ASSERT_EQ(present.Milieu, i);
+        const EtatRecherche absent = RechercheMot(grand, MotNumero(2 * i + 1, 8));
+        ASSERT_FALSE(absent.Trouve) << i;
+        ASSERT_EQ(absent.Haut, i + 1);
+        plusDeSondages = std::max({plusDeSondages, present.Sondages, absent.Sondages});
+    }
+    const EtatRecherche avant = RechercheMot(grand, QByteArray("AAAAAAA@"));
+    EXPECT_EQ(avant.Haut, 0);
+    plusDeSondages = std::max(plusDeSondages, avant.Sondages);
+    // 32,768 places for a key: fifteen halvings, and no search does with fewer.
+    EXPECT_EQ(plusDeSondages, 15);
 }
 
 TEST(InsereMot, InsertsAtHautAndKeepsOrder)

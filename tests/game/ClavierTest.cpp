@@ -4,14 +4,61 @@
 
 #include <gtest/gtest.h>
 
-TEST(Clavier, LetterKeysOfBothLayouts)
+#include <algorithm>
+#include <set>
+
+// The keyboard as it is drawn: each row of keys, from its first key, reads
+// these letters; the one key a layout leaves out types nothing.
+namespace {
+
+struct ClavierDessine
 {
-    // Key of A..Z, as the keyboard is drawn.
-    const int azerty[26] = {1, 25, 23, 13, 3, 14, 15, 16, 8, 17, 18, 19, 20, 26, 9, 10, 11, 4, 12, 5, 7, 24, 21, 22, 6, 2};
-    const int qwerty[26] = {11, 25, 23, 13, 3, 14, 15, 16, 8, 17, 18, 19, 27, 26, 9, 10, 1, 4, 12, 5, 7, 24, 2, 22, 6, 21};
-    for (int l = 0; l < 26; ++l) {
-        EXPECT_EQ(Clavier::TableTouches('A' + l, 1), azerty[l]) << char('A' + l);
-        EXPECT_EQ(Clavier::TableTouches('A' + l, 2), qwerty[l]) << char('A' + l);
+    int numero;
+    const char* rangees[3]; // keys 1..10, 11..20, 21..27
+    int toucheSansLettre;
+};
+const ClavierDessine k_dispositions[] = {
+    {1, {"AZERTYUIOP", "QSDFGHJKLM", "WXCVBN"}, 27},
+    {2, {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}, 20},
+};
+
+} // namespace
+
+TEST(Clavier, LetterKeysFollowTheRowsOfEachLayout)
+{
+    const int premiereTouche[3] = {1, 11, 21};
+    for (const ClavierDessine& d : k_dispositions) {
+        for (int r = 0; r < 3; ++r) {
+            const QByteArray rangee(d.rangees[r]);
+            for (int i = 0; i < rangee.size(); ++i) {
+                const int touche = premiereTouche[r] + i;
+                EXPECT_EQ(Clavier::TableCaracteres(touche, d.numero), rangee[i])
+                    << "layout " << d.numero << " key " << touche;
+                EXPECT_EQ(Clavier::TableTouches(rangee[i], d.numero), touche)
+                    << "layout " << d.numero << " letter " << rangee[i];
+            }
+        }
+        EXPECT_EQ(Clavier::TableCaracteres(d.toucheSansLettre, d.numero), 0) << "layout " << d.numero;
+    }
+}
+
+TEST(Clavier, EachLetterHasExactlyOneKeyPerLayout)
+{
+    for (const ClavierDessine& d : k_dispositions) {
+        std::set<int> touches;
+        for (int c = 'A'; c <= 'Z'; ++c) {
+            const int touche = Clavier::TableTouches(c, d.numero);
+            EXPECT_GE(touche, 1) << char(c);
+            EXPECT_LE(touche, 27) << char(c);
+            EXPECT_NE(touche, d.toucheSansLettre) << char(c);
+            EXPECT_TRUE(touches.insert(touche).second) << char(c) << " shares key " << touche;
+        }
+        QString lettres;
+        for (int k = 1; k <= 27; ++k)
+            if (const int c = Clavier::TableCaracteres(k, d.numero))
+                lettres += QChar(c);
+        std::sort(lettres.begin(), lettres.end());
+        EXPECT_EQ(lettres, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << "layout " << d.numero;
     }
 }
 

@@ -3,17 +3,18 @@
 // Run by son-reel.test.sh, which starts a private PulseAudio server with a
 // null output and sets ZIRVO_SON_REEL=1; the test records what reaches that
 // output through its monitor and checks that the letter sounds of an
-// eight-letter row were heard one after the other, in order, each lasting
-// the length of its file. Without ZIRVO_SON_REEL (a plain run of every test
-// binary) it says so and does nothing: a developer's machine may have no
-// sound server, or one that would really play.
+// eight-letter row were heard one after the other, in order, each for the
+// length of its file. Everything timed is measured in the recording, at the
+// pace of the sound output, never on the wall clock, so a loaded machine or
+// the sanitizers cannot make it fail. Without ZIRVO_SON_REEL (a plain run of
+// the binary) every test reports itself skipped: a developer's machine may
+// have no sound server, or one that would really play.
 #include "options/EvenementsSons.h"
 #include "options/FichierWave.h"
 #include "platform/SortieSonQt.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -32,11 +34,8 @@ bool ServeurDeTest()
 
 #define EXIGE_SERVEUR_DE_TEST()                                                                      \
     do {                                                                                             \
-        if (!ServeurDeTest()) {                                                                      \
-            std::printf("SonReelTest: run by tests/options/son-reel.test.sh only (no ZIRVO_SON_REEL); " \
-                        "nothing checked here.\n");                                                  \
-            return;                                                                                  \
-        }                                                                                            \
+        if (!ServeurDeTest())                                                                        \
+            GTEST_SKIP() << "run by tests/options/son-reel.test.sh only (no ZIRVO_SON_REEL)";         \
     } while (false)
 
 QString Donnee(const char* nom)
@@ -62,15 +61,35 @@ char Genre(double passagesParSeconde)
     return 'A';     // absente
 }
 
-struct Analyse
+constexpr int k_trancheMs = 10;
+
+// One sound heard: its kind, and where it lies in the recording.
+struct SonEntendu
 {
-    double crete = 0;     // loudest sample, 0..1
-    QString suite;        // the kinds heard, one letter per sound
-    QString tranches;     // the kind of every loud slice, for the report
+    char genre = 0;
+    int debutMs = 0;
+    int dureeMs = 0;
 };
 
-// The recording cut in 10 ms slices; the loud ones are classified and runs of
-// one kind make one sound.
+struct Analyse
+{
+    double crete = 0;              // loudest sample, 0..1
+    std::vector<SonEntendu> sons;  // in the order heard
+    QString tranches;              // the kind of every loud slice, for the report
+
+    QString Suite() const
+    {
+        QString s;
+        for (const SonEntendu& son : sons)
+            s += QLatin1Char(son.genre);
+        return s;
+    }
+};
+
+// The recording cut in 10 ms slices; the loud ones are classified and a run
+// of one kind (a slice or two of another kind or of silence inside it do not
+// cut it) makes one sound. Times are positions in the recording: the pace of
+// the sound output, whatever the load of the machine.
 Analyse AnalyseEnregistrement(const QByteArray& pcm, int frequence)
 {
     Analyse a;
@@ -78,14 +97,8 @@ Analyse AnalyseEnregistrement(const QByteArray& pcm, int frequence)
     auto echantillon = [&](int i) { return qFromLittleEndian<qint16>(pcm.constData() + 2 * i) / 32768.0; };
     for (int i = 0; i < n; ++i)
         a.crete = qMax(a.crete, std::abs(echantillon(i)));
-    const int tranche = frequence / 100;
-    char precedent = 0;
-    int longueur = 0;
-    auto ferme = [&] {
-        if (precedent && longueur >= 3)
-            if (a.suite.isEmpty() || a.suite.back() != QLatin1Char(precedent))
-                a.suite += QLatin1Char(precedent);
-    };
+    const int tranche = frequence * k_trancheMs / 1000;
+    std::vector<char> genres;
     for (int debut = 0; debut + tranche <= n; debut += tranche) {
         double energie = 0;
         int passages = 0;
@@ -96,17 +109,128 @@ Analyse AnalyseEnregistrement(const QByteArray& pcm, int frequence)
                 ++passages;
         }
         const double rms = std::sqrt(energie / tranche);
-        const char genre = rms > 0.03 ? Genre(passages * 100.0) : 0;
+        const char genre = rms > 0.03 ? Genre(passages * 1000.0 / k_trancheMs) : 0;
+        genres.push_back(genre);
         a.tranches += genre ? QLatin1Char(genre) : QLatin1Char('.');
-        if (genre != precedent) {
-            ferme();
-            precedent = genre;
-            longueur = 0;
-        }
-        ++longueur;
     }
-    ferme();
+    // Runs of one kind; short runs (under 30 ms) are noise at the edges of a
+    // sound and are dropped; runs of one kind separated by at most 20 ms are
+    // one sound.
+    struct Course { char genre; int debut; int longueur; };
+    std::vector<Course> courses;
+    for (int t = 0; t < int(genres.size());) {
+        int fin = t;
+        while (fin < int(genres.size()) && genres[fin] == genres[t])
+            ++fin;
+        if (genres[t] && fin - t >= 3)
+            courses.push_back({genres[t], t, fin - t});
+        t = fin;
+    }
+    for (const Course& c : courses) {
+        if (!a.sons.empty()) {
+            SonEntendu& dernier = a.sons.back();
+            const int finDernier = dernier.debutMs / k_trancheMs + dernier.dureeMs / k_trancheMs;
+            if (dernier.genre == c.genre && c.debut - finDernier <= 2) {
+                dernier.dureeMs = (c.debut + c.longueur) * k_trancheMs - dernier.debutMs;
+                continue;
+            }
+        }
+        a.sons.push_back({c.genre, c.debut * k_trancheMs, c.longueur * k_trancheMs});
+    }
     return a;
+}
+
+// The wave output, watched: what the sound events asked of it. It tells
+// whether a sound had to be stopped (its end was never noticed) and whether
+// a request waited, without reading a clock.
+class SortieObservee : public SortieSon, public HorlogeSon
+{
+public:
+    explicit SortieObservee(SortieSonQt& sortie) : m_sortie(sortie) {}
+
+    int NombrePeripheriques() override { return m_sortie.NombrePeripheriques(); }
+    DemarrageSon Demarre(const QString& chemin) override
+    {
+        const DemarrageSon d = m_sortie.Demarre(chemin);
+        if (d.demarre())
+            ++demarres;
+        return d;
+    }
+    bool SonEnCours() override { return m_sortie.SonEnCours(); }
+    void ArreteSon() override
+    {
+        ++arrets;
+        m_sortie.ArreteSon();
+    }
+    void SonAlerte() override
+    {
+        ++alertes;
+        m_sortie.SonAlerte();
+    }
+    qint64 MaintenantMs() override { return m_sortie.MaintenantMs(); }
+    void Attend(int millisecondes) override
+    {
+        ++attentes;
+        m_sortie.Attend(millisecondes);
+    }
+
+    int demarres = 0;
+    int arrets = 0;
+    int alertes = 0;
+    int attentes = 0;
+
+private:
+    SortieSonQt& m_sortie;
+};
+
+// Records the null output through its monitor. Qt lists no monitor among its
+// inputs, so the recorder of the sound server's tools does it.
+class Enregistreur
+{
+public:
+    static constexpr int k_frequence = 22050;
+
+    bool Demarre()
+    {
+        if (!m_dossier.isValid())
+            return false;
+        m_processus.setStandardOutputFile(Fichier());
+        m_processus.start(QStringLiteral("parec"),
+                          {QStringLiteral("--raw"), QStringLiteral("--device=zirvo_test.monitor"),
+                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(k_frequence),
+                           QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        return m_processus.waitForStarted(5000);
+    }
+
+    // Stops the recording once the end of the last sound has reached the
+    // monitor, and analyses it.
+    Analyse Arrete(SortieSonQt& sortie)
+    {
+        sortie.Attend(800);
+        m_processus.terminate();
+        EXPECT_TRUE(m_processus.waitForFinished(5000));
+        QFile fichier(Fichier());
+        EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
+        const QByteArray pcm = fichier.readAll();
+        const Analyse a = AnalyseEnregistrement(pcm, k_frequence);
+        std::printf("recorded %lld ms, peak %.2f\nslices: %s\nheard:", qlonglong(pcm.size() / 2 * 1000 / k_frequence),
+                    a.crete, qPrintable(a.tranches));
+        for (const SonEntendu& son : a.sons)
+            std::printf(" %c@%d+%d", son.genre, son.debutMs, son.dureeMs);
+        std::printf("\n");
+        return a;
+    }
+
+private:
+    QString Fichier() const { return m_dossier.filePath(QStringLiteral("monitor.raw")); }
+
+    QTemporaryDir m_dossier;
+    QProcess m_processus;
+};
+
+char GenreEvenement(int evenement)
+{
+    return evenement == SonLettreBienPlacee ? 'B' : evenement == SonLettreMalPlacee ? 'M' : 'A';
 }
 
 class SonReel : public ::testing::Test
@@ -125,6 +249,7 @@ protected:
 
     Reglages reglages;
     SortieSonQt sortie;
+    SortieObservee observee{sortie};
 };
 
 TEST_F(SonReel, EightLetterRowIsHeardInOrderEachForItsLength)
@@ -132,90 +257,76 @@ TEST_F(SonReel, EightLetterRowIsHeardInOrderEachForItsLength)
     EXIGE_SERVEUR_DE_TEST();
     ASSERT_GE(sortie.NombrePeripheriques(), 1) << "the test's sound server has no output";
 
-    // Listen to the null output through its monitor. Qt lists no monitor
-    // among its inputs, so the recorder of the sound server's tools does it.
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString fichierEnregistrement = dossier.filePath(QStringLiteral("monitor.raw"));
-    QProcess enregistreur;
-    enregistreur.setStandardOutputFile(fichierEnregistrement);
-    enregistreur.start(QStringLiteral("parec"),
-                       {QStringLiteral("--raw"), QStringLiteral("--device=zirvo_test.monitor"),
-                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
-                        QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-    ASSERT_TRUE(enregistreur.waitForStarted(5000)) << "parec (pulseaudio-utils) cannot be started";
+    Enregistreur enregistreur;
+    ASSERT_TRUE(enregistreur.Demarre()) << "parec (pulseaudio-utils) cannot be started";
     sortie.Attend(500); // let the recording settle
 
     int rafraichissements = 0;
-    EvenementsSons sons(sortie, sortie, [&] { ++rafraichissements; });
+    EvenementsSons sons(observee, observee, [&] { ++rafraichissements; });
     const int rangee[8] = {SonLettreBienPlacee, SonLettreAbsente, SonLettreMalPlacee, SonLettreBienPlacee,
                            SonLettreMalPlacee, SonLettreAbsente, SonLettreBienPlacee, SonLettreAbsente};
     QString attendu;
-    qint64 finPrecedente = -1;
-    QElapsedTimer chrono;
-    chrono.start();
     for (int e : rangee) {
-        const qint64 duree = DureeFichier(reglages.FichiersSons[e]);
-        ASSERT_GT(duree, 0);
-        const qint64 debut = chrono.elapsed();
+        ASSERT_GT(DureeFichier(reglages.FichiersSons[e]), 0);
         sons.JoueSon(e, reglages);
-        const qint64 fin = chrono.elapsed();
-        std::printf("event %d: %lld ms for a file of %lld ms\n", e, fin - debut, duree);
-        EXPECT_GE(fin - debut, duree) << "event " << e << " returned before its sound ended";
-        EXPECT_LE(fin - debut, duree + 300) << "event " << e << " held the game too long";
-        EXPECT_GE(debut, finPrecedente);
-        finPrecedente = fin;
-        const QChar genre = e == SonLettreBienPlacee ? 'B' : e == SonLettreMalPlacee ? 'M' : 'A';
-        if (attendu.isEmpty() || attendu.back() != genre)
-            attendu += genre;
+        attendu += QLatin1Char(GenreEvenement(e));
     }
     EXPECT_EQ(rafraichissements, 8);
+    EXPECT_EQ(observee.demarres, 8);
+    // Each sound ended on its own: none outlived its length and had to be
+    // stopped.
+    EXPECT_EQ(observee.arrets, 0);
 
-    sortie.Attend(800); // the end of the last sound reaches the monitor
-    enregistreur.terminate();
-    ASSERT_TRUE(enregistreur.waitForFinished(5000));
-    QFile fichier(fichierEnregistrement);
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    const QByteArray enregistrement = fichier.readAll();
-    const Analyse a = AnalyseEnregistrement(enregistrement, 22050);
-    std::printf("recorded %lld ms, peak %.2f\nslices: %s\n", qlonglong(enregistrement.size() / 2 * 1000 / 22050),
-                a.crete, qPrintable(a.tranches));
+    const Analyse a = enregistreur.Arrete(sortie);
     EXPECT_GT(a.crete, 0.2) << "nothing reached the sound server";
-    EXPECT_EQ(a.suite, attendu) << "the letter sounds were not heard in order";
+    ASSERT_EQ(a.Suite(), attendu) << "the letter sounds were not heard in order, one by one";
+    for (size_t i = 0; i < a.sons.size(); ++i) {
+        const qint64 duree = DureeFichier(reglages.FichiersSons[rangee[i]]);
+        // Heard for its own length: not cut, not merged with the next one.
+        EXPECT_GE(a.sons[i].dureeMs, duree / 2) << "sound " << i << " was cut";
+        EXPECT_LE(a.sons[i].dureeMs, duree + 3 * k_trancheMs) << "sound " << i << " ran into another";
+        // The next sound starts only once this one has been heard whole.
+        if (i + 1 < a.sons.size())
+            EXPECT_GE(a.sons[i + 1].debutMs - a.sons[i].debutMs, duree - 2 * k_trancheMs)
+                << "sound " << i + 1 << " started over sound " << i;
+    }
 }
 
 TEST_F(SonReel, EventSoundWaitsForTheOpeningSound)
 {
     EXIGE_SERVEUR_DE_TEST();
-    EvenementsSons sons(sortie, sortie);
-    QElapsedTimer chrono;
-    chrono.start();
+    EvenementsSons sons(observee, observee);
     sons.JoueSonOuverture(reglages);
-    EXPECT_LT(chrono.elapsed(), 300) << "the opening sound held start-up";
+    // Start-up goes on at once: nothing waited, and the sound still plays.
+    EXPECT_EQ(observee.attentes, 0) << "the opening sound held start-up";
+    EXPECT_EQ(observee.demarres, 1);
     EXPECT_TRUE(sortie.SonEnCours());
+
+    // A letter asked for now is refused while the opening sound plays, and
+    // is played once it has ended, without cutting it.
     sons.JoueSon(SonLettreBienPlacee, reglages);
-    const qint64 attendu = DureeFichier(reglages.FichiersSons[SonOuverture])
-        + DureeFichier(reglages.FichiersSons[SonLettreBienPlacee]);
-    std::printf("opening then a letter: %lld ms for %lld ms of sound\n", chrono.elapsed(), attendu);
-    EXPECT_GE(chrono.elapsed(), attendu);
-    EXPECT_LE(chrono.elapsed(), attendu + 400);
+    EXPECT_EQ(observee.demarres, 2);
+    EXPECT_EQ(observee.arrets, 0) << "the opening sound was cut";
+    EXPECT_GT(observee.attentes, 0);
+    EXPECT_FALSE(sortie.SonEnCours());
 }
 
 TEST_F(SonReel, UnplayableFileAndListening)
 {
     EXIGE_SERVEUR_DE_TEST();
     reglages.FichiersSons[SonMotTrouve] = QStringLiteral(ZIRVO_BINARY_DIR "/pas-de-fichier.wav");
-    EvenementsSons sons(sortie, sortie);
-    QElapsedTimer chrono;
-    chrono.start();
+    EvenementsSons sons(observee, observee);
     sons.JoueSon(SonMotTrouve, reglages); // the alert sound, without waiting
-    EXPECT_LT(chrono.elapsed(), 200);
+    EXPECT_EQ(observee.alertes, 1);
+    EXPECT_EQ(observee.attentes, 0);
     EXPECT_FALSE(sortie.SonEnCours());
 
+    // Listening plays whatever the sounds switch says, to the sound's end.
     reglages.SonsActifs = 0;
-    chrono.restart();
     sons.Ecoute(reglages.FichiersSons[SonBouleJaune]);
-    EXPECT_GE(chrono.elapsed(), DureeFichier(reglages.FichiersSons[SonBouleJaune]));
+    EXPECT_EQ(observee.demarres, 1);
+    EXPECT_EQ(observee.arrets, 0);
+    EXPECT_FALSE(sortie.SonEnCours());
 }
 
 } // namespace

@@ -95,11 +95,10 @@ out="$tmp/sonreel.out"
 status=0
 ZIRVO_SON_REEL=1 QT_QPA_PLATFORM=offscreen timeout 300 "$test_bin" > "$out" 2>&1 || status=$?
 cat "$out"
-# The test binary must really have run its checks (and not said that it had
-# no server to run them on).
+# The test binary must really have run its checks (and not skipped them for
+# want of a server).
 if [[ $status -eq 0 ]]; then
-  if grep -q "nothing checked here" "$out" || ! grep -q "\[  PASSED  \]" "$out" \
-     || grep -q "\[  SKIPPED \]" "$out"; then
+  if ! grep -q "\[  PASSED  \]" "$out" || grep -q "\[  SKIPPED \]" "$out"; then
     echo "son-reel: the sound tests did not run" >&2
     status=1
   fi

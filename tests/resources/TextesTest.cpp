@@ -1,7 +1,13 @@
 // The text table: numbers, languages and the texts whose spacing matters.
 #include "resources/Textes.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <map>
 
 TEST(Textes, FrenchNumberPlusLanguageSelectsTheText)
 {
@@ -35,19 +41,47 @@ TEST(Textes, HighScoreTitleFollowsWordLength)
     }
 }
 
-TEST(Textes, EveryPairHasBothLanguagesAndGapsAreEmpty)
+TEST(Textes, EveryNumberHeldOnceAndEveryPairInBothLanguages)
 {
-    int paires = 0;
-    for (int n = 0; n < 700; n += 2) {
-        const bool francais = !TexteLangue(n, 0).isEmpty();
-        EXPECT_EQ(francais, !TexteLangue(n, 1).isEmpty()) << n;
-        paires += francais;
+    const QList<int> numeros = NumerosTextes();
+    ASSERT_FALSE(numeros.isEmpty());
+    for (int i = 1; i < numeros.size(); ++i)
+        EXPECT_LT(numeros[i - 1], numeros[i]) << "held twice or out of order: " << numeros[i];
+    for (int n : numeros) {
+        const int francais = n - n % 2;
+        EXPECT_TRUE(numeros.contains(francais) && numeros.contains(francais + 1))
+            << n << " has no text in the other language";
+        EXPECT_FALSE(TexteLangue(n, 0).trimmed().isEmpty()) << n;
     }
-    EXPECT_EQ(paires, 108);
     EXPECT_TRUE(TexteLangue(132, 0).isEmpty());
     EXPECT_TRUE(TexteLangue(-5, 0).isEmpty());
     EXPECT_TRUE(TexteLangue(2147483647, 1).isEmpty());
     EXPECT_TRUE(TexteLangue(200, QStringLiteral("abc")) == TexteLangue(200, 0));
+}
+
+// Every text the code asks for by its number is in the table, in both
+// languages, and is asked for by its French (even) number.
+TEST(Textes, EveryNumberTheCodeAsksForHoldsAPair)
+{
+    const QRegularExpression appel(QStringLiteral("\\b(?:TexteLangue|MessageEchecFichier)\\(\\s*(\\d+)"));
+    std::map<int, QString> demandes; // number -> a file that asks for it
+    QDirIterator fichiers(QStringLiteral(ZIRVO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                          QDir::Files, QDirIterator::Subdirectories);
+    while (fichiers.hasNext()) {
+        QFile f(fichiers.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+        const QString texte = QString::fromUtf8(f.readAll());
+        for (auto it = appel.globalMatch(texte); it.hasNext();)
+            demandes.emplace(it.next().captured(1).toInt(), QFileInfo(f.fileName()).fileName());
+    }
+    // The code asks for dozens of texts this way; finding only a few means
+    // the search above no longer sees the calls.
+    ASSERT_GE(demandes.size(), 30u);
+    for (const auto& [numero, fichier] : demandes) {
+        EXPECT_EQ(numero % 2, 0) << numero << " asked for by " << qPrintable(fichier) << " is not a French number";
+        EXPECT_FALSE(TexteLangue(numero, 0).isEmpty()) << numero << " asked for by " << qPrintable(fichier);
+        EXPECT_FALSE(TexteLangue(numero, 1).isEmpty()) << numero << " asked for by " << qPrintable(fichier);
+    }
 }
 
 TEST(Textes, TitleAndFailureMessage)

@@ -1,6 +1,6 @@
 // A write of a game file stopped part-way, by a failure at any byte or by the
-// process being killed at a random moment, leaves either the old file or the
-// new one on disk: never a mixture, never an empty or missing file. The
+// process being killed at a chosen byte, leaves the old file on disk: never a
+// mixture, never an empty or missing file. The
 // operation the window calls then reports a failure, so the window shows
 // "Erreur d'écriture !" and the game goes on with what it holds in memory.
 #include "dictionary/AjoutMotInconnu.h"
@@ -19,9 +19,7 @@
 
 #include <csignal>
 #include <functional>
-#include <random>
 #include <set>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,7 +85,11 @@ struct Ecrivain
 class EcritureInterrompue : public ::testing::Test
 {
 protected:
-    void TearDown() override { SimuleEchecEcriture(-1); }
+    void TearDown() override
+    {
+        SimuleEchecEcriture(-1);
+        SimuleArretEcriture(-1, {});
+    }
 
     std::vector<Ecrivain> Ecrivains()
     {
@@ -167,48 +169,65 @@ TEST_F(EcritureInterrompue, FailureAtAnyByteKeepsTheOldFileWhole)
     EXPECT_EQ(Restes(fichiers), QStringList{}) << "a failed write left a file behind";
 }
 
-TEST_F(EcritureInterrompue, KilledWhileWritingLeavesTheOldOrTheNewFile)
+TEST_F(EcritureInterrompue, KilledWhileWritingLeavesTheOldFile)
 {
-    // A counter shared with the child: writes begun and writes completed.
-    auto* compteurs = static_cast<volatile long*>(
-        mmap(nullptr, 2 * sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(compteurs, MAP_FAILED);
-    std::mt19937 alea(2001);
-
     for (const Ecrivain& e : Ecrivains()) {
         const auto [ancienne, nouvelle] = Versions(e);
-        int interrompues = 0;
-        for (int essai = 0; essai < 12; ++essai) {
-            compteurs[0] = compteurs[1] = 0;
+        const qint64 taille = nouvelle.size();
+        // Killed before the first byte, after one, half-way, one byte short,
+        // and with every byte written but the file not yet replaced.
+        for (qint64 coupure : {qint64(0), qint64(1), taille / 2, taille - 1, taille}) {
+            int tube[2];
+            ASSERT_EQ(pipe(tube), 0);
             const pid_t enfant = fork();
             ASSERT_GE(enfant, 0);
             if (enfant == 0) {
-                // The child writes the two versions in turn until it is killed.
+                // The child writes the new version and stops at the chosen
+                // byte: it tells the parent, then waits to be killed there.
                 prctl(PR_SET_PDEATHSIG, SIGKILL);
-                for (long i = 0; i < 100000; ++i) {
-                    compteurs[0] = i + 1;
-                    e.ecrit(i % 2 == 0);
-                    compteurs[1] = i + 1;
-                }
-                _exit(0);
+                close(tube[0]);
+                SimuleArretEcriture(coupure, [&] {
+                    const char arrete = 'x';
+                    if (write(tube[1], &arrete, 1) != 1)
+                        _exit(3);
+                    for (;;)
+                        pause();
+                });
+                e.ecrit(true);
+                _exit(2); // the write went past its stop
             }
-            // Wait for the first write to begin, then kill at a random moment.
-            for (int attente = 0; compteurs[0] == 0 && attente < 5000; ++attente)
-                usleep(1000);
-            usleep(useconds_t(alea() % 40000));
+            close(tube[1]);
+            char recu = 0;
+            const ssize_t lu = read(tube[0], &recu, 1);
+            close(tube[0]);
             kill(enfant, SIGKILL);
             int statut = 0;
             ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-            if (compteurs[0] != compteurs[1])
-                ++interrompues;
-            const QByteArray surDisque = Contenu(e.chemin);
-            ASSERT_TRUE(surDisque == ancienne || surDisque == nouvelle)
-                << e.nom << ": " << surDisque.size() << " bytes after a kill during write " << compteurs[0];
+            ASSERT_EQ(lu, 1) << e.nom << ": the writer did not reach byte " << coupure;
+            ASSERT_TRUE(WIFSIGNALED(statut)) << e.nom;
+            EXPECT_EQ(Contenu(e.chemin), ancienne) << e.nom << " killed at byte " << coupure << " of " << taille;
         }
-        // The kills did land inside writes, not only between them.
-        EXPECT_GT(interrompues, 0) << e.nom;
+        // The same write, not killed, replaces the file.
+        EXPECT_TRUE(e.ecrit(true)) << e.nom;
+        EXPECT_EQ(Contenu(e.chemin), nouvelle) << e.nom;
     }
-    munmap(const_cast<long*>(compteurs), 2 * sizeof(long));
+}
+
+TEST_F(EcritureInterrompue, WriteGoesOnAfterTheStop)
+{
+    // The stop itself changes nothing: the write completes once it returns.
+    for (const Ecrivain& e : Ecrivains()) {
+        const auto [ancienne, nouvelle] = Versions(e);
+        int arrets = 0;
+        SimuleArretEcriture(nouvelle.size() / 3, [&] {
+            ++arrets;
+            EXPECT_EQ(Contenu(e.chemin), ancienne) << e.nom << ": replaced before the end of the write";
+        });
+        EXPECT_TRUE(e.ecrit(true)) << e.nom;
+        SimuleArretEcriture(-1, {});
+        EXPECT_EQ(arrets, 1) << e.nom;
+        EXPECT_EQ(Contenu(e.chemin), nouvelle) << e.nom;
+    }
 }
 
 TEST_F(EcritureInterrompue, TheOperationsTheWindowsCallReportTheFailure)
