@@ -5,17 +5,21 @@
 #               and leak sanitizers (build-asan)
 #   make fuzz   fuzzes every file reader for FUZZ_SECONDS each (build-fuzz)
 #   make bench  measures load, search, write, marks and start-up (build-bench)
+#   make install   installs the game under PREFIX (/usr/local); make uninstall
+#               removes what it installed
+#   make package   builds the Debian package build-package/zirvo2001_*.deb
 BUILD ?= build
 DATA_HOME := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
 DIR ?= $(DATA_HOME)/zirvo2001
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS := ConfigurationFuzz DictionnaireFuzz ScoresFuzz PartieSauveeFuzz ListeMotsFuzz WaveFuzz
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test test-sanitize bench fuzz clean
+.PHONY: all deps build run test test-sanitize bench fuzz install uninstall package clean
 
 all: build
 
@@ -28,7 +32,7 @@ build: deps
 
 run: build
 	scripts/prepare-play-dir.sh "$(DIR)"
-	cd "$(DIR)" && "$(CURDIR)/$(BUILD)/zirvo2001"
+	"$(CURDIR)/$(BUILD)/zirvo2001" --data-dir "$(DIR)"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
@@ -49,6 +53,18 @@ fuzz: deps
 		-DZIRVO_FUZZ=ON -DZIRVO_SANITIZE=ON -DZIRVO_TESTS=OFF
 	cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS)
 	scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -r -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+
+package: deps
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRVO_TESTS=OFF
+	cmake --build build-package -j$(JOBS)
+	cd build-package && cpack
 
 clean:
 	rm -rf $(BUILD)

@@ -37,5 +37,5 @@ done
 echo
 
 echo "== Peak memory of the game itself (zirvo2001, offscreen, stopped after 3 s)"
-( cd "$play" && /usr/bin/time -v timeout -s TERM 3 "$build/zirvo2001" -platform offscreen ) 2>&1 \
+( /usr/bin/time -v timeout -s TERM 3 "$build/zirvo2001" -platform offscreen --data-dir "$play" ) 2>&1 \
   | grep -E 'Maximum resident set size|Elapsed' || true

@@ -9,14 +9,17 @@ packages=(
   libgl-dev libgtest-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev xvfb xdotool
 )
 # Extra groups of packages, asked for by name: "fuzz" (clang and libFuzzer),
-# "dictionaries" (word lists), "screen" (Xvfb and tools to look at the game).
+# "dictionaries" (word lists), "screen" (Xvfb and tools to look at the game),
+# "icons" (renders the game's icon, scripts/make-icons.sh).
 for group in "$@"; do
   case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     dictionaries) packages+=(wamerican wfrench) ;;
     screen) packages+=(xvfb xdotool imagemagick x11-utils) ;;
+    icons) packages+=(librsvg2-bin) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
