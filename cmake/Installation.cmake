@@ -62,8 +62,13 @@ set(CPACK_PACKAGE_NAME zirvo2001)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Zirvo 2001 developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game in French or in English")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Zirvo 2001 hides a word of five to eight letters and gives the player six\n timed attempts to find it. After each proposal every letter is marked well\n placed, badly placed or absent. Found words draw balls on a five-by-five\n grid, where a line of five wins a bonus; the best results enter a\n high-score table for each word length. The dictionaries can be edited in\n the game; zirvo-dico builds and checks them from the command line.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Zirvo 2001 hides a word of five to eight letters and gives the player six\n"
+  "timed attempts to find it. After each proposal every letter is marked well\n"
+  "placed, badly placed or absent. Found words draw balls on a five-by-five\n"
+  "grid, where a line of five wins a bonus; the best results enter a\n"
+  "high-score table for each word length. The dictionaries can be edited in\n"
+  "the game; zirvo-dico builds and checks them from the command line.")
 set(CPACK_PACKAGE_CONTACT "The Zirvo 2001 developers <zirvo2001@users.noreply.github.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -34,6 +34,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Architecture)" == "$arch" ]] || fail "Architecture: $(field Architecture)"
 [[ "$(field Section)" == games ]] || fail "Section: $(field Section)"
 [[ -n "$(field Maintainer)" && -n "$(field Description)" ]] || fail "no maintainer or description"
+# The long description is wrapped text: no line shown verbatim (two spaces).
+if dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  '; then
+  fail "the description has lines shown verbatim: $(dpkg-deb -f "$deb" Description)"
+fi
 
 # --- Declared dependencies: each package the game needs, once, by name.
 depends=$(field Depends)
