@@ -68,6 +68,28 @@ run 0 "$zd" list three.da5
 expect_out $'AAAAA\nAAFXW\nAALVS'
 run 2 "$zd" build --max 10000 -o many.da5 many.txt
 
+# A list that gives no word never replaces a dictionary: UTF-16 without a
+# word of the length, words of another length, an empty list.
+printf ' 3   BALLELILASROUTE' > keep.da5
+cp keep.da5 keep.orig
+printf 'ballon\nlapins\n' > six.txt
+: > nothing.txt
+for list in six.txt nothing.txt; do
+  run 1 "$zd" build -o keep.da5 "$list"
+  grep -q "no word of 5 letters" "$tmp/err" || fail "build from $list: $(cat "$tmp/err")"
+  cmp -s keep.da5 keep.orig || fail "build from $list changed the dictionary"
+done
+run 1 "$zd" build -o keep.da5 < nothing.txt
+cmp -s keep.da5 keep.orig || fail "build from an empty standard input changed the dictionary"
+[[ ! -e keep.da5.lock ]] || fail "a lock file was left behind"
+# Windows lists: UTF-16 with its byte order mark, Latin-1 (both once lost words).
+printf '\xff\xfeb\0a\0l\0l\0e\0\r\0\n\0\xe9\0l\0\xe8\0v\0e\0\r\0\n\0' > utf16.txt
+run 0 "$zd" build -o utf16.da5 utf16.txt
+expect_bytes utf16.da5 ' 2   BALLEELEVE'
+printf '\xe9l\xe8ve\r\nballe\r\n' > latin1.txt
+run 0 "$zd" build -o latin1.da5 latin1.txt
+expect_bytes latin1.da5 ' 2   BALLEELEVE'
+
 # --- usage errors -------------------------------------------------------------
 run 2 "$zd"
 grep -q usage "$tmp/err" || fail "no usage message on stderr"
@@ -120,6 +142,24 @@ run 0 "$zd" check many.da5
 printf ' 7   BALLEROUTE' > short.da5
 run 0 "$zd" add short.da5 LILAS
 expect_bytes short.da5 ' 3   BALLELILASROUTE'
+
+# Two tools adding words to one file at once lose none of them: each holds
+# the file's lock from its reading to its rewriting.
+printf ' 0   ' > shared.da5
+adder() { # FIRST_LETTER: 150 words, one process each
+  local status=0
+  for a in {a..f}; do for b in {a..y}; do
+    "$zd" add shared.da5 "$1$a${b}xx" >/dev/null 2>>"$tmp/adders.err" || status=1
+  done; done
+  return $status
+}
+adder q & first=$!
+adder z & second=$!
+wait $first || fail "an add of the first process failed: $(head -c 400 "$tmp/adders.err")"
+wait $second || fail "an add of the second process failed: $(head -c 400 "$tmp/adders.err")"
+run 0 "$zd" check shared.da5
+[[ "$out" == *"valid, 300 words"* ]] || fail "two processes adding 150 words each: $out"
+[[ ! -e shared.da5.lock ]] || fail "a lock file was left behind"
 
 # --- mark ----------------------------------------------------------------------
 run 0 "$zd" mark BALLE LILAS;     expect_out 10210

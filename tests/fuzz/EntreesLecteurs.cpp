@@ -408,32 +408,33 @@ QString EprouveListeMots(const QByteArray& octets)
     const qint64 morceau = 1 + (choix >> 3); // 1 to 32 bytes a read
     const QByteArray liste = octets.mid(1);
 
-    std::set<QByteArray> entier;
+    MotsRetenus entier(longueur);
     QBuffer tampon;
     tampon.setData(liste);
     tampon.open(QIODevice::ReadOnly);
-    if (!AjouteListeMots(tampon, longueur, minusculesSeules, entier))
+    if (!AjouteListeMots(tampon, minusculesSeules, entier))
         return QStringLiteral("read error on a buffer");
 
     // The words do not depend on how the list arrives.
-    std::set<QByteArray> parMorceaux;
+    MotsRetenus parMorceaux(longueur);
     SourceParMorceaux source(liste, morceau);
-    if (!AjouteListeMots(source, longueur, minusculesSeules, parMorceaux))
+    if (!AjouteListeMots(source, minusculesSeules, parMorceaux))
         return QStringLiteral("read error on a slow source");
-    if (parMorceaux != entier)
+    const QList<QByteArray> mots = entier.Liste();
+    if (parMorceaux.Liste() != mots)
         return QStringLiteral("read %1 bytes at a time, the list gives other words").arg(morceau);
 
-    for (const QByteArray& mot : entier)
+    for (const QByteArray& mot : mots)
         if (!EstMotValide(mot, longueur))
             return QStringLiteral("\"%1\" is not a word of %2 letters A to Z")
                 .arg(QString::fromLatin1(mot.toHex())).arg(longueur);
 
     // The dictionary built from them (as the tool does) reads back whole.
-    if (int(entier.size()) > Dictionnaire::CapaciteMaximale(longueur))
+    if (mots.size() > Dictionnaire::CapaciteMaximale(longueur))
         return QString();
     Dictionnaire d(longueur);
     int i = 0;
-    for (const QByteArray& mot : entier)
+    for (const QByteArray& mot : mots)
         d.InsereA(i++, mot);
     return ControleRelecture(d, CheminEpreuve(QStringLiteral("liste")));
 }

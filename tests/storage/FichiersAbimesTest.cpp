@@ -11,6 +11,7 @@
 #include "storage/TableScores.h"
 
 #include <QBuffer>
+#include <QStringEncoder>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -209,26 +210,64 @@ TEST_F(FichiersAbimes, Dictionary)
     }
 }
 
+// The words a list gives to "zirvo-dico build -l `longueur`".
+QList<QByteArray> MotsDeLaListe(const QByteArray& liste, int longueur = 5)
+{
+    MotsRetenus m(longueur);
+    QBuffer tampon;
+    tampon.setData(liste);
+    tampon.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(AjouteListeMots(tampon, false, m));
+    return m.Liste();
+}
+
+QByteArray Utf16(const QString& texte, QStringConverter::Encoding codage, bool marque)
+{
+    QStringEncoder encodeur(codage, marque ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encodeur(texte);
+}
+
 TEST_F(FichiersAbimes, WordListsGivenToZirvoDico)
 {
-    // The words a list gives to "zirvo-dico build -l 5".
-    const auto mots = [](const QByteArray& liste) {
-        std::set<QByteArray> m;
-        QBuffer tampon;
-        tampon.setData(liste);
-        tampon.open(QIODevice::ReadOnly);
-        EXPECT_TRUE(AjouteListeMots(tampon, 5, false, m));
-        return QList<QByteArray>(m.begin(), m.end());
-    };
     using L = QList<QByteArray>;
+    const auto mots = [](const QByteArray& liste) { return MotsDeLaListe(liste); };
     EXPECT_EQ(mots("\xEF\xBB\xBF" "balle\nroute\n"), (L{"BALLE", "ROUTE"})) << "UTF-8 byte order mark";
     EXPECT_EQ(mots("balle\rroute\r"), (L{"BALLE", "ROUTE"})) << "CR line ends";
     EXPECT_EQ(mots("balle\r\n\r\nroute"), (L{"BALLE", "ROUTE"})) << "CR LF and blank lines";
     EXPECT_EQ(mots("\tballe \t\n"), L{"BALLE"}) << "tabs around an entry";
     EXPECT_EQ(mots("ba lle\nbal-le\nb\xc3\xa0lle"), L{"BALLE"}) << "inner blank or hyphen";
-    // Latin-1 is not UTF-8: accented entries are dropped, plain ones kept.
-    EXPECT_EQ(mots("\xe9l\xe8ve\nlilas\n"), L{"LILAS"}) << "Latin-1 list";
-    // UTF-16: every other byte is NUL, nothing is a word.
-    EXPECT_EQ(mots(QByteArray("b\0a\0l\0l\0e\0\n\0", 12)), L{}) << "UTF-16 list";
     EXPECT_EQ(mots(QByteArray()), L{}) << "empty list";
+}
+
+TEST_F(FichiersAbimes, WordListEncodings)
+{
+    // Six-letter words: ÉLÈVES, CŒURS, GARÇON hold the letters that differ
+    // from one encoding to the other.
+    const QString texte = QStringLiteral("élèves\r\ncœurs\r\ngarçon\r\nballes\r\n");
+    const QList<QByteArray> tous{"BALLES", "COEURS", "ELEVES", "GARCON"};
+    const struct Cas
+    {
+        const char* nom;
+        QByteArray octets;
+        QList<QByteArray> mots;
+    } cas[] = {
+        {"UTF-8", texte.toUtf8(), tous},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + texte.toUtf8(), tous},
+        {"Windows-1252 (Latin-1 with œ at 0x9C)", "\xe9l\xe8ves\r\nc\x9curs\r\ngar\xe7on\r\nballes\r\n", tous},
+        {"Latin-1 and UTF-8 lines in one list", "\xe9l\xe8ves\n" + QStringLiteral("garçon\n").toUtf8(),
+         {"ELEVES", "GARCON"}},
+        {"UTF-16 little-endian with a byte order mark", Utf16(texte, QStringConverter::Utf16LE, true), tous},
+        {"UTF-16 big-endian with a byte order mark", Utf16(texte, QStringConverter::Utf16BE, true), tous},
+        {"UTF-16 little-endian without a mark", Utf16(texte, QStringConverter::Utf16LE, false), tous},
+        {"UTF-16 big-endian without a mark", Utf16(texte, QStringConverter::Utf16BE, false), tous},
+        {"UTF-16 with a character outside the BMP, and a last odd byte",
+         Utf16(QStringLiteral("balles\n\U0001F600\nc\U0001F600urs\ngarçon\n"), QStringConverter::Utf16LE, true) + 'x',
+         {"BALLES", "GARCON"}},
+        {"UTF-16 with a lone surrogate", Utf16(QStringLiteral("balles\n"), QStringConverter::Utf16LE, true)
+                                             + QByteArray("\x00\xd8g\0a\0r\0\xe7\0o\0n\0", 14), {"BALLES"}},
+        {"a lone byte", "x", {}},
+        {"one word without a line end", "balles", {"BALLES"}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(MotsDeLaListe(c.octets, 6), c.mots) << c.nom;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Reading plain word lists (one entry per line, UTF-8) into the game's words.
+// Reading plain word lists (one entry per line) into the game's words.
+#include "MotsRetenus.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <functional>
-#include <set>
 
 // The game's form of one list entry: accented Latin letters folded to their
 // base letter (é -> E, ç -> C), the ligatures œ and æ written OE and AE,
@@ -23,8 +24,27 @@ bool LitLignes(QIODevice& source, int longueurMaximale,
 // accents: they are skipped.
 constexpr int k_longueurLigneListeMaximale = 1024;
 
-// Reads one word list from `source` (see LitLignes) and adds the game's form
-// of each of its entries (see FormeDuJeu) to `mots`. A byte order mark at the
-// start of the list is dropped. Returns false on a read error; the words read
-// until then stay in `mots`.
-bool AjouteListeMots(QIODevice& source, int longueur, bool minusculesSeules, std::set<QByteArray>& mots);
+// The text of one line of a list that is not UTF-16: UTF-8 when the line is
+// valid UTF-8, otherwise Latin-1, with the letters Windows adds in 0x80-0x9F
+// (Œ œ Š š Ž ž Ÿ). Deciding line by line needs no second pass over the list,
+// and an accented Latin-1 word is almost never valid UTF-8.
+QString TexteLigne(const QByteArray& ligne);
+
+// How a list is encoded, from its first bytes: a UTF-16 byte order mark
+// (FF FE little-endian, FE FF big-endian), or, without one, first two bytes of
+// which exactly one is NUL (UTF-16 in that byte order: no text list starts so
+// otherwise), give UTF-16; anything else is read line by line (TexteLigne),
+// a UTF-8 byte order mark dropped.
+enum class CodageListe
+{
+    Utf8OuLatin1,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+};
+CodageListe CodageDuDebut(const QByteArray& debut);
+
+// Reads one word list from `source` (lines as LitLignes, encoding as
+// CodageDuDebut) and adds the game's form of each of its entries (see
+// FormeDuJeu) to `mots`, of `mots.Longueur()` letters. Returns false on a read
+// error; the words read until then stay in `mots`.
+bool AjouteListeMots(QIODevice& source, bool minusculesSeules, MotsRetenus& mots);

@@ -1,8 +1,11 @@
 // zirvo-dico: builds, checks and edits the game's dictionary files, and
 // shows the marks the game gives a proposal.
 //
-// Exit status: 0 success, 1 negative answer or invalid file, 2 bad usage.
+// Exit status: 0 success, 1 negative answer, invalid file, nothing to write
+// or failure to read, lock or write, 2 bad usage.
 #include "ListeMots.h"
+#include "MotsRetenus.h"
+#include "VerrouDictionnaire.h"
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDictionnaire.h"
@@ -16,8 +19,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
-#include <set>
-#include <vector>
 
 namespace {
 
@@ -28,9 +29,13 @@ constexpr int MauvaisUsage = 2;
 const char* const Usage =
     "usage:\n"
     "  zirvo-dico build [-l L] -o FILE [--lowercase-only] [--max N] [LIST...]\n"
-    "      builds a dictionary file from UTF-8 word lists (standard input when\n"
-    "      none, or '-'): one entry per line; accents folded, upper case, only\n"
+    "      builds a dictionary file from word lists (standard input when none,\n"
+    "      or '-'): one entry per line; accents folded, upper case, only\n"
     "      entries of exactly L letters A to Z kept, sorted, each once.\n"
+    "      A list is UTF-16 when it starts with a byte order mark (or when one\n"
+    "      of its first two bytes is NUL); otherwise each line is UTF-8 when it\n"
+    "      is valid UTF-8, else Latin-1 (Windows-1252 letters included).\n"
+    "      A build that would keep no word writes nothing.\n"
     "      --lowercase-only drops entries holding an upper-case letter.\n"
     "      --max N keeps N words evenly spaced over the sorted list when there\n"
     "      are more (word k of N is word floor(k * count / N)).\n"
@@ -42,7 +47,10 @@ const char* const Usage =
     "  zirvo-dico mark HIDDEN PROPOSAL     the marks of each position:\n"
     "      2 well placed, 1 badly placed, 0 absent\n"
     "The word length L (5 to 8) comes from -l or from the file name's last digit.\n"
-    "Exit status: 0 success, 1 negative answer or invalid file, 2 bad usage.\n";
+    "build, add and remove hold FILE.lock beside FILE while they change FILE;\n"
+    "one that cannot get it within 5 seconds changes nothing and exits 1.\n"
+    "Exit status: 0 success, 1 negative answer, invalid file, nothing to write,\n"
+    "failure to read, lock or write, 2 bad usage.\n";
 
 void Ecrit(FILE* flux, const QString& texte)
 {
@@ -177,7 +185,7 @@ int Construit(const Arguments& a)
         return ErreurUsage(QStringLiteral("--max %1: a %2-letter file holds at most %3 words")
                                .arg(a.maximum).arg(longueur).arg(capacite));
 
-    std::set<QByteArray> mots;
+    MotsRetenus mots(longueur);
     QStringList sources = a.positions;
     if (sources.isEmpty())
         sources << QStringLiteral("-");
@@ -190,14 +198,21 @@ int Construit(const Arguments& a)
             Signale(QStringLiteral("%1: cannot read (%2)").arg(source, fichier.errorString()));
             return Negatif;
         }
-        if (!AjouteListeMots(fichier, longueur, a.minusculesSeules, mots)) {
+        if (!AjouteListeMots(fichier, a.minusculesSeules, mots)) {
             Signale(QStringLiteral("%1: read error (%2)").arg(source, fichier.errorString()));
             return Negatif;
         }
     }
 
-    std::vector<QByteArray> tries(mots.begin(), mots.end());
-    const qint64 total = qint64(tries.size());
+    const qint64 total = mots.Nombre();
+    if (total == 0) {
+        // A list in an encoding not read, or of words of another length: an
+        // empty dictionary would only replace a good one.
+        Signale(QStringLiteral("no word of %1 letters A to Z in %2; %3 not written")
+                    .arg(longueur)
+                    .arg(sources.join(QStringLiteral(", ")), a.sortie));
+        return Negatif;
+    }
     const qint64 garde = a.maximum > 0 ? std::min(total, a.maximum) : total;
     if (garde > capacite) {
         Signale(QStringLiteral("%1 words of %2 letters: more than a dictionary file can state (%3); "
@@ -209,9 +224,14 @@ int Construit(const Arguments& a)
     // Evenly spaced over the sorted list: the same input always gives the
     // same words, still sorted.
     for (qint64 k = 0; k < garde; ++k)
-        d.InsereA(int(k), tries[size_t(k * total / garde)]);
+        d.InsereA(int(k), mots.Mot(k * total / garde));
 
-    QString erreur;
+    VerrouDictionnaire verrou(a.sortie);
+    QString erreur = verrou.Prend(k_attenteVerrouMs);
+    if (!erreur.isEmpty()) {
+        Signale(QStringLiteral("%1: not written: %2").arg(a.sortie, erreur));
+        return Negatif;
+    }
     if (!EcritDictionnaire(a.sortie, d, {}, &erreur)) {
         Signale(QStringLiteral("%1: write failure (%2)").arg(a.sortie, erreur));
         return Negatif;
@@ -331,6 +351,14 @@ int Modifie(const Arguments& a, bool ajout)
     const int longueur = Longueur(a, chemin);
     if (!longueur)
         return ErreurUsage(QStringLiteral("give the word length with -l, or end the file name with 5 to 8"));
+    // Held from the reading to the rewriting: a change made meanwhile by
+    // another process would otherwise be written over.
+    VerrouDictionnaire verrou(chemin);
+    const QString occupe = verrou.Prend(k_attenteVerrouMs);
+    if (!occupe.isEmpty()) {
+        Signale(QStringLiteral("%1: unchanged: %2").arg(chemin, occupe));
+        return Negatif;
+    }
     Dictionnaire d(longueur);
     if (!Charge(chemin, longueur, d))
         return Negatif;

@@ -1,0 +1,46 @@
+#include "VerrouDictionnaire.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The same file reached by two names (a symbolic link, a relative path) has
+// one lock.
+QString CheminVerrouDe(const QString& dictionnaire)
+{
+    const QFileInfo info(dictionnaire);
+    const QString canonique = info.canonicalFilePath();
+    return (canonique.isEmpty() ? info.absoluteFilePath() : canonique) + QStringLiteral(".lock");
+}
+
+} // namespace
+
+VerrouDictionnaire::VerrouDictionnaire(const QString& cheminDictionnaire)
+    : m_chemin(CheminVerrouDe(cheminDictionnaire)), m_verrou(m_chemin)
+{
+}
+
+QString VerrouDictionnaire::Prend(int attenteMs)
+{
+    if (m_verrou.tryLock(attenteMs))
+        return QString();
+    switch (m_verrou.error()) {
+    case QLockFile::LockFailedError: {
+        qint64 pid = 0;
+        QString machine, application;
+        if (m_verrou.getLockInfo(&pid, &machine, &application))
+            return QStringLiteral("another process (%1, pid %2) is changing it: %3 still held after %4 s")
+                .arg(application.isEmpty() ? QStringLiteral("?") : application)
+                .arg(pid)
+                .arg(m_chemin)
+                .arg(attenteMs / 1000);
+        return QStringLiteral("another process is changing it: %1 still held after %2 s").arg(m_chemin).arg(attenteMs / 1000);
+    }
+    case QLockFile::PermissionError:
+        return QStringLiteral("cannot create the lock %1 (permission denied)").arg(m_chemin);
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return QStringLiteral("cannot create the lock %1").arg(m_chemin);
+}
