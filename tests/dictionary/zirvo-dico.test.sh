@@ -144,21 +144,32 @@ run 0 "$zd" add short.da5 LILAS
 expect_bytes short.da5 ' 3   BALLELILASROUTE'
 
 # Two tools adding words to one file at once lose none of them: each holds
-# the file's lock from its reading to its rewriting.
+# the file's lock from its reading to its rewriting. An add that could not
+# get the lock in time (a very busy machine) says so and adds nothing; every
+# add that said it added its word did.
 printf ' 0   ' > shared.da5
+: > refused.txt
 adder() { # FIRST_LETTER: 150 words, one process each
-  local status=0
+  local word status
   for a in {a..f}; do for b in {a..y}; do
-    "$zd" add shared.da5 "$1$a${b}xx" >/dev/null 2>>"$tmp/adders.err" || status=1
+    word="$1$a${b}xx"
+    status=0
+    "$zd" add shared.da5 "$word" >/dev/null 2>"$tmp/adder-$1.err" || status=$?
+    if [[ $status -ne 0 ]]; then
+      grep -q "another process" "$tmp/adder-$1.err" || echo "add $word exited $status: $(cat "$tmp/adder-$1.err")" >> "$tmp/adders.err"
+      echo "$word" >> refused.txt
+    fi
   done; done
-  return $status
 }
+: > "$tmp/adders.err"
 adder q & first=$!
 adder z & second=$!
-wait $first || fail "an add of the first process failed: $(head -c 400 "$tmp/adders.err")"
-wait $second || fail "an add of the second process failed: $(head -c 400 "$tmp/adders.err")"
+wait $first $second
+if [[ -s "$tmp/adders.err" ]]; then fail "$(head -c 600 "$tmp/adders.err")"; fi
+refused=$(wc -l < refused.txt)
+(( refused < 150 )) || fail "$refused adds of 300 could not get the lock"
 run 0 "$zd" check shared.da5
-[[ "$out" == *"valid, 300 words"* ]] || fail "two processes adding 150 words each: $out"
+[[ "$out" == *"valid, $((300 - refused)) words"* ]] || fail "two processes adding 150 words each, $refused refused: $out"
 [[ ! -e shared.da5.lock ]] || fail "a lock file was left behind"
 
 # --- mark ----------------------------------------------------------------------

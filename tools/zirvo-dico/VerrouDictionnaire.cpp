@@ -1,6 +1,9 @@
 #include "VerrouDictionnaire.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 
@@ -22,8 +25,17 @@ VerrouDictionnaire::VerrouDictionnaire(const QString& cheminDictionnaire)
 
 QString VerrouDictionnaire::Prend(int attenteMs)
 {
-    if (m_verrou.tryLock(attenteMs))
-        return QString();
+    // Tried every 10 to 40 ms rather than with QLockFile's own waits, which
+    // double up to seconds: a process running many short changes in a row
+    // would otherwise keep the lock from one that sleeps through its gaps.
+    QDeadlineTimer echeance(attenteMs);
+    for (;;) {
+        if (m_verrou.tryLock(0))
+            return QString();
+        if (m_verrou.error() != QLockFile::LockFailedError || echeance.hasExpired())
+            break;
+        QThread::msleep(10 + QRandomGenerator::global()->bounded(30));
+    }
     switch (m_verrou.error()) {
     case QLockFile::LockFailedError: {
         qint64 pid = 0;
