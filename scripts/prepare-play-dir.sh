@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Prepares the directory the game plays in: copies each shipped data file it
-# lacks, never overwriting the player's own files (scores, edited
-# dictionaries, configuration, saved games).
+# Prepares a directory to play in: copies each shipped data file it lacks,
+# never overwriting the player's own files (scores, edited dictionaries,
+# configuration, saved games). Then play there with
+#   build/zirvo2001 --data-dir DIR
+# (without --data-dir the game plays in $XDG_DATA_HOME/zirvo2001, whatever
+# the directory it is started from).
 set -euo pipefail
 dir=${1:?usage: prepare-play-dir.sh DIR}
 src=$(cd "$(dirname "$0")/../data" && pwd)
