@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
-  libgl-dev libgtest-dev libbenchmark-dev
+  libgl-dev libgtest-dev libbenchmark-dev libhunspell-dev
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev xvfb xdotool
@@ -17,7 +17,10 @@ packages=(
 for group in "$@"; do
   case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    dictionaries) packages+=(wamerican wfrench) ;;
+    dictionaries) packages+=(libhunspell-dev hunspell-fr-classical hunspell-en-us
+      wamerican-small wbritish-small wordnet-base
+      dict-freedict-fra-eng dict-freedict-fra-deu dict-freedict-fra-ita dict-freedict-fra-spa
+      dict-freedict-fra-nld dict-freedict-fra-por dict-freedict-fra-swe) ;;
     screen) packages+=(xvfb xdotool imagemagick x11-utils) ;;
     icons) packages+=(librsvg2-bin) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;

@@ -3,6 +3,7 @@
 //
 // Exit status: 0 success, 1 negative answer, invalid file, nothing to write
 // or failure to read, lock or write, 2 bad usage.
+#include "CommandeHunspell.h"
 #include "ListeMots.h"
 #include "MotsRetenus.h"
 #include "VerrouDictionnaire.h"
@@ -462,8 +463,11 @@ int main(int argc, char** argv)
     if (!args.isEmpty() && (args.first() == QLatin1String("-h") || args.first() == QLatin1String("--help")
                             || args.first() == QLatin1String("help"))) {
         Ecrit(stdout, QString::fromLatin1(Usage));
+        Ecrit(stdout, QString::fromLatin1(UsageHunspell));
         return Succes;
     }
+    if (!args.isEmpty() && args.first() == QLatin1String("hunspell"))
+        return CommandeHunspell(args.mid(1));
     Arguments a;
     const QString erreur = Analyse(args, a);
     if (!erreur.isEmpty())

@@ -1,0 +1,399 @@
+#include "MotsHunspell.h"
+
+#include "ListeMots.h"
+
+#include <QFile>
+#include <QHash>
+#include <QStringDecoder>
+#include <hunspell.hxx>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+enum class TypeDrapeaux { Octet, Long, Nombre, Utf8 };
+
+struct RegleSuffixe
+{
+    QByteArray retire;  // letters taken off the end of the stem ("" for none)
+    QByteArray ajoute;  // letters added in their place
+};
+
+// What the word list needs of an .aff file. The affix conditions and the
+// morphology are left to the hunspell library, which checks every form.
+struct Affixes
+{
+    QByteArray encodage = "ISO8859-1";  // hunspell's default
+    TypeDrapeaux type = TypeDrapeaux::Octet;
+    std::vector<QByteArray> alias;      // AF: flag sets named by number in the .dic
+    std::vector<QByteArray> aliasMorpho; // AM: morphology named by number
+    std::map<QByteArray, std::vector<RegleSuffixe>> suffixes;
+    QByteArray sansSuggestion, interdit, besoinAffixe, seulEnCompose;
+};
+
+QList<QByteArray> Champs(const QByteArray& ligne)
+{
+    return ligne.simplified().split(' ');
+}
+
+std::vector<QByteArray> DecoupeDrapeaux(const QByteArray& texte, TypeDrapeaux type)
+{
+    std::vector<QByteArray> drapeaux;
+    switch (type) {
+    case TypeDrapeaux::Octet:
+        for (char c : texte)
+            drapeaux.push_back(QByteArray(1, c));
+        break;
+    case TypeDrapeaux::Long:
+        for (int i = 0; i + 1 < texte.size(); i += 2)
+            drapeaux.push_back(texte.mid(i, 2));
+        break;
+    case TypeDrapeaux::Nombre:
+        for (const QByteArray& n : texte.split(','))
+            if (!n.isEmpty())
+                drapeaux.push_back(n);
+        break;
+    case TypeDrapeaux::Utf8:
+        for (int i = 0; i < texte.size();) {
+            int n = 1;
+            const unsigned char c = static_cast<unsigned char>(texte[i]);
+            if (c >= 0xF0)
+                n = 4;
+            else if (c >= 0xE0)
+                n = 3;
+            else if (c >= 0xC0)
+                n = 2;
+            drapeaux.push_back(texte.mid(i, n));
+            i += n;
+        }
+        break;
+    }
+    return drapeaux;
+}
+
+bool LitLignesFichier(const QString& chemin, const std::function<void(const QByteArray&)>& ligne, QString& erreur)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        erreur = QStringLiteral("%1: cannot read (%2)").arg(chemin, f.errorString());
+        return false;
+    }
+    // .dic lines hold a word, its flags and its morphology: far below this.
+    if (!LitLignes(f, 1 << 16, ligne)) {
+        erreur = QStringLiteral("%1: read error (%2)").arg(chemin, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool LitAffixes(const QString& chemin, Affixes& a, QString& erreur)
+{
+    std::map<QByteArray, int> reglesAttendues;
+    int aliasAttendus = 0, aliasMorphoAttendus = 0;
+    const bool lu = LitLignesFichier(chemin, [&](const QByteArray& ligne) {
+        const QList<QByteArray> c = Champs(ligne);
+        if (c.isEmpty() || c[0].isEmpty() || c[0].startsWith('#'))
+            return;
+        const QByteArray& cle = c[0];
+        if (cle == "SET" && c.size() > 1) {
+            a.encodage = c[1];
+        } else if (cle == "FLAG" && c.size() > 1) {
+            if (c[1] == "long")
+                a.type = TypeDrapeaux::Long;
+            else if (c[1] == "num")
+                a.type = TypeDrapeaux::Nombre;
+            else if (c[1] == "UTF-8")
+                a.type = TypeDrapeaux::Utf8;
+        } else if (cle == "NOSUGGEST" && c.size() > 1) {
+            a.sansSuggestion = c[1];
+        } else if (cle == "FORBIDDENWORD" && c.size() > 1) {
+            a.interdit = c[1];
+        } else if (cle == "NEEDAFFIX" && c.size() > 1) {
+            a.besoinAffixe = c[1];
+        } else if (cle == "ONLYINCOMPOUND" && c.size() > 1) {
+            a.seulEnCompose = c[1];
+        } else if (cle == "AF" && c.size() > 1) {
+            if (aliasAttendus == 0 && a.alias.empty())
+                aliasAttendus = c[1].toInt();
+            else if (aliasAttendus > 0) {
+                a.alias.push_back(c[1]);
+                --aliasAttendus;
+            }
+        } else if (cle == "AM" && c.size() > 1) {
+            if (aliasMorphoAttendus == 0 && a.aliasMorpho.empty())
+                aliasMorphoAttendus = c[1].toInt();
+            else if (aliasMorphoAttendus > 0) {
+                a.aliasMorpho.push_back(ligne.simplified().mid(3));
+                --aliasMorphoAttendus;
+            }
+        } else if (cle == "SFX" && c.size() >= 4) {
+            int& attendues = reglesAttendues[c[1]];
+            if (attendues <= 0) {
+                // Header: SFX flag cross-product count.
+                attendues = c[3].toInt();
+                return;
+            }
+            --attendues;
+            RegleSuffixe r;
+            r.retire = c[2] == "0" ? QByteArray() : c[2];
+            QByteArray ajout = c[3];
+            const int barre = ajout.indexOf('/');
+            if (barre >= 0)
+                ajout.truncate(barre);
+            r.ajoute = ajout == "0" ? QByteArray() : ajout;
+            a.suffixes[c[1]].push_back(r);
+        }
+    }, erreur);
+    if (!lu)
+        return false;
+    if (!QStringDecoder(a.encodage.constData()).isValid()) {
+        erreur = QStringLiteral("%1: unknown encoding %2").arg(chemin, QString::fromLatin1(a.encodage));
+        return false;
+    }
+    return true;
+}
+
+bool CommencePar(const QByteArray& valeur, const QStringList& prefixes)
+{
+    for (const QString& p : prefixes)
+        if (valeur.startsWith(p.toUtf8()))
+            return true;
+    return false;
+}
+
+// The po: values of a morphological description.
+std::vector<QByteArray> Classes(const QList<QByteArray>& morpho)
+{
+    std::vector<QByteArray> classes;
+    for (const QByteArray& champ : morpho)
+        if (champ.startsWith("po:"))
+            classes.push_back(champ.mid(3));
+    return classes;
+}
+
+bool UneClasseParmi(const std::vector<QByteArray>& classes, const QStringList& prefixes)
+{
+    for (const QByteArray& c : classes)
+        if (CommencePar(c, prefixes))
+            return true;
+    return false;
+}
+
+bool Contient(const std::vector<QByteArray>& drapeaux, const QByteArray& d)
+{
+    return !d.isEmpty() && std::find(drapeaux.begin(), drapeaux.end(), d) != drapeaux.end();
+}
+
+} // namespace
+
+QByteArray FormeComparee(const QString& mot)
+{
+    const QString decompose = mot.trimmed().normalized(QString::NormalizationForm_D);
+    QByteArray resultat;
+    for (QChar c : decompose) {
+        const ushort u = c.unicode();
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (u == 0x0153 || u == 0x0152)
+            resultat += "OE";
+        else if (u == 0x00E6 || u == 0x00C6)
+            resultat += "AE";
+        else if (u >= 'a' && u <= 'z')
+            resultat += char(u - 'a' + 'A');
+        else if (u >= 'A' && u <= 'Z')
+            resultat += char(u);
+        else
+            return QByteArray();
+    }
+    return resultat;
+}
+
+QString CleLigneListe(const QString& ligne)
+{
+    if (ligne.isEmpty() || ligne.front() == QLatin1Char(' ') || ligne.front() == QLatin1Char('\t')
+        || ligne.front() == QLatin1Char('#'))
+        return QString();
+    const int tab = int(ligne.indexOf(QLatin1Char('\t')));
+    if (tab >= 0)
+        return ligne.left(tab);
+    const int espace = int(ligne.indexOf(QLatin1Char(' ')));
+    return espace >= 0 ? ligne.left(espace) : ligne;
+}
+
+bool LitListeComparee(const QString& chemin, std::set<QByteArray>& mots, QString& erreur)
+{
+    bool premiere = true;
+    return LitLignesFichier(chemin, [&](const QByteArray& ligne) {
+        const bool marque = premiere && ligne.startsWith("\xEF\xBB\xBF");
+        premiere = false;
+        const QByteArray f = FormeComparee(CleLigneListe(QString::fromUtf8(marque ? ligne.mid(3) : ligne)));
+        if (!f.isEmpty())
+            mots.insert(f);
+    }, erreur);
+}
+
+bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, const OptionsMotsHunspell& options,
+                         QStringList& mots, BilanMotsHunspell& bilan, QString& erreur)
+{
+    Affixes a;
+    if (!LitAffixes(cheminAff, a, erreur))
+        return false;
+
+    std::vector<std::set<QByteArray>> courantes(size_t(options.listesCourantes.size()));
+    for (int i = 0; i < options.listesCourantes.size(); ++i)
+        if (!LitListeComparee(options.listesCourantes[i], courantes[size_t(i)], erreur))
+            return false;
+    std::set<QByteArray> racinesAFormes, racinesAdmises, exclues;
+    for (const QString& liste : options.listesRacines)
+        if (!LitListeComparee(liste, racinesAdmises, erreur))
+            return false;
+    for (const QString& liste : options.listesRacinesAFormes)
+        if (!LitListeComparee(liste, racinesAFormes, erreur))
+            return false;
+    for (const QString& liste : options.listesExclues)
+        if (!LitListeComparee(liste, exclues, erreur))
+            return false;
+    std::vector<QByteArray> drapeauxFormes;
+    for (const QString& d : options.drapeaux)
+        drapeauxFormes.push_back(d.toUtf8());
+
+    if (!QFile::exists(cheminDic)) {
+        erreur = QStringLiteral("%1: no such file").arg(cheminDic);
+        return false;
+    }
+    Hunspell hunspell(QFile::encodeName(cheminAff).constData(), QFile::encodeName(cheminDic).constData());
+    QStringDecoder decodeur(a.encodage.constData());
+    auto texte = [&](const QByteArray& octets) { return decodeur.decode(octets); };
+
+    std::set<QString> resultat;
+    bool premiere = true;
+    const bool lu = LitLignesFichier(cheminDic, [&](const QByteArray& ligne) {
+        // The first line is the number of entries.
+        if (premiere) {
+            premiere = false;
+            if (!ligne.trimmed().isEmpty() && ligne.trimmed().toLongLong() >= 0
+                && ligne.trimmed().front() >= '0' && ligne.trimmed().front() <= '9')
+                return;
+        }
+        if (ligne.isEmpty() || ligne.front() == '\t' || ligne.front() == ' ' || ligne.front() == '#')
+            return;
+        // word[/flags][ morphology...]; a slash written \/ belongs to the word.
+        int fin = 0;
+        QByteArray racine;
+        while (fin < ligne.size() && ligne[fin] != '/' && ligne[fin] != ' ' && ligne[fin] != '\t') {
+            if (ligne[fin] == '\\' && fin + 1 < ligne.size() && ligne[fin + 1] == '/')
+                ++fin;
+            racine += ligne[fin];
+            ++fin;
+        }
+        if (racine.isEmpty())
+            return;
+        ++bilan.entrees;
+        QByteArray texteDrapeaux;
+        if (fin < ligne.size() && ligne[fin] == '/') {
+            const int debut = ++fin;
+            while (fin < ligne.size() && ligne[fin] != ' ' && ligne[fin] != '\t')
+                ++fin;
+            texteDrapeaux = ligne.mid(debut, fin - debut);
+        }
+        if (!a.alias.empty() && !texteDrapeaux.isEmpty()) {
+            bool nombre = false;
+            const int n = texteDrapeaux.toInt(&nombre);
+            texteDrapeaux = nombre && n >= 1 && n <= int(a.alias.size()) ? a.alias[size_t(n - 1)] : QByteArray();
+        }
+        QList<QByteArray> morpho = Champs(ligne.mid(fin));
+        if (!a.aliasMorpho.empty() && morpho.size() == 1) {
+            bool nombre = false;
+            const int n = morpho[0].toInt(&nombre);
+            if (nombre && n >= 1 && n <= int(a.aliasMorpho.size()))
+                morpho = Champs(a.aliasMorpho[size_t(n - 1)]);
+        }
+        const std::vector<QByteArray> drapeaux = DecoupeDrapeaux(texteDrapeaux, a.type);
+        // Words the dictionary itself keeps out of suggestions (where the
+        // English one puts its vulgar words) or forbids are no game words.
+        if (Contient(drapeaux, a.sansSuggestion) || Contient(drapeaux, a.interdit))
+            return;
+        const std::vector<QByteArray> classes = Classes(morpho);
+        if (!options.classes.isEmpty() && !UneClasseParmi(classes, options.classes))
+            return;
+
+        const QString mot = texte(racine);
+        const QByteArray compare = FormeComparee(mot);
+        if (compare.isEmpty())
+            return;
+        if (!courantes.empty()) {
+            int presente = 0;
+            for (const std::set<QByteArray>& liste : courantes)
+                presente += liste.count(compare) ? 1 : 0;
+            if (presente < options.minimumCourantes)
+                return;
+        }
+        if (exclues.count(compare)) {
+            ++bilan.exclus;
+            return;
+        }
+        // A stem that needs an affix (the French dictionaries give their
+        // singulars and infinitives by an empty suffix) is a word when the
+        // library says so.
+        const bool motSeul = !Contient(drapeaux, a.seulEnCompose)
+            && (options.listesRacines.isEmpty() || racinesAdmises.count(compare))
+            && (!Contient(drapeaux, a.besoinAffixe) || hunspell.spell(racine.toStdString()));
+        if (motSeul && resultat.insert(mot).second)
+            ++bilan.racines;
+
+        // The forms: every suffix rule of the entry's flags whose ending fits;
+        // the library then says whether the result is a word of this stem
+        // (the rule's condition holds) and of a class asked for.
+        const bool avecFormes = options.classesFormes.isEmpty()
+            ? !drapeauxFormes.empty()
+            : UneClasseParmi(classes, options.classesFormes);
+        if (!avecFormes || (!options.listesRacinesAFormes.isEmpty() && !racinesAFormes.count(compare)))
+            return;
+        const QByteArray champRacine = "st:" + racine;
+        for (const QByteArray& d : drapeaux) {
+            if (!drapeauxFormes.empty() && !Contient(drapeauxFormes, d))
+                continue;
+            const auto regles = a.suffixes.find(d);
+            if (regles == a.suffixes.end())
+                continue;
+            for (const RegleSuffixe& r : regles->second) {
+                if (!racine.endsWith(r.retire))
+                    continue;
+                const QByteArray forme = racine.left(racine.size() - r.retire.size()) + r.ajoute;
+                if (forme.isEmpty())
+                    continue;
+                const std::string cle = forme.toStdString();
+                if (!hunspell.spell(cle))
+                    continue;
+                bool retenue = false;
+                for (const std::string& analyse : hunspell.analyze(cle)) {
+                    const QList<QByteArray> champs = Champs(QByteArray::fromStdString(analyse));
+                    if (!champs.contains(champRacine))
+                        continue;
+                    if (options.classesFormes.isEmpty() || UneClasseParmi(Classes(champs), options.classesFormes)) {
+                        retenue = true;
+                        break;
+                    }
+                }
+                if (!retenue)
+                    continue;
+                const QString f = texte(forme);
+                if (exclues.count(FormeComparee(f))) {
+                    ++bilan.exclus;
+                    continue;
+                }
+                if (resultat.insert(f).second)
+                    ++bilan.formes;
+            }
+        }
+    }, erreur);
+    if (!lu)
+        return false;
+    mots.clear();
+    for (const QString& m : resultat)
+        mots << m;
+    return true;
+}
