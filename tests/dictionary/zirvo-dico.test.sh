@@ -189,7 +189,11 @@ for L in 5 6 7 8; do
     [[ -f "$f" ]] || { fail "$f is missing"; continue; }
     run 0 "$zd" check "$f"
     words=$(( $(stat -c %s "$f") / L - 1 ))
-    (( words >= 1000 )) || fail "$f holds only $words words"
+    limit=32767
+    (( L == 5 )) && limit=9999
+    # Enough words to play, and room for a player to add a thousand more.
+    (( words >= 2000 )) || fail "$f holds only $words words"
+    (( words <= limit - 1000 )) || fail "$f holds $words words: fewer than 1000 free places under $limit"
   done
   sc="$source/data/zirvo2K.SC$L"
   [[ -f "$sc" ]] || { fail "$sc is missing"; continue; }

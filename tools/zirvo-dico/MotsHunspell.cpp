@@ -187,6 +187,21 @@ bool Contient(const std::vector<QByteArray>& drapeaux, const QByteArray& d)
     return !d.isEmpty() && std::find(drapeaux.begin(), drapeaux.end(), d) != drapeaux.end();
 }
 
+// A form is left out when it is an excluded word, or a form of one: it
+// begins with an excluded word that lengthens the stem (the plural CHATTES
+// of CHAT goes with the excluded CHATTE).
+bool FormeExclue(const QByteArray& forme, const QByteArray& racine, const std::set<QByteArray>& exclues)
+{
+    if (exclues.count(forme))
+        return true;
+    for (int n = int(racine.size()) + 1; n < forme.size(); ++n) {
+        const QByteArray debut = forme.left(n);
+        if (debut.startsWith(racine) && exclues.count(debut))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray FormeComparee(const QString& mot)
@@ -381,7 +396,7 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
                 if (!retenue)
                     continue;
                 const QString f = texte(forme);
-                if (exclues.count(FormeComparee(f))) {
+                if (FormeExclue(FormeComparee(f), compare, exclues)) {
                     ++bilan.exclus;
                     continue;
                 }
