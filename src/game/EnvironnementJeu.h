@@ -21,6 +21,11 @@ struct InstantanePartie
     int NbBonus = 0;
 };
 
+// Answers of the unknown-word question.
+constexpr int ReponseAjoutAjoute = 0;
+constexpr int ReponseAjoutRefuse = 1;
+constexpr int ReponseAjoutPlein = 2;
+
 class EnvironnementJeu
 {
 public:
@@ -37,7 +42,10 @@ public:
     // Blocking pause during which no input is handled.
     virtual void Attend(int millisecondes) = 0;
 
-    // Unknown-word question: 0 when the word was added, 1 when refused.
+    // Unknown-word question: ReponseAjoutAjoute (0) when the word was added,
+    // ReponseAjoutRefuse (1) when refused, ReponseAjoutPlein (2) when the
+    // player accepted it but the list was full: the proposal is evaluated and
+    // nothing says the word was added.
     virtual int AjoutMot(const QString& mot) = 0;
     // Congratulation window of a bonus line; returns when it is closed.
     virtual void FeliciteBonus() = 0;

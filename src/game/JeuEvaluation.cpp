@@ -20,12 +20,17 @@ void Jeu::VerifieProposition()
             m_ecran.CacheVisible = true;
             const int reponse = m_env.AjoutMot(p.Mot2);
             m_ecran.CacheVisible = false;
-            if (reponse != 0) {
+            if (reponse != ReponseAjoutAjoute && reponse != ReponseAjoutPlein) {
                 // Refused: the attempt is used up and nothing is written.
                 EssaiPerdu();
                 return;
             }
-            m_ecran.Alerteur = Texte(514);
+            // "Mot ajouté !" only for a word that went into the list; a full
+            // list has already said why it did not.
+            if (reponse == ReponseAjoutAjoute)
+                m_ecran.Alerteur = Texte(514);
+            else
+                m_ecran.Alerteur.clear();
         }
     }
 

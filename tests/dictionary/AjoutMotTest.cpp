@@ -151,7 +151,8 @@ TEST_F(AjoutMotFenetre, AFullListKeepsTheWordOutSaysSoAndStillAcceptsTheProposal
         plein.DefinitMot(i, mot);
     }
     const QString fichier = dossier.filePath("zirvo2K.da5");
-    EXPECT_EQ(DemandeAjoutMot(nullptr, plein, fichier, "ZEBRE", 0, Touche(Qt::Key_Return)), 0);
+    // Accepted, but the game is told the word is not in the list.
+    EXPECT_EQ(DemandeAjoutMot(nullptr, plein, fichier, "ZEBRE", 0, Touche(Qt::Key_Return)), 2);
     EXPECT_EQ(plein.NombreMots(), 9999);
     ASSERT_EQ(boites.messages.size(), 1);
     EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Avertissement);

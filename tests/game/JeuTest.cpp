@@ -466,6 +466,20 @@ TEST_F(JeuTest, GameOverWithTheWindowShownEntersTheScoreAtOnceEvenFromADamagedCo
 
 // --- Word check -------------------------------------------------------------------------------------
 
+TEST_F(JeuTest, UnknownWordAcceptedIntoAFullListIsEvaluatedWithoutWordAdded)
+{
+    r.MotExistant = "1";
+    Demarre(0);
+    env.ReponsesAjout = {ReponseAjoutPlein, ReponseAjoutAjoute};
+    Tape("ZZZZZZ"); // accepted, but the full list kept it out
+    EXPECT_EQ(jeu->ecran().Alerteur, "");
+    EXPECT_EQ(Ligne(0), "ZZZZZZ");
+    EXPECT_EQ(MarquesLigne(0), "000000");
+    EXPECT_EQ(jeu->partie().EssaiCourant, 1);
+    Tape("ZZZZZN"); // really added
+    EXPECT_EQ(jeu->ecran().Alerteur, "Mot ajouté !");
+}
+
 TEST_F(JeuTest, UnknownWordRefusedCostsTheAttemptAndAddedIsEvaluated)
 {
     r.MotExistant = "1";

@@ -111,5 +111,7 @@ int DemandeAjoutMot(QWidget* parent, Dictionnaire& dictionnaire, const QString& 
 {
     AjoutMot fenetre(dictionnaire, chemin, mot, langage, parent);
     MontreFenetreModale(fenetre, montre);
+    if (fenetre.ReponseAjout() == 0 && fenetre.Ajout().DictionnairePlein())
+        return 2;
     return fenetre.ReponseAjout();
 }

@@ -53,6 +53,7 @@ private:
     QPushButton* m_annuler = nullptr;
 };
 
-// Asks about `mot` over `parent` and returns ReponseAjout (0 Oui, 1 Non).
+// Asks about `mot` over `parent` and returns ReponseAjout (0 Oui, 1 Non),
+// or 2 after "Oui" when the list was full and the word stayed out.
 int DemandeAjoutMot(QWidget* parent, Dictionnaire& dictionnaire, const QString& chemin, const QString& mot,
                     int langage, const MontreFenetre& montre = {});
