@@ -146,6 +146,10 @@ TEST_F(MotsHunspellTest, DictionaryWithoutMorphology)
     o.listesRacines = {Pose("lemmas.txt", "city\nbox\nhouse\nthink\nlondon\n")};
     EXPECT_EQ(Extrait(aff, dic, o),
               QStringList({"London", "box", "boxes", "cities", "city", "house", "houses", "think"}));
+    // Common lists that hold inflected forms can vouch for the forms too.
+    o.listesCourantes = {Pose("common.txt", "box\nboxes\ncity\nhouse\nhouses\nthink\n")};
+    o.formesCourantes = true;
+    EXPECT_EQ(Extrait(aff, dic, o), QStringList({"box", "boxes", "city", "house", "houses", "think"}));
 }
 
 TEST_F(MotsHunspellTest, Latin1Dictionary)

@@ -19,6 +19,7 @@ const char* const UsageHunspell =
     "      --forms-of LIST    forms only for the stems in LIST\n"
     "      --common LIST      (repeatable) keep a base word only when it is in at\n"
     "      --min-common K     least K of these lists (default 1)\n"
+    "      --common-forms     the forms too must be in K of the --common lists\n"
     "      --base-in LIST     (repeatable) keep a base word only when one of these\n"
     "                         lists holds it (its forms are made all the same)\n"
     "      --exclude LIST     (repeatable) words left out, with their forms\n"
@@ -60,6 +61,10 @@ int CommandeHunspell(const QStringList& arguments)
         const QString& arg = arguments[i];
         if (!arg.startsWith(QLatin1String("--"))) {
             fichiers << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--common-forms")) {
+            o.formesCourantes = true;
             continue;
         }
         if (i + 1 >= arguments.size())

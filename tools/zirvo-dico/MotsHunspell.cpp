@@ -283,6 +283,13 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
     QStringDecoder decodeur(a.encodage.constData());
     auto texte = [&](const QByteArray& octets) { return decodeur.decode(octets); };
 
+    auto Courant = [&](const QByteArray& mot) {
+        int presente = 0;
+        for (const std::set<QByteArray>& liste : courantes)
+            presente += liste.count(mot) ? 1 : 0;
+        return presente >= options.minimumCourantes;
+    };
+
     std::set<QString> resultat;
     bool premiere = true;
     const bool lu = LitLignesFichier(cheminDic, [&](const QByteArray& ligne) {
@@ -339,13 +346,8 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
         const QByteArray compare = FormeComparee(mot);
         if (compare.isEmpty())
             return;
-        if (!courantes.empty()) {
-            int presente = 0;
-            for (const std::set<QByteArray>& liste : courantes)
-                presente += liste.count(compare) ? 1 : 0;
-            if (presente < options.minimumCourantes)
-                return;
-        }
+        if (!courantes.empty() && !Courant(compare))
+            return;
         if (exclues.count(compare)) {
             ++bilan.exclus;
             return;
@@ -396,6 +398,8 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
                 if (!retenue)
                     continue;
                 const QString f = texte(forme);
+                if (options.formesCourantes && !courantes.empty() && !Courant(FormeComparee(f)))
+                    continue;
                 if (FormeExclue(FormeComparee(f), compare, exclues)) {
                     ++bilan.exclus;
                     continue;

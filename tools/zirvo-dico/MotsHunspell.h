@@ -30,6 +30,9 @@ struct OptionsMotsHunspell
     // of these lists. No list: every base word.
     QStringList listesCourantes;
     int minimumCourantes = 1;
+    // The forms too must be in that many of these lists (lists that hold
+    // inflected forms, as the English SCOWL lists: SHUCKSES is in none).
+    bool formesCourantes = false;
     // A base word is kept only when one of these lists holds it (its forms
     // are made all the same): the lemmas of a lexical database, which leaves
     // out the inflected forms some dictionaries list as entries (BEGAN,
