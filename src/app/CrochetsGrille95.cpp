@@ -185,8 +185,11 @@ void Grille95::InsereScore()
 // The save question of the window `Sauve` when a game is stopped between words.
 bool Grille95::DemandeSauvegarde()
 {
-    return DemandeSauvegardePartie(this, m_reglages.langage(), m_imageTitre,
-                                   [this](QDialog& f) { return MontreModal(f); });
+    ++m_questionsOuvertes;
+    const bool oui = DemandeSauvegardePartie(this, m_reglages.langage(), m_imageTitre,
+                                             [this](QDialog& f) { return MontreModal(f); });
+    --m_questionsOuvertes;
+    return oui;
 }
 
 // The notice of `Sauve` that the last saved game is resumed.

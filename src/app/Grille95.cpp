@@ -22,13 +22,11 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QThread>
 
 // --- Two controls that preview the keys for the window ---------------------------
 
@@ -214,6 +212,9 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     , m_sons(m_dependances.sons ? m_dependances.sons : std::make_shared<SortieSonsMuette>())
     , m_dictionnaire(6)
     , m_jeu(m_reglages, m_dictionnaire, *m_hasard, *this)
+    , m_sequenceur(
+          [this](int evenement, Sequenceur::Fin fin) { m_sons->JoueSon(evenement, m_reglages, std::move(fin)); },
+          [this](const PasSequence& pas) { FenetrePas(pas); }, m_dependances.sequencesImmediates)
     , m_couleurFond(Noir)
 {
     setObjectName(QStringLiteral("Grille95"));
@@ -230,30 +231,27 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     m_timer2.setInterval(500);
     m_montre.setInterval(40);
     m_timerDemo.setInterval(500);
+    // The game ignores the ticks that come while a sequence plays.
     connect(&m_timer1, &QTimer::timeout, this, [this] {
-        if (m_blocage)
-            return;
         m_jeu.TickTimer1();
         Synchronise();
     });
     connect(&m_timer2, &QTimer::timeout, this, [this] {
-        if (m_blocage)
-            return;
         m_jeu.TickTimer2();
         Synchronise();
     });
     connect(&m_montre, &QTimer::timeout, this, [this] {
-        if (m_blocage)
-            return;
         m_jeu.TickMontre();
         Synchronise();
     });
     connect(&m_timerDemo, &QTimer::timeout, this, [this] {
-        if (m_blocage)
-            return;
         m_jeu.TickDemo();
         Synchronise();
     });
+    connect(&m_sequenceur, &Sequenceur::Montre, this, [this] { Synchronise(); });
+    connect(&m_sequenceur, &Sequenceur::Remplissage, this, &Grille95::ImageRemplissage);
+    connect(&m_sequenceur, &Sequenceur::FinRemplissage, this, &Grille95::FinRemplissage);
+    connect(&m_sequenceur, &Sequenceur::Termine, this, &Grille95::FinSequence);
 
     // Until the configuration is read: the width of the layout, with the keyboard.
     setFixedSize(TwipsVersPixels(LargeurClient), TwipsVersPixels(HauteurAvecClavier));
@@ -796,7 +794,7 @@ void Grille95::EteintBouton()
 
 void Grille95::CommandeBouton(int i)
 {
-    if (i < 0 || i > 6 || m_termine || !m_jeu.BoutonActif(i))
+    if (i < 0 || i > 6 || m_termine || m_fermetureDemandee || m_jeu.SequenceEnCours() || !m_jeu.BoutonActif(i))
         return;
     if (i == 0) {
         const bool nouveauJeu = m_jeu.partie().Etat == EtatJeu::AucunePartie
@@ -854,7 +852,6 @@ bool Grille95::ApresReglages(const QString& nombreAvant, const QString& langageA
     if (m_etatMasque.FinReglages())
         showNormal();
     if (m_reglages.Nombre != nombreAvant || m_reglages.Langage != langageAvant) {
-        QCoreApplication::processEvents();
         if (!ChoisitDictionnaire())
             return false;
     }
@@ -872,7 +869,7 @@ bool Grille95::ApresReglages(const QString& nombreAvant, const QString& langageA
 
 void Grille95::BasculeReglage(int k)
 {
-    if (k < 0 || k > 3 || m_termine)
+    if (k < 0 || k > 3 || m_termine || m_jeu.SequenceEnCours())
         return;
     m_jeu.BasculeReglage(k);
     // Rewritten after every click, also when the word-check toggle was
@@ -886,10 +883,13 @@ void Grille95::BasculeReglage(int k)
 
 void Grille95::SynchroniseBarre()
 {
-    const Ecran& e = m_jeu.ecran();
+    // During a sequence: the game as it was when the step playing was asked.
+    const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
+    const Ecran& e = apercu ? apercu->ecran : m_jeu.ecran();
+    const Partie& p = apercu ? apercu->partie : m_jeu.partie();
     for (int i = 0; i < 7; ++i) {
         Panneau3D* b = m_bouton[i];
-        const bool actif = m_jeu.BoutonActif(i);
+        const bool actif = Jeu::BoutonActif(p.Etat, i);
         Panneau3D::TypeBiseau biseau = Panneau3D::TypeBiseau::Aucun;
         if (i == m_boutonEnfonce || i == e.BoutonEnfonce)
             biseau = Panneau3D::TypeBiseau::Enfonce;
@@ -898,7 +898,7 @@ void Grille95::SynchroniseBarre()
         b->DefinitBiseau(biseau);
         b->DefinitCouleurTexte(actif ? Noir : Gris);
         if (i == 0 || i == 1 || i == 3 || i == 4) {
-            int ico = m_jeu.IconeBouton(i);
+            int ico = Jeu::IconeBouton(p, e, i);
             if (i == 0 && ico == 0 && e.IconeNouveauJeuEteinte)
                 ico = 9;
             if (ico != m_iconeAffichee[i]) {
@@ -908,13 +908,14 @@ void Grille95::SynchroniseBarre()
         }
     }
     if (m_langueAppliquee)
-        m_bouton[0]->DefinitTexte(Texte(m_jeu.TexteBouton0()));
+        m_bouton[0]->DefinitTexte(Texte(Jeu::TexteBouton0(p.Etat)));
 }
 
 void Grille95::Synchronise()
 {
-    const Ecran& e = m_jeu.ecran();
-    const Partie& p = m_jeu.partie();
+    const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
+    const Ecran& e = apercu ? apercu->ecran : m_jeu.ecran();
+    const Partie& p = apercu ? apercu->partie : m_jeu.partie();
 
     SynchroniseBarre();
 
@@ -945,8 +946,8 @@ void Grille95::Synchronise()
     }
 
     m_alerteur->DefinitTexte(e.Alerteur);
-    m_bouleNoire->setVisible(e.BouleNoireVisible);
-    m_boulePict->setVisible(e.BouleNoireVisible);
+    m_bouleNoire->setVisible(e.BouleNoireVisible || m_celluleRemplie == -1);
+    m_boulePict->setVisible(e.BouleNoireVisible && m_celluleRemplie != -1);
 
     for (int k = 0; k < 25; ++k) {
         QString nom;
@@ -960,7 +961,7 @@ void Grille95::Synchronise()
             m_roueIco[k]->DefinitImageFond(image);
             PlaceImageBoule(m_roueIco[k], m_roue[k], image);
         }
-        m_roueIco[k]->setVisible(!nom.isEmpty());
+        m_roueIco[k]->setVisible(!nom.isEmpty() && m_celluleRemplie != k);
     }
 
     m_temps->DefinitRemplissageActif(e.TempsRempli);
@@ -994,7 +995,7 @@ void Grille95::Synchronise()
 
     // Suivant takes the focus when it appears; otherwise the focus holder keeps it.
     if (m_langueAppliquee)
-        m_suivant->setText(Texte(m_jeu.TexteSuivant()));
+        m_suivant->setText(Texte(Jeu::TexteSuivant(p.Etat)));
     const bool montreSuivant = e.SuivantVisible;
     m_suivant->setVisible(montreSuivant);
     if (montreSuivant && !m_suivantVisible)
@@ -1003,7 +1004,13 @@ void Grille95::Synchronise()
         m_gameTitr->setFocus();
     m_suivantVisible = montreSuivant;
 
-    SynchroniseMinuteries(false);
+    // The timers follow the game once its sequence is over; a sequence asked
+    // by the step that just ran starts now (never while a question of that
+    // step is still open).
+    if (!m_jeu.SequenceEnCours())
+        SynchroniseMinuteries(false);
+    if (m_questionsOuvertes == 0 && !m_fermetureDemandee)
+        m_sequenceur.Lance();
 }
 
 void Grille95::SynchroniseMinuteries(bool toucheMontree)
@@ -1048,80 +1055,73 @@ void Grille95::SynchroniseMinuteries(bool toucheMontree)
 
 // --- What the rules ask of the window ---------------------------------------------------------------
 
-void Grille95::Rafraichit()
+bool Grille95::AjoutePas(const PasSequence& pas)
 {
-    Synchronise();
-    repaint();
+    m_sequenceur.Ajoute(pas, ApercuJeu{m_jeu.ecran(), m_jeu.partie()});
+    return true;
 }
 
-void Grille95::JoueSon(int evenement)
+void Grille95::FenetrePas(const PasSequence& pas)
 {
-    Rafraichit();
-    ++m_blocage;
-    m_sons->JoueSon(evenement, m_reglages);
-    --m_blocage;
+    switch (pas.type) {
+    case PasSequence::Type::Felicitation: FeliciteBonus(); break;
+    case PasSequence::Type::EntreeScore: InsereScore(); break;
+    case PasSequence::Type::AnnonceReprise: AnnonceReprise(); break;
+    default: break;
+    }
 }
 
-void Grille95::AnimeRemplissage(int cellule)
+Panneau3D* Grille95::PanneauRemplissage(int cellule) const
 {
-    Panneau3D* panneau = cellule < 0 ? m_bouleNoire : (cellule < 25 ? m_roue[cellule] : nullptr);
+    return cellule == -1 ? m_bouleNoire : (cellule >= 0 && cellule < 25 ? m_roue[cellule] : nullptr);
+}
+
+void Grille95::ImageRemplissage(int cellule, int cercle, int pourcent)
+{
+    Panneau3D* panneau = PanneauRemplissage(cellule);
     if (!panneau)
         return;
-    Synchronise();
-    ++m_blocage;
-    // The picture comes once the circles are over.
-    QWidget* image = cellule < 0 ? static_cast<QWidget*>(m_boulePict) : m_roueIco[cellule];
-    image->hide();
-    panneau->show();
-    panneau->DefinitTypeRemplissage(Panneau3D::TypeRemplissage::Cercle);
-    panneau->DefinitPourcentRemplissage(0);
-    panneau->DefinitRemplissageActif(true);
-    // Red, green, then blue circles widening from 0 to 100 %: 303 steps,
-    // paced so that the whole draw lasts about 0.6 s on any machine. The
-    // window keeps painting meanwhile; keys and clicks wait for the end.
-    QElapsedTimer horloge;
-    horloge.start();
-    int pas = 0;
-    for (const QColor& couleur : {CouleurWindows(255), CouleurWindows(65280), CouleurWindows(16711680)}) {
-        panneau->DefinitPourcentRemplissage(0);
-        panneau->DefinitCouleurRemplissage(couleur);
-        for (int pourcent = 0; pourcent <= 100; ++pourcent) {
-            panneau->DefinitPourcentRemplissage(pourcent);
-            panneau->repaint();
-            const qint64 echeance = qint64(++pas) * k_pasRemplissageMs;
-            do {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                const qint64 reste = echeance - horloge.elapsed();
-                if (reste > 0)
-                    QThread::msleep(static_cast<unsigned long>(qMin<qint64>(reste, k_pasRemplissageMs)));
-            } while (horloge.elapsed() < echeance);
-        }
+    if (m_celluleRemplie != cellule) {
+        // The picture comes once the circles are over.
+        m_celluleRemplie = cellule;
+        QWidget* image = cellule < 0 ? static_cast<QWidget*>(m_boulePict) : m_roueIco[cellule];
+        image->hide();
+        panneau->show();
+        panneau->DefinitTypeRemplissage(Panneau3D::TypeRemplissage::Cercle);
     }
-    panneau->DefinitRemplissageActif(false);
-    panneau->DefinitPourcentRemplissage(0);
-    --m_blocage;
-    Synchronise();
-    panneau->repaint();
+    panneau->DefinitCouleurRemplissage(Sequenceur::CouleursCercles()[size_t(qBound(0, cercle, 2))]);
+    panneau->DefinitPourcentRemplissage(pourcent);
+    panneau->DefinitRemplissageActif(true);
 }
 
-void Grille95::Attend(int millisecondes)
+void Grille95::FinRemplissage(int cellule)
 {
-    Rafraichit();
-    if (millisecondes > 0)
-        QThread::msleep(static_cast<unsigned long>(millisecondes));
+    if (Panneau3D* panneau = PanneauRemplissage(cellule)) {
+        panneau->DefinitRemplissageActif(false);
+        panneau->DefinitPourcentRemplissage(0);
+    }
+    m_celluleRemplie = -2;
+}
+
+void Grille95::FinSequence()
+{
+    m_jeu.FinSequence();
+    Synchronise();
 }
 
 int Grille95::AjoutMot(const QString& mot)
 {
     // The cover with its red cross is over the grid while the question is open.
-    Rafraichit();
-    return DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langage(),
-                           [this](QDialog& f) { return MontreModal(f); });
+    ++m_questionsOuvertes;
+    Synchronise();
+    const int reponse = DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langage(),
+                                        [this](QDialog& f) { return MontreModal(f); });
+    --m_questionsOuvertes;
+    return reponse;
 }
 
 void Grille95::FeliciteBonus()
 {
-    Rafraichit();
     Brelo brelo(m_reglages.langage(), this);
     MontreModal(brelo);
 }
@@ -1170,20 +1170,36 @@ void Grille95::ApresRedimensionnement()
 
 void Grille95::closeEvent(QCloseEvent* evenement)
 {
-    // Nothing is asked and nothing is saved: the closing sound, to its end,
-    // then the theme's windows go and the program ends. A close asked while
-    // a sound or a pause holds the game is refused: the game is halfway
-    // through an event.
-    if (m_blocage > 0) {
+    // Nothing is asked and nothing is saved: the closing sound, then the
+    // theme's windows go and the program ends. A close asked while a
+    // sequence plays drops the rest of it. The closing sound is cut after a
+    // few seconds, so a long one never holds the window; until it ends the
+    // window stays, painted, and a second close changes nothing.
+    if (!m_fermetureDemandee) {
+        m_fermetureDemandee = true;
+        m_timer1.stop();
+        m_timer2.stop();
+        m_montre.stop();
+        m_timerDemo.stop();
+        m_sequenceur.Abandonne();
+        m_sons->Abandonne();
+        if (m_termine) {
+            m_sonFermetureFini = true;
+        } else {
+            m_sons->JoueSon(Jeu::SonFermeture, m_reglages, [this] {
+                const bool attendue = !m_sonFermetureFini;
+                m_sonFermetureFini = true;
+                // Called from inside this handler when there is nothing to play.
+                if (attendue && m_fermetureEnAttente)
+                    QTimer::singleShot(0, this, [this] { close(); });
+            }, k_plafondSonFermetureMs);
+        }
+    }
+    if (!m_sonFermetureFini) {
+        m_fermetureEnAttente = true;
         evenement->ignore();
         return;
     }
-    m_timer1.stop();
-    m_timer2.stop();
-    m_montre.stop();
-    m_timerDemo.stop();
-    if (!m_termine)
-        JoueSon(Jeu::SonFermeture);
     FermeFenetresTheme();
     evenement->accept();
 }
@@ -1211,7 +1227,8 @@ void Grille95::ToucheEnfonceeFenetre(QKeyEvent* evenement)
     if (caractere > 0)
         m_jeu.TouchePressee(caractere);
     Synchronise();
-    SynchroniseMinuteries(caractere > 0);
+    if (!m_jeu.SequenceEnCours())
+        SynchroniseMinuteries(caractere > 0);
 }
 
 void Grille95::ToucheRelacheeFenetre(QKeyEvent* evenement)

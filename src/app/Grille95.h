@@ -12,6 +12,7 @@
 // Every control keeps its name from the game's layout as object name
 // ("Tektonik", "Relief(12)", "Key(28)", "TitreFond(3)", ...). Places and sizes
 // are in twips (15 twips make one logical pixel).
+#include "app/Sequenceur.h"
 #include "dictionary/Dictionnaire.h"
 #include "game/EnvironnementJeu.h"
 #include "game/Hasard.h"
@@ -54,6 +55,9 @@ struct DependancesGrille95
     std::function<void(int)> finProgramme;
     // Number formatting of the score weight; the user's locale by default.
     QLocale locale;
+    // The circles of a drawn ball and the pauses end at once (tests drain
+    // every sequence within the call that made it).
+    bool sequencesImmediates = false;
 };
 
 class Grille95 : public QWidget, private EnvironnementJeu
@@ -69,9 +73,8 @@ public:
     static constexpr int LargeurClient = LargeurFenetre - 2 * 30;
     static constexpr int HauteurAvecClavier = 7150 - 384;
     static constexpr int HauteurSansClavier = 5740 - 384;
-    // Pause after each of the 303 steps of a drawn ball's circles (about 0.6 s
-    // in all).
-    static constexpr int k_pasRemplissageMs = 2;
+    // The closing sound is cut after this long: closing always ends promptly.
+    static constexpr int k_plafondSonFermetureMs = 3000;
 
     explicit Grille95(DependancesGrille95 dependances = {}, QWidget* parent = nullptr);
     ~Grille95() override;
@@ -132,6 +135,8 @@ public:
     Panneau3D* Key(int k) const { return m_key.at(k); }
     Panneau3D* Tektonik() const { return m_tektonik; }
     QPushButton* Suivant() const { return m_suivant; }
+    // The timed effects of the game being played.
+    Sequenceur& sequenceur() { return m_sequenceur; }
     QWidget* GameTitr() const { return m_gameTitr; }
 
 protected:
@@ -148,17 +153,22 @@ private:
     friend class BoutonSuivant;
 
     // EnvironnementJeu: what the rules ask of the window.
-    void JoueSon(int evenement) override;
-    void Rafraichit() override;
-    void AnimeRemplissage(int cellule) override;
-    void Attend(int millisecondes) override;
+    bool AjoutePas(const PasSequence& pas) override;
     int AjoutMot(const QString& mot) override;
-    void FeliciteBonus() override;
-    void InsereScore() override;
     bool DemandeSauvegarde() override;
-    void AnnonceReprise() override;
     bool EcritPartieSauvee(const InstantanePartie& partie) override;
     std::optional<InstantanePartie> ReprendPartieSauvee() override;
+
+    // The windows of a sequence's steps.
+    void FenetrePas(const PasSequence& pas);
+    void FeliciteBonus();
+    void InsereScore();
+    void AnnonceReprise();
+    // The circles of a drawn ball, frame by frame.
+    void ImageRemplissage(int cellule, int cercle, int pourcent);
+    void FinRemplissage(int cellule);
+    void FinSequence();
+    Panneau3D* PanneauRemplissage(int cellule) const;
 
     // Windows and parts of the game that come later (CrochetsGrille95.cpp).
     void OuvreReglages();
@@ -215,7 +225,12 @@ private:
     bool m_premierChargement = true;
     bool m_clavierVisible = true;
     int m_boutonEnfonce = -1;       // command button inset while its window is open
-    int m_blocage = 0;              // inside a blocking step: timer ticks wait
+    Sequenceur m_sequenceur;
+    int m_celluleRemplie = -2;      // ball cell whose circles are drawn (-1 black ball, -2 none)
+    int m_questionsOuvertes = 0;    // a question of a rule step is open: its effects wait for the step's end
+    bool m_fermetureDemandee = false;
+    bool m_sonFermetureFini = false;
+    bool m_fermetureEnAttente = false;
     QString m_essaiChrono;          // the attempt the countdown was started for
     bool m_suivantVisible = false;
     bool m_langueAppliquee = false; // captions may be fetched (a language is chosen)

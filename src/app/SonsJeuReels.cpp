@@ -15,9 +15,9 @@ SonsJeuReels::SonsJeuReels()
 
 SonsJeuReels::~SonsJeuReels() = default;
 
-void SonsJeuReels::JoueSon(int evenement, const Reglages& reglages)
+void SonsJeuReels::JoueSon(int evenement, const Reglages& reglages, Fin fin, int plafondMs)
 {
-    m_evenements->JoueSon(evenement, reglages);
+    m_evenements->JoueSon(evenement, reglages, std::move(fin), plafondMs);
 }
 
 void SonsJeuReels::DemarreSonOuverture(const Reglages& reglages)
@@ -28,4 +28,9 @@ void SonsJeuReels::DemarreSonOuverture(const Reglages& reglages)
 void SonsJeuReels::Ecoute(const QString& chemin)
 {
     m_evenements->Ecoute(chemin);
+}
+
+void SonsJeuReels::Abandonne()
+{
+    m_evenements->Abandonne();
 }

@@ -13,9 +13,10 @@ public:
     SonsJeuReels();
     ~SonsJeuReels() override;
 
-    void JoueSon(int evenement, const Reglages& reglages) override;
+    void JoueSon(int evenement, const Reglages& reglages, Fin fin, int plafondMs) override;
     void DemarreSonOuverture(const Reglages& reglages) override;
     void Ecoute(const QString& chemin) override;
+    void Abandonne() override;
 
 private:
     std::unique_ptr<SortieSonQt> m_sortie;

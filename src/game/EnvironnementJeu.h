@@ -1,7 +1,10 @@
 #pragma once
-// Everything the rules of a game need from the outside world: sounds, the
-// screen, the modal questions and the saved-game file. The main window gives
+// Everything the rules of a game need from the outside world: the timed
+// effects (sounds, the ball fill, pauses, the windows that follow them), the
+// modal questions and the saved-game file. The main window's controller gives
 // the real ones; tests give a scripted one.
+#include "game/PasSequence.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -31,30 +34,18 @@ class EnvironnementJeu
 public:
     virtual ~EnvironnementJeu() = default;
 
-    // Sound event 0..12; returns when the sound has ended (at once when
-    // sounds are off). The real one shows the current state before playing.
-    virtual void JoueSon(int evenement) = 0;
-    // Put the current state on screen at once (before a long step).
-    virtual void Rafraichit() = 0;
-    // The widening-circle fill in red, then green, then blue, on ball cell
-    // 0..24, or on the black-ball panel for -1; returns when it is over.
-    virtual void AnimeRemplissage(int cellule) = 0;
-    // Blocking pause during which no input is handled.
-    virtual void Attend(int millisecondes) = 0;
+    // A timed effect, after those already asked. True when it is played
+    // later, in turn: the game then ignores input until FinSequence(); false
+    // when it was played at once (tests, which drain every step as it comes).
+    virtual bool AjoutePas(const PasSequence& pas) = 0;
 
     // Unknown-word question: ReponseAjoutAjoute (0) when the word was added,
     // ReponseAjoutRefuse (1) when refused, ReponseAjoutPlein (2) when the
     // player accepted it but the list was full: the proposal is evaluated and
     // nothing says the word was added.
     virtual int AjoutMot(const QString& mot) = 0;
-    // Congratulation window of a bonus line; returns when it is closed.
-    virtual void FeliciteBonus() = 0;
-    // High-score entry at the end of a game.
-    virtual void InsereScore() = 0;
     // Save question when the game is stopped between words: true for Yes.
     virtual bool DemandeSauvegarde() = 0;
-    // Notice that the last saved game is resumed.
-    virtual void AnnonceReprise() = 0;
 
     // Saved game of the current word length.
     virtual bool EcritPartieSauvee(const InstantanePartie& partie) = 0;

@@ -120,7 +120,11 @@ void Jeu::AllumeLogo()
 
 bool Jeu::BoutonActif(int bouton) const
 {
-    const EtatJeu e = m_partie.Etat;
+    return BoutonActif(m_partie.Etat, bouton);
+}
+
+bool Jeu::BoutonActif(EtatJeu e, int bouton)
+{
     switch (bouton) {
     case 0: case 2: case 5: case 6:
         return true;
@@ -135,23 +139,34 @@ bool Jeu::BoutonActif(int bouton) const
 
 int Jeu::IconeBouton(int bouton) const
 {
+    return IconeBouton(m_partie, m_ecran, bouton);
+}
+
+int Jeu::IconeBouton(const Partie& partie, const Ecran& ecran, int bouton)
+{
+    const EtatJeu e = partie.Etat;
     switch (bouton) {
     case 0:
-        switch (m_partie.Etat) {
+        switch (e) {
         case EtatJeu::MotEnCours: return 1;
         case EtatJeu::EntreMots: return 2;
-        default: return m_ecran.IconeNouveauJeuEteinte ? 9 : 0;
+        default: return ecran.IconeNouveauJeuEteinte ? 9 : 0;
         }
-    case 1: return BoutonActif(1) ? 3 : 4;
-    case 3: return BoutonActif(3) ? 5 : 6;
-    case 4: return BoutonActif(4) ? 7 : 8;
+    case 1: return BoutonActif(e, 1) ? 3 : 4;
+    case 3: return BoutonActif(e, 3) ? 5 : 6;
+    case 4: return BoutonActif(e, 4) ? 7 : 8;
     default: return -1;
     }
 }
 
 int Jeu::TexteBouton0() const
 {
-    switch (m_partie.Etat) {
+    return TexteBouton0(m_partie.Etat);
+}
+
+int Jeu::TexteBouton0(EtatJeu etat)
+{
+    switch (etat) {
     case EtatJeu::MotEnCours: return 202;
     case EtatJeu::EntreMots: return 240;
     default: return 200;
@@ -160,7 +175,12 @@ int Jeu::TexteBouton0() const
 
 int Jeu::TexteSuivant() const
 {
-    return m_partie.Etat == EtatJeu::PartieFinie ? 242 : 236;
+    return TexteSuivant(m_partie.Etat);
+}
+
+int Jeu::TexteSuivant(EtatJeu etat)
+{
+    return etat == EtatJeu::PartieFinie ? 242 : 236;
 }
 
 void Jeu::SurvolBouton(int bouton)
@@ -200,9 +220,8 @@ void Jeu::EtatEntreMots()
 
 void Jeu::CommandeNouveauOuArret()
 {
-    if (m_occupe)
+    if (m_sequenceEnCours)
         return;
-    Occupation occupation(m_occupe);
     m_ecran.BoutonEnfonce = 0;
     m_partie.position = 99;
 
@@ -211,7 +230,7 @@ void Jeu::CommandeNouveauOuArret()
             if (m_env.DemandeSauvegarde())
                 SauvePartie();
         } else {
-            m_env.JoueSon(SonArretJeu);
+            Effet(PasSequence::Son(SonArretJeu));
         }
         ArretePartie();
     } else {
@@ -241,11 +260,11 @@ void Jeu::DemarrePartie()
         return;
 
     ArreteAnimation();
-    m_env.JoueSon(SonNouveauJeu);
+    Effet(PasSequence::Son(SonNouveauJeu));
     ReprendPartie();
     m_partie.LigneBonusFaite = 0;
     if (m_partie.PartieReprise) {
-        m_env.AnnonceReprise();
+        Effet(PasSequence::AnnonceReprise());
         NouveauMot();
         DevoileLettres();
         RemplitGrilleBoules();
@@ -306,6 +325,12 @@ void Jeu::EtatFenetreChange(bool minimisee)
     m_partie.FenetreVisible = 1;
     if (m_partie.ScoresDifferes == 1) {
         m_partie.ScoresDifferes = 0;
-        m_env.InsereScore();
+        Effet(PasSequence::EntreeScore());
     }
+}
+
+void Jeu::Effet(const PasSequence& pas)
+{
+    if (m_env.AjoutePas(pas))
+        m_sequenceEnCours = true;
 }

@@ -5,9 +5,12 @@
 // and the game states the command bar shows.
 //
 // Jeu holds no widget. The main window forwards keys, clicks and timer ticks
-// to it, then paints `ecran()`; sounds, modal questions and the saved-game
-// file are reached through EnvironnementJeu, and random numbers through
-// SourceAleatoire, so a whole game can be scripted in a test.
+// to it, then paints `ecran()`. A step never waits: its timed effects (sounds,
+// the ball fill, pauses, the windows that follow them) go to EnvironnementJeu
+// as a sequence, and the game ignores input until the window has played it.
+// Modal questions and the saved-game file are reached through the same
+// interface, random numbers through SourceAleatoire, so a whole game can be
+// scripted in a test.
 #include "game/Ecran.h"
 #include "game/EnvironnementJeu.h"
 #include "game/Hasard.h"
@@ -71,6 +74,11 @@ public:
     int IconeBouton(int bouton) const;           // Ico index for buttons 0, 1, 3, 4; -1 for own icons
     int TexteBouton0() const;                    // 200, 202 or 240
     int TexteSuivant() const;                    // 236 or 242
+    // The same for a game state shown during a sequence.
+    static bool BoutonActif(EtatJeu etat, int bouton);
+    static int IconeBouton(const Partie& partie, const Ecran& ecran, int bouton);
+    static int TexteBouton0(EtatJeu etat);
+    static int TexteSuivant(EtatJeu etat);
     void SurvolBouton(int bouton);
     void EteintBouton();
     // The command bar takes its normal icons again (the captions are set
@@ -99,6 +107,12 @@ public:
 
     // The main window was minimised or restored.
     void EtatFenetreChange(bool minimisee);
+
+    // --- Timed effects -------------------------------------------------------------------
+    // The effects handed to the outside world are still being played.
+    bool SequenceEnCours() const { return m_sequenceEnCours; }
+    // The last of them is over: input counts again.
+    void FinSequence() { m_sequenceEnCours = false; }
 
     // --- Steps of a word and of a game (public for the tests) ----------------------
     // Draws a word; false when the dictionary has no word to give (nothing
@@ -173,22 +187,11 @@ private:
     // Fresh set of six balls without a complete line.
     static void TireGrilleNeuve(SourceAleatoire& hasard, std::array<int, 25>& boules);
 
-    // Set while an event is being handled that may wait (sounds, questions,
-    // the pause of the animation); an event that arrives meanwhile through a
-    // nested event loop is ignored instead of being handled halfway through.
-    class Occupation
-    {
-    public:
-        explicit Occupation(bool& drapeau) : m_drapeau(drapeau), m_avant(drapeau) { m_drapeau = true; }
-        ~Occupation() { m_drapeau = m_avant; }
-        Occupation(const Occupation&) = delete;
-        Occupation& operator=(const Occupation&) = delete;
-
-    private:
-        bool& m_drapeau;
-        bool m_avant;
-    };
-    bool m_occupe = false;
+    // A timed effect of the step in progress, after those already asked.
+    void Effet(const PasSequence& pas);
+    // The effects of a step are still being played: input and timer ticks
+    // are ignored until FinSequence().
+    bool m_sequenceEnCours = false;
 
     Reglages& m_reglages;
     Dictionnaire& m_dictionnaire;

@@ -25,9 +25,8 @@ void Jeu::ArreteAnimation()
 
 void Jeu::TickDemo()
 {
-    if (m_occupe || !m_partie.AnimationEnCours)
+    if (m_sequenceEnCours || !m_partie.AnimationEnCours)
         return;
-    Occupation occupation(m_occupe);
     PasAnimation();
     m_ecran.IconeNouveauJeuEteinte = m_partie.PhaseClignotement == 1;
     m_partie.PhaseClignotement = m_partie.PhaseClignotement == 0 ? 1 : 0;
@@ -48,7 +47,7 @@ void Jeu::PasAnimation()
         return;
     for (int c : LignesBoules()[ligne])
         m_ecran.Boules[c] = ImageBoule::Verte;
-    m_env.Rafraichit();
-    m_env.Attend(500);
+    // The completed line stays on screen for half a second, then the grid empties.
+    Effet(PasSequence::Pause(500));
     VideGrilleBoules();
 }

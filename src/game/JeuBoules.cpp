@@ -85,7 +85,6 @@ void Jeu::TireBoule()
     m_ecran.TempsRempli = false;
     m_ecran.PourcentTemps = 0;
     m_ecran.InfoTimer.clear();
-    m_env.Rafraichit();
 
     int v = 0;
     do
@@ -96,15 +95,15 @@ void Jeu::TireBoule()
         m_ecran.BouleNoireVisible = false;
         m_ecran.Alerteur = Texte(234);
         m_boules[v] = 1;
-        m_env.AnimeRemplissage(v);
+        Effet(PasSequence::Remplissage(v));
         m_ecran.Boules[v] = ImageBoule::Jaune;
-        m_env.JoueSon(SonBouleJaune);
+        Effet(PasSequence::Son(SonBouleJaune));
     } else {
         // A black ball places nothing and stays shown until the next word.
         m_ecran.Alerteur.clear();
         m_ecran.BouleNoireVisible = true;
-        m_env.AnimeRemplissage(-1);
-        m_env.JoueSon(SonBouleNoire);
+        Effet(PasSequence::Remplissage(-1));
+        Effet(PasSequence::Son(SonBouleNoire));
     }
 }
 
@@ -116,8 +115,8 @@ void Jeu::VerifieLigneBoules()
         return;
     for (int c : LignesBoules()[ligne])
         m_ecran.Boules[c] = ImageBoule::Verte;
-    m_env.JoueSon(SonSuperBonus);
-    m_env.FeliciteBonus();
+    Effet(PasSequence::Son(SonSuperBonus));
+    Effet(PasSequence::Felicitation());
     m_partie.Score += 500;
     AfficheRang();
     ++m_partie.NbBonus;

@@ -148,14 +148,13 @@ void Jeu::ArreteChrono()
 void Jeu::TickTimer1()
 {
     // Ticks keep coming while a question is open: they only count during a word.
-    if (m_occupe || !m_minuteries.Timer1 || m_ecran.CacheVisible || m_partie.Etat != EtatJeu::MotEnCours)
+    if (m_sequenceEnCours || !m_minuteries.Timer1 || m_ecran.CacheVisible || m_partie.Etat != EtatJeu::MotEnCours)
         return;
-    Occupation occupation(m_occupe);
 
     if (m_partie.PourcentTemps >= 100) {
         m_minuteries.Timer1 = false;
         m_minuteries.Timer2 = false;
-        m_env.JoueSon(SonTempsDepasse);
+        Effet(PasSequence::Son(SonTempsDepasse));
         m_ecran.PourcentTemps = 0;
         m_ecran.InfoTimer.clear();
         EssaiPerdu();
@@ -202,7 +201,7 @@ void Jeu::MotTrouve()
     Partie& p = m_partie;
     m_minuteries.Timer1 = false;
     m_minuteries.Timer2 = false;
-    m_env.JoueSon(SonMotCorrect);
+    Effet(PasSequence::Son(SonMotCorrect));
 
     m_poidsCentiemes = CalculePoidsCentiemes(m_reglages);
     p.Score += PointsMotTrouve(p.EssaiCourant, m_poidsCentiemes);
@@ -221,7 +220,7 @@ void Jeu::MotPerdu()
     Partie& p = m_partie;
     m_minuteries.Timer1 = false;
     m_minuteries.Timer2 = false;
-    m_env.JoueSon(SonMotIncorrect);
+    Effet(PasSequence::Son(SonMotIncorrect));
     m_ecran.Alerteur = Texte(232) + QLatin1Char('\n') + p.Mot1;
     p.SaisieActive = 0;
 
@@ -240,7 +239,7 @@ void Jeu::MotPerdu()
         m_ecran.InfoTimer.clear();
         m_ecran.TitreSaisieBleu = false;
         if (p.FenetreVisible == 1)
-            m_env.InsereScore();
+            Effet(PasSequence::EntreeScore());
         else
             p.ScoresDifferes = 1;
     } else {
@@ -250,9 +249,8 @@ void Jeu::MotPerdu()
 
 void Jeu::ClicSuivant()
 {
-    if (m_occupe)
+    if (m_sequenceEnCours)
         return;
-    Occupation occupation(m_occupe);
 
     if (m_partie.Etat == EtatJeu::EntreMots) {
         m_partie.position = 99;

@@ -51,14 +51,14 @@ void Jeu::VerifieProposition()
         switch (p.Marques[k]) {
         case 2:
             points += 3;
-            m_env.JoueSon(SonBienPlacee);
+            Effet(PasSequence::Son(SonBienPlacee));
             break;
         case 1:
             points += 1;
-            m_env.JoueSon(SonMalPlacee);
+            Effet(PasSequence::Son(SonMalPlacee));
             break;
         default:
-            m_env.JoueSon(SonAbsente);
+            Effet(PasSequence::Son(SonAbsente));
             break;
         }
     }

@@ -88,12 +88,11 @@ void Jeu::TouchePressee(int code)
     // A key held down types once: only the first press after a release counts.
     const int n = m_partie.CompteTouches;
     m_partie.CompteTouches = n + 1;
-    if (m_partie.SaisieActive != 1 || n != 0 || m_occupe)
+    if (m_partie.SaisieActive != 1 || n != 0 || m_sequenceEnCours)
         return;
     const int nombre = Nombre();
     if (m_partie.position < 0 || m_partie.position > nombre)
         return;
-    Occupation occupation(m_occupe);
 
     if (m_partie.position == 1)
         m_ecran.Alerteur.clear();
@@ -129,7 +128,7 @@ void Jeu::TouchePressee(int code)
 void Jeu::ToucheEnfoncee(int codeTouche)
 {
     const int p = m_partie.position;
-    if (codeTouche != 46 || m_partie.SaisieActive != 1 || m_occupe || p <= 0 || p > Nombre())
+    if (codeTouche != 46 || m_partie.SaisieActive != 1 || m_sequenceEnCours || p <= 0 || p > Nombre())
         return;
     m_ecran.ToucheEnfoncee[Clavier::ToucheVide] = true;
     ViderSaisie();
@@ -144,12 +143,11 @@ void Jeu::ToucheRelachee()
 
 void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
 {
-    if (m_occupe || k < 1 || k > 30)
+    if (m_sequenceEnCours || k < 1 || k > 30)
         return;
     const int nombre = Nombre();
     if (m_partie.position < 0 || m_partie.position > nombre)
         return;
-    Occupation occupation(m_occupe);
 
     if (m_partie.SaisieActive == 1 && !boutonDroit) {
         if (m_partie.position == 1)
@@ -217,7 +215,6 @@ void Jeu::MontreTouche(int code)
         m_ecran.ToucheEnfoncee[precedente] = false;
     if (k != 0) {
         m_ecran.ToucheEnfoncee[k] = true;
-        m_env.Rafraichit();
         m_minuteries.Montre = true;
         m_partie.ToucheMontreePrecedente = k;
     } else {
@@ -228,6 +225,8 @@ void Jeu::MontreTouche(int code)
 
 void Jeu::TickMontre()
 {
+    if (m_sequenceEnCours)
+        return;
     const int k = m_partie.ToucheMontree;
     if (k >= 1 && k <= 30)
         m_ecran.ToucheEnfoncee[k] = false;
@@ -236,7 +235,7 @@ void Jeu::TickMontre()
 
 void Jeu::TickTimer2()
 {
-    if (!m_minuteries.Timer2)
+    if (m_sequenceEnCours || !m_minuteries.Timer2)
         return;
     m_partie.PhaseCurseur = m_partie.PhaseCurseur == 0 ? 1 : 0;
     m_ecran.BarresAuRepos = m_partie.PhaseCurseur == 0;

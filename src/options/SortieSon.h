@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The answer of the wave output to a request to play a file.
 struct DemarrageSon
 {
@@ -46,7 +48,7 @@ public:
 
     // A monotonic time in milliseconds.
     virtual qint64 MaintenantMs() = 0;
-    // Waits at most `millisecondes`, keeping the windows painted but handling
-    // no user input; may return earlier when the sound in progress ends.
-    virtual void Attend(int millisecondes) = 0;
+    // Calls `suite` once, after at most `millisecondes`, or earlier when the
+    // sound in progress ends; never before returning, never by waiting.
+    virtual void Programme(int millisecondes, std::function<void()> suite) = 0;
 };

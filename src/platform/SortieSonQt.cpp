@@ -7,7 +7,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QEventLoop>
 #include <QMediaDevices>
 
 #include <algorithm>
@@ -173,10 +172,6 @@ void SortieSonQt::SonAlerte()
 
 void SortieSonQt::Nettoie()
 {
-    // Closing a sink may run the event loop; never do it while the game waits
-    // for a sound, when no input may be handled.
-    if (m_profondeurAttente > 0)
-        return;
     const qint64 maintenant = MaintenantMs();
     // A sink signals its state as it is destroyed, and the handler looks the
     // sounds up: the finished ones leave the list first and are destroyed
@@ -196,17 +191,23 @@ void SortieSonQt::Nettoie()
         m_nettoyage.stop();
 }
 
-void SortieSonQt::Attend(int millisecondes)
+void SortieSonQt::Programme(int millisecondes, std::function<void()> suite)
 {
-    if (millisecondes <= 0)
-        return;
-    QEventLoop boucle;
-    QTimer minuterie;
-    minuterie.setSingleShot(true);
-    connect(&minuterie, &QTimer::timeout, &boucle, &QEventLoop::quit);
-    connect(this, &SortieSonQt::FinSon, &boucle, &QEventLoop::quit);
-    minuterie.start(millisecondes);
-    ++m_profondeurAttente;
-    boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    --m_profondeurAttente;
+    // One timer per call; the end of a sound fires it early. Whichever comes
+    // first calls `suite`, once.
+    auto* minuterie = new QTimer(this);
+    minuterie->setSingleShot(true);
+    auto reste = std::make_shared<std::function<void()>>(std::move(suite));
+    const auto declenche = [minuterie, reste] {
+        if (!*reste)
+            return;
+        const std::function<void()> appel = std::move(*reste);
+        *reste = nullptr;
+        minuterie->stop();
+        minuterie->deleteLater();
+        appel();
+    };
+    connect(minuterie, &QTimer::timeout, minuterie, declenche);
+    connect(this, &SortieSonQt::FinSon, minuterie, declenche);
+    minuterie->start(qMax(0, millisecondes));
 }

@@ -10,10 +10,8 @@
 // sink itself is kept a few seconds after the end, so the tail of a sound is
 // never cut, and the next sound plays on a sink of its own.
 //
-// It is also the clock of the sound events: Attend() runs a local event loop
-// that keeps the windows painted and the timers running but handles no key or
-// mouse input (they wait until the sound is over, as they would if the game
-// was blocked), and wakes up as soon as the sound in progress ends.
+// It is also the clock of the sound events: Programme() calls back on a
+// single-shot timer, or as soon as the sound in progress ends; nothing waits.
 #include "options/SortieSon.h"
 
 #include <QElapsedTimer>
@@ -38,7 +36,7 @@ public:
     void SonAlerte() override;
 
     qint64 MaintenantMs() override;
-    void Attend(int millisecondes) override;
+    void Programme(int millisecondes, std::function<void()> suite) override;
 
     // Sound outputs still held (playing, or draining the end of a sound).
     int LecturesOuvertes() const { return int(m_lectures.size()); }
@@ -64,6 +62,5 @@ private:
     QElapsedTimer m_horloge;
     std::vector<std::unique_ptr<Lecture>> m_lectures;
     quint64 m_prochainNumero = 1;
-    int m_profondeurAttente = 0;
     QTimer m_nettoyage;
 };

@@ -51,10 +51,37 @@ private:
 class SonsEnregistres : public SortieSonsJeu
 {
 public:
-    void JoueSon(int evenement, const Reglages&) override { joues.append(evenement); }
+    // Every sound ends at once, unless the test holds it to end it later.
+    void JoueSon(int evenement, const Reglages&, Fin fin, int plafondMs) override
+    {
+        joues.append(evenement);
+        plafonds.append(plafondMs);
+        if (retient)
+            retenues.push_back(std::move(fin));
+        else if (fin)
+            fin();
+    }
     void DemarreSonOuverture(const Reglages&) override { ++ouvertures; }
     void Ecoute(const QString& chemin) override { ecoutes.append(chemin); }
+    void Abandonne() override
+    {
+        ++abandons;
+        retenues.clear();
+    }
+    // Ends the oldest sound held.
+    void TermineRetenue()
+    {
+        ASSERT_FALSE(retenues.empty());
+        Fin fin = std::move(retenues.front());
+        retenues.erase(retenues.begin());
+        if (fin)
+            fin();
+    }
     QList<int> joues;
+    QList<int> plafonds;
+    bool retient = false;
+    std::vector<Fin> retenues;
+    int abandons = 0;
     int ouvertures = 0;
     QStringList ecoutes;
 };
@@ -118,6 +145,7 @@ protected:
         d.hasard = std::make_shared<HasardGraine>();
         d.sons = m_sons;
         d.montreModal = std::move(modal);
+        d.sequencesImmediates = true;
         d.finProgramme = [this](int code) {
             ++m_fin.appels;
             m_fin.code = code;
@@ -365,6 +393,46 @@ TEST_F(Grille95Test, SonsALOuvertureEtALaFermeture)
     w->show();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(m_sons->joues, QList<int>{Jeu::SonFermeture});
+    EXPECT_EQ(m_sons->plafonds, QList<int>{Grille95::k_plafondSonFermetureMs});
+}
+
+// A close asked while the marks of a row are still being played: the rest of
+// the sequence is dropped, the closing sound (cut after a few seconds) plays,
+// the window stays until it ends, then closes. Before, the close was refused.
+TEST_F(Grille95Test, UneFermeturePendantUneSequenceJoueLeSonDeFermeturePuisFerme)
+{
+    EcritReglages([](Reglages& r) {
+        r.SonsActifs = 1;
+        r.MotValidAuto = QStringLiteral("0");
+    });
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    const QString cache = w->jeu().partie().Mot1.left(6);
+    QString proposition = cache;
+    proposition[5] = cache[5] == QLatin1Char('Z') ? QLatin1Char('Y') : QLatin1Char('Z');
+    m_sons->joues.clear();
+    m_sons->retient = true;
+    TapeMot(*w, proposition);
+    ASSERT_EQ(m_sons->joues.size(), 1) << "the first mark's sound plays, the others wait for it";
+    ASSERT_TRUE(w->jeu().SequenceEnCours());
+    // Input is ignored until the sequence is over.
+    TapeMot(*w, QStringLiteral("A"));
+    EXPECT_EQ(w->jeu().ecran().Saisie[0].lettre, QString());
+    EXPECT_EQ(w->jeu().partie().position, 0);
+
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(m_sons->abandons, 1);
+    EXPECT_EQ(m_sons->joues.last(), int(Jeu::SonFermeture));
+    EXPECT_EQ(m_sons->plafonds.last(), Grille95::k_plafondSonFermetureMs);
+    EXPECT_FALSE(w->close()) << "a second close waits for the same sound";
+    EXPECT_EQ(m_sons->joues.count(Jeu::SonFermeture), 1);
+
+    m_sons->TermineRetenue();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 5000));
+    EXPECT_EQ(m_sons->joues.count(Jeu::SonFermeture), 1);
 }
 
 TEST_F(Grille95Test, LeJeuSaitQuandLaFenetreEstReduite)
@@ -747,24 +815,55 @@ TEST_F(Grille95Test, AProposLAideEtF1)
     EXPECT_EQ(VisionneuseAide::InstanceExistante(), nullptr);
 }
 
-TEST_F(Grille95Test, LaBouleTireeSeRemplitEnPlusDUneDemiSeconde)
+// A found word: its marks with their sounds, the word's sound, then the
+// drawn ball's three circles over their declared time, before its sound.
+// Asserted on the sequence's steps, not on the clock.
+TEST_F(Grille95Test, LaBouleTireeSuitLeMotTrouveEtSeRemplitDeTroisCercles)
 {
-    EcritReglages([](Reglages& r) { r.MotValidAuto = QStringLiteral("0"); });
+    EcritReglages([](Reglages& r) {
+        r.MotValidAuto = QStringLiteral("0");
+        r.OptionVal = QStringLiteral("0");
+    });
     auto w = Fenetre([](QDialog& d) { return d.exec(); });
     ASSERT_TRUE(w->Demarre());
     w->show();
     w->CommandeBouton(0);
     ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
     const QString cache = w->jeu().partie().Mot1.left(6);
-    QElapsedTimer horloge;
-    horloge.start();
+
+    std::vector<std::pair<PasSequence, int>> pas;
+    QObject::connect(&w->sequenceur(), &Sequenceur::PasCommence,
+                     [&](const PasSequence& p, int duree) { pas.emplace_back(p, duree); });
+    int images = 0;
+    int fins = 0;
+    QObject::connect(&w->sequenceur(), &Sequenceur::Remplissage, [&](int, int, int) { ++images; });
+    QObject::connect(&w->sequenceur(), &Sequenceur::FinRemplissage, [&](int) { ++fins; });
     TapeMot(*w, cache);
-    const qint64 duree = horloge.elapsed();
     ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
-    ASSERT_TRUE(m_sons->joues.contains(Jeu::SonBouleJaune) || m_sons->joues.contains(Jeu::SonBouleNoire));
-    // 303 steps of circles, about 2 ms each.
-    EXPECT_GE(duree, 303 * Grille95::k_pasRemplissageMs);
-    EXPECT_LT(duree, 5000);
+    EXPECT_FALSE(w->jeu().SequenceEnCours());
+
+    ASSERT_GE(pas.size(), 9u);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(pas[k].first, PasSequence::Son(Jeu::SonBienPlacee)) << k;
+    EXPECT_EQ(pas[6].first, PasSequence::Son(Jeu::SonMotCorrect));
+    ASSERT_EQ(pas[7].first.type, PasSequence::Type::Remplissage);
+    EXPECT_EQ(pas[7].second, 3 * Sequenceur::k_dureeCercleMs);
+    EXPECT_GE(pas[7].second, 500);
+    EXPECT_LE(pas[7].second, 700);
+    const int cellule = pas[7].first.valeur;
+    EXPECT_EQ(pas[8].first, PasSequence::Son(cellule < 0 ? Jeu::SonBouleNoire : Jeu::SonBouleJaune));
+    for (size_t k = 0; k < pas.size(); ++k)
+        if (pas[k].first.type == PasSequence::Type::Son)
+            EXPECT_EQ(pas[k].second, -1) << "a sound lasts its own length";
+    EXPECT_GE(images, 1);
+    EXPECT_EQ(fins, 1);
+    // Once over, the ball's picture is shown in its cell, the fill gone.
+    if (cellule >= 0) {
+        EXPECT_TRUE(Controle(*w, QStringLiteral("RoueIco(%1)").arg(cellule))->isVisibleTo(w.get()));
+        EXPECT_FALSE(Controle(*w, QStringLiteral("Roue(%1)").arg(cellule))->RemplissageActif());
+    } else {
+        EXPECT_TRUE(Controle(*w, QStringLiteral("BoulePict"))->isVisibleTo(w.get()));
+    }
 }
 
 }

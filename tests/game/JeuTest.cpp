@@ -151,6 +151,43 @@ protected:
 
 // --- A found word ------------------------------------------------------------------------------
 
+// A step never waits: its effects go out as one sequence and the game is left
+// in its final state, ignoring keys, clicks and ticks until the window has
+// played them all. A release still counts, so the next key after the
+// sequence types.
+TEST_F(JeuTest, InputIsIgnoredUntilTheSequenceIsPlayed)
+{
+    Demarre(0);
+    env.Differe = true;
+    hasard.AjouteArrondi(2, 30);
+    Tape("ballo");
+    jeu->TouchePressee('n');
+    EXPECT_TRUE(jeu->SequenceEnCours());
+    EXPECT_EQ(env.Sons, (std::vector<int>{4, 4, 4, 4, 4, 4, 7, 10}));
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots) << "the step has run to its end";
+    const qint64 score = jeu->partie().Score;
+
+    jeu->ToucheRelachee();
+    jeu->ClicSuivant();
+    jeu->CommandeNouveauOuArret();
+    jeu->TickTimer1();
+    jeu->TickDemo();
+    jeu->SourisEnfonceeTouche(1, false);
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
+    EXPECT_EQ(jeu->partie().Score, score);
+    EXPECT_EQ(env.NbQuestionsSauvegarde, 0);
+    EXPECT_EQ(env.Sons.size(), 8u);
+
+    jeu->FinSequence();
+    EXPECT_FALSE(jeu->SequenceEnCours());
+    hasard.AjouteIndice(1, dico.NombreMots());
+    jeu->ClicSuivant();
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::MotEnCours);
+    EXPECT_FALSE(jeu->SequenceEnCours()) << "a step without effects does not wait";
+    Tape("a");
+    EXPECT_EQ(Saisie().left(1), "A");
+}
+
 TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
 {
     EXPECT_EQ(jeu->TexteBouton0(), 200);
@@ -165,16 +202,11 @@ TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
     for (int b : {1, 3, 4})
         EXPECT_FALSE(jeu->BoutonActif(b)) << b;
 
-    // Each sound comes after its own cell is shown, and not before. Keys and
-    // ticks that reach the game while a sound plays are not handled.
+    // Each sound comes after its own cell is shown, and not before.
     std::vector<QString> vus;
     env.Espion = [&](const QString& e) {
-        if (e == "son 4" || e == "son 5" || e == "son 6") {
+        if (e == "son 4" || e == "son 5" || e == "son 6")
             vus.push_back(Ligne(0) + "/" + MarquesLigne(0));
-            jeu->ToucheRelachee();
-            jeu->TouchePressee(13);
-            jeu->TickTimer1();
-        }
     };
     hasard.AjouteArrondi(2, 30); // the ball lands on cell 2
     Tape("ballon");
@@ -851,9 +883,6 @@ TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)
     env.Espion = [&](const QString& e) {
         if (e == "attend 500") {
             vertPendantAttente = jeu->ecran().Boules[4] == ImageBoule::Verte && jeu->ecran().Boules[0] == ImageBoule::Verte;
-            // A click or a tick that gets through the pause is not handled.
-            jeu->CommandeNouveauOuArret();
-            jeu->TickDemo();
         }
     };
     std::vector<bool> eteinte;

@@ -7,7 +7,10 @@
 #include <QMap>
 #include <QStringList>
 
+#include <deque>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,13 +70,25 @@ public:
     void SonAlerte() override { journal << QStringLiteral("alerte @%1").arg(maintenant); }
 
     qint64 MaintenantMs() override { return maintenant; }
-    void Attend(int millisecondes) override
+    void Programme(int millisecondes, std::function<void()> suite) override
     {
         EXPECT_GT(millisecondes, 0) << "a wait of nothing could spin for ever";
-        // Like the real one, the wait ends early when the sound ends.
+        // Like the real one, the call comes early when the sound ends.
         const qint64 fin = maintenant + qMax(1, millisecondes);
-        maintenant = (SonEnCours() && finSon < fin) ? finSon : fin;
+        programmes.push_back({(SonEnCours() && finSon < fin) ? finSon : fin, std::move(suite)});
     }
+    // Runs what was scheduled, the clock moving to each one's time.
+    void Draine()
+    {
+        for (int n = 0; !programmes.empty(); ++n) {
+            ASSERT_LT(n, 100000) << "endless scheduling";
+            auto prochain = std::move(programmes.front());
+            programmes.pop_front();
+            maintenant = qMax(maintenant, prochain.first);
+            prochain.second();
+        }
+    }
+    std::deque<std::pair<qint64, std::function<void()>>> programmes;
 
     QStringList Joues() const { return journal.filter(QStringLiteral("joue ")); }
 };
@@ -93,13 +108,14 @@ protected:
         sortie.fichiers[QStringLiteral("s6.wav")].dureeMs = 130;
     }
 
-    EvenementsSons Sons()
+    EvenementsSons& Sons()
     {
-        return EvenementsSons(
+        return *m_sons.emplace_back(std::make_unique<EvenementsSons>(
             sortie, sortie,
             [this] { sortie.journal << QStringLiteral("rafraichit @%1").arg(sortie.maintenant); },
-            [this] { sortie.journal << QStringLiteral("pointeur @%1").arg(sortie.maintenant); });
+            [this] { sortie.journal << QStringLiteral("pointeur @%1").arg(sortie.maintenant); }));
     }
+    std::vector<std::unique_ptr<EvenementsSons>> m_sons;
 
     Reglages reglages;
     SortieSimulee sortie;
@@ -108,6 +124,7 @@ protected:
 TEST_F(EvenementsSonsTest, EventSoundIsShownThenPlayedToItsEnd)
 {
     Sons().JoueSon(SonLettreBienPlacee, reglages);
+    sortie.Draine();
     EXPECT_EQ(sortie.journal, (QStringList{"peripheriques", "rafraichit @0", "joue s4.wav @0", "pointeur @140"}));
     EXPECT_EQ(sortie.maintenant, 140);
 }
@@ -137,6 +154,7 @@ TEST_F(EvenementsSonsTest, NothingIsPlayedWhenThereIsNothingToPlay)
         sortie.peripheriques = c.peripheriques;
         sortie.journal.clear();
         Sons().JoueSon(c.evenement, reglages);
+        sortie.Draine();
         EXPECT_EQ(sortie.journal, c.journal);
         EXPECT_EQ(sortie.maintenant, 0);
     }
@@ -145,13 +163,14 @@ TEST_F(EvenementsSonsTest, NothingIsPlayedWhenThereIsNothingToPlay)
 TEST_F(EvenementsSonsTest, EightLetterRowPlaysEachSoundAfterThePrevious)
 {
     const int rangee[8] = {4, 5, 6, 4, 4, 6, 5, 4};
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     qint64 attendu = 0;
     QStringList joues;
     for (int e : rangee) {
         joues << QStringLiteral("joue s%1.wav @%2").arg(e).arg(attendu);
         attendu += sortie.fichiers[QStringLiteral("s%1.wav").arg(e)].dureeMs;
         sons.JoueSon(e, reglages);
+        sortie.Draine();
         EXPECT_EQ(sortie.maintenant, attendu) << "returned before the sound ended";
     }
     EXPECT_EQ(sortie.Joues(), joues);
@@ -160,11 +179,12 @@ TEST_F(EvenementsSonsTest, EightLetterRowPlaysEachSoundAfterThePrevious)
 
 TEST_F(EvenementsSonsTest, EventSoundWaitsForTheOpeningSound)
 {
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     sons.JoueSonOuverture(reglages);
     EXPECT_EQ(sortie.maintenant, 0) << "the opening sound must not hold start-up";
     sortie.maintenant = 300; // the player clicks New game while it plays
     sons.JoueSon(SonNouveauJeu, reglages);
+    sortie.Draine();
     EXPECT_EQ(sortie.Joues(), (QStringList{"joue s0.wav @0", "joue s2.wav @1500"}));
     EXPECT_GT(sortie.requetesRefusees, 0);
     EXPECT_FALSE(sortie.journal.join(' ').contains("arrete")) << "the opening sound was cut";
@@ -174,9 +194,10 @@ TEST_F(EvenementsSonsTest, LongOpeningSoundIsWaitedForToItsEnd)
 {
     // A player's own opening sound may be much longer than the game's.
     sortie.fichiers[QStringLiteral("s0.wav")].dureeMs = 20000;
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     sons.JoueSonOuverture(reglages);
     sons.JoueSon(SonNouveauJeu, reglages);
+    sortie.Draine();
     EXPECT_EQ(sortie.Joues(), (QStringList{"joue s0.wav @0", "joue s2.wav @20000"}));
 }
 
@@ -184,6 +205,7 @@ TEST_F(EvenementsSonsTest, SoundThatNeverEndsIsStoppedAfterItsLengthAndAMargin)
 {
     sortie.fichiers[QStringLiteral("s4.wav")].sansFin = true;
     Sons().JoueSon(SonLettreBienPlacee, reglages);
+    sortie.Draine();
     const qint64 limite = 140 + EvenementsSons::k_margeFinMs;
     EXPECT_EQ(sortie.journal.filter("arrete"), QStringList{QStringLiteral("arrete @%1").arg(limite)});
     EXPECT_EQ(sortie.maintenant, limite);
@@ -193,6 +215,7 @@ TEST_F(EvenementsSonsTest, RequestThatIsAlwaysRefusedIsGivenUp)
 {
     sortie.refuseToujours = true;
     Sons().JoueSon(SonLettreBienPlacee, reglages);
+    sortie.Draine();
     EXPECT_TRUE(sortie.Joues().isEmpty());
     EXPECT_GE(sortie.maintenant, EvenementsSons::k_attenteOccupeMs);
     EXPECT_LT(sortie.maintenant, EvenementsSons::k_attenteOccupeMs + 100);
@@ -203,9 +226,10 @@ TEST_F(EvenementsSonsTest, RequestThatIsAlwaysRefusedIsGivenUp)
 TEST_F(EvenementsSonsTest, OpeningSoundThatNeverEndsIsStoppedForTheNextEvent)
 {
     sortie.fichiers[QStringLiteral("s0.wav")].sansFin = true;
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     sons.JoueSonOuverture(reglages);
     sons.JoueSon(SonNouveauJeu, reglages);
+    sortie.Draine();
     const qint64 arret = 1500 + EvenementsSons::k_margeFinMs;
     EXPECT_GE(sortie.maintenant, arret);
     EXPECT_LT(sortie.maintenant, arret + 1000);
@@ -218,12 +242,13 @@ TEST_F(EvenementsSonsTest, UnplayableFileGivesTheAlertSoundWithoutWaiting)
 {
     sortie.fichiers[QStringLiteral("s7.wav")].illisible = true;
     Sons().JoueSon(SonMotTrouve, reglages);
+    sortie.Draine();
     EXPECT_EQ(sortie.journal, (QStringList{"peripheriques", "rafraichit @0", "alerte @0", "pointeur @0"}));
 }
 
 TEST_F(EvenementsSonsTest, OpeningSoundPlaysOncePerRunInTheBackground)
 {
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     sons.JoueSonOuverture(reglages);
     sortie.maintenant = 5000;
     sons.JoueSonOuverture(reglages);
@@ -246,7 +271,7 @@ TEST_F(EvenementsSonsTest, OpeningSoundNeedsSoundsOnAndAnOutput)
         sortie.peripheriques = c.peripheriques;
         sortie.journal.clear();
         sortie.finSon = -1;
-        EvenementsSons sons = Sons();
+        EvenementsSons& sons = Sons();
         sons.JoueSonOuverture(reglages);
         EXPECT_EQ(sortie.Joues().size(), c.joue ? 1 : 0);
         EXPECT_EQ(sons.SonOuvertureJoue(), c.joue);
@@ -256,7 +281,7 @@ TEST_F(EvenementsSonsTest, OpeningSoundNeedsSoundsOnAndAnOutput)
 TEST_F(EvenementsSonsTest, FailedOpeningSoundIsNotRepeated)
 {
     sortie.fichiers[QStringLiteral("s0.wav")].illisible = true;
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     sons.JoueSonOuverture(reglages);
     sons.JoueSonOuverture(reglages);
     EXPECT_EQ(sortie.journal.filter("alerte").size(), 1);
@@ -275,29 +300,92 @@ TEST_F(EvenementsSonsTest, FailedOpeningSoundIsNotRepeated)
 TEST_F(EvenementsSonsTest, ListeningPlaysWhateverTheSoundsSetting)
 {
     reglages.SonsActifs = 0;
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     sons.Ecoute(QStringLiteral("s5.wav"));
+    sortie.Draine();
     EXPECT_EQ(sortie.journal, (QStringList{"peripheriques", "joue s5.wav @0", "pointeur @140"}));
 
     sortie.journal.clear();
     sons.Ecoute(QString());
+    sortie.Draine();
     EXPECT_TRUE(sortie.Joues().isEmpty());
 
     sortie.journal.clear();
     sortie.peripheriques = 0;
     sons.Ecoute(QStringLiteral("s5.wav"));
+    sortie.Draine();
     EXPECT_EQ(sortie.journal, QStringList{"peripheriques"});
 }
 
 TEST_F(EvenementsSonsTest, SettingsAreReadAtEveryCall)
 {
-    EvenementsSons sons = Sons();
+    EvenementsSons& sons = Sons();
     reglages.SonsActifs = 0;
     sons.JoueSon(SonLettreAbsente, reglages);
+    sortie.Draine();
     reglages.SonsActifs = 1;
     reglages.FichiersSons[6] = QStringLiteral("autre.wav");
     sons.JoueSon(SonLettreAbsente, reglages);
+    sortie.Draine();
     EXPECT_EQ(sortie.Joues(), QStringList{"joue autre.wav @0"});
+}
+
+// Nothing waits: a request returns at once and tells its end later, and the
+// requests made meanwhile play one after the other, each end told in turn.
+TEST_F(EvenementsSonsTest, RequestsReturnAtOnceAndEndInTurn)
+{
+    EvenementsSons& sons = Sons();
+    QStringList fins;
+    sons.JoueSon(SonLettreBienPlacee, reglages, [&] { fins << QStringLiteral("4 @%1").arg(sortie.maintenant); });
+    sons.JoueSon(SonLettreMalPlacee, reglages, [&] { fins << QStringLiteral("5 @%1").arg(sortie.maintenant); });
+    reglages.SonsActifs = 0;  // silent, but its end still comes after the others
+    sons.JoueSon(SonLettreAbsente, reglages, [&] { fins << QStringLiteral("6 @%1").arg(sortie.maintenant); });
+    EXPECT_EQ(sortie.maintenant, 0);
+    EXPECT_TRUE(fins.isEmpty());
+    EXPECT_TRUE(sons.Occupe());
+    sortie.Draine();
+    EXPECT_EQ(sortie.Joues(), (QStringList{"joue s4.wav @0", "joue s5.wav @140"}));
+    EXPECT_EQ(fins, (QStringList{"4 @140", "5 @280", "6 @280"}));
+    EXPECT_FALSE(sons.Occupe());
+}
+
+// A one-minute wave: as the closing sound it is cut at its ceiling; chosen
+// for another event it keeps its whole length.
+TEST_F(EvenementsSonsTest, CeilingCutsALongSoundOnlyWhereAsked)
+{
+    const qint64 minute = 60000;
+    sortie.fichiers[QStringLiteral("s1.wav")].dureeMs = minute;
+    sortie.fichiers[QStringLiteral("s7.wav")].dureeMs = minute;
+    EvenementsSons& sons = Sons();
+    bool fini = false;
+    sons.JoueSon(SonFermeture, reglages, [&] { fini = true; }, 3000);
+    sortie.Draine();
+    EXPECT_TRUE(fini);
+    EXPECT_EQ(sortie.journal.filter("arrete"), QStringList{"arrete @3000"});
+    EXPECT_EQ(sortie.maintenant, 3000);
+
+    sons.JoueSon(SonMotTrouve, reglages);
+    sortie.Draine();
+    EXPECT_EQ(sortie.journal.filter("arrete").size(), 1) << "another event's long sound was cut";
+    EXPECT_EQ(sortie.maintenant, 3000 + minute);
+}
+
+TEST_F(EvenementsSonsTest, AbandonStopsTheSoundAndDropsWhatWaits)
+{
+    EvenementsSons& sons = Sons();
+    int fins = 0;
+    sons.JoueSon(SonLettreBienPlacee, reglages, [&] { ++fins; });
+    sons.JoueSon(SonLettreMalPlacee, reglages, [&] { ++fins; });
+    sons.Abandonne();
+    EXPECT_FALSE(sons.Occupe());
+    sortie.Draine();  // the first sound's scheduled look finds nothing to do
+    EXPECT_EQ(fins, 0);
+    EXPECT_EQ(sortie.Joues(), QStringList{"joue s4.wav @0"});
+    EXPECT_EQ(sortie.journal.filter("arrete"), QStringList{"arrete @0"});
+
+    sons.JoueSon(SonFermeture, reglages, [&] { ++fins; });
+    sortie.Draine();
+    EXPECT_EQ(fins, 1) << "requests after the abandon play";
 }
 
 TEST(EvenementSon, LabelsAndFileTexts)

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QStringList>
+#include <QTest>
 #include <QtEndian>
 
 #include <cmath>
@@ -168,10 +169,10 @@ public:
         m_sortie.SonAlerte();
     }
     qint64 MaintenantMs() override { return m_sortie.MaintenantMs(); }
-    void Attend(int millisecondes) override
+    void Programme(int millisecondes, std::function<void()> suite) override
     {
         ++attentes;
-        m_sortie.Attend(millisecondes);
+        m_sortie.Programme(millisecondes, std::move(suite));
     }
 
     int demarres = 0;
@@ -204,9 +205,9 @@ public:
 
     // Stops the recording once the end of the last sound has reached the
     // monitor, and analyses it.
-    Analyse Arrete(SortieSonQt& sortie)
+    Analyse Arrete()
     {
-        sortie.Attend(800);
+        QTest::qWait(800);
         m_processus.terminate();
         EXPECT_TRUE(m_processus.waitForFinished(5000));
         QFile fichier(Fichier());
@@ -227,6 +228,13 @@ private:
     QTemporaryDir m_dossier;
     QProcess m_processus;
 };
+
+// The test's own wait for ends told by the sound events (the game never
+// waits: it plays its next step when an end is told). Bounded, not timed.
+bool AttendFins(const int& fins, int attendues)
+{
+    return QTest::qWaitFor([&] { return fins >= attendues; }, 60000);
+}
 
 char GenreEvenement(int evenement)
 {
@@ -259,25 +267,29 @@ TEST_F(SonReel, EightLetterRowIsHeardInOrderEachForItsLength)
 
     Enregistreur enregistreur;
     ASSERT_TRUE(enregistreur.Demarre()) << "parec (pulseaudio-utils) cannot be started";
-    sortie.Attend(500); // let the recording settle
+    QTest::qWait(500); // let the recording settle
 
     int rafraichissements = 0;
     EvenementsSons sons(observee, observee, [&] { ++rafraichissements; });
     const int rangee[8] = {SonLettreBienPlacee, SonLettreAbsente, SonLettreMalPlacee, SonLettreBienPlacee,
                            SonLettreMalPlacee, SonLettreAbsente, SonLettreBienPlacee, SonLettreAbsente};
+    // The whole row is asked at once, as a sequence would; the sounds play
+    // one after the other.
     QString attendu;
+    int fins = 0;
     for (int e : rangee) {
         ASSERT_GT(DureeFichier(reglages.FichiersSons[e]), 0);
-        sons.JoueSon(e, reglages);
+        sons.JoueSon(e, reglages, [&] { ++fins; });
         attendu += QLatin1Char(GenreEvenement(e));
     }
+    ASSERT_TRUE(AttendFins(fins, 8));
     EXPECT_EQ(rafraichissements, 8);
     EXPECT_EQ(observee.demarres, 8);
     // Each sound ended on its own: none outlived its length and had to be
     // stopped.
     EXPECT_EQ(observee.arrets, 0);
 
-    const Analyse a = enregistreur.Arrete(sortie);
+    const Analyse a = enregistreur.Arrete();
     EXPECT_GT(a.crete, 0.2) << "nothing reached the sound server";
     ASSERT_EQ(a.Suite(), attendu) << "the letter sounds were not heard in order, one by one";
     for (size_t i = 0; i < a.sons.size(); ++i) {
@@ -304,7 +316,9 @@ TEST_F(SonReel, EventSoundWaitsForTheOpeningSound)
 
     // A letter asked for now is refused while the opening sound plays, and
     // is played once it has ended, without cutting it.
-    sons.JoueSon(SonLettreBienPlacee, reglages);
+    int fins = 0;
+    sons.JoueSon(SonLettreBienPlacee, reglages, [&] { ++fins; });
+    ASSERT_TRUE(AttendFins(fins, 1));
     EXPECT_EQ(observee.demarres, 2);
     EXPECT_EQ(observee.arrets, 0) << "the opening sound was cut";
     EXPECT_GT(observee.attentes, 0);
@@ -316,14 +330,17 @@ TEST_F(SonReel, UnplayableFileAndListening)
     EXIGE_SERVEUR_DE_TEST();
     reglages.FichiersSons[SonMotTrouve] = QStringLiteral(ZIRVO_BINARY_DIR "/pas-de-fichier.wav");
     EvenementsSons sons(observee, observee);
-    sons.JoueSon(SonMotTrouve, reglages); // the alert sound, without waiting
+    int fins = 0;
+    sons.JoueSon(SonMotTrouve, reglages, [&] { ++fins; }); // the alert sound, without waiting
+    EXPECT_EQ(fins, 1);
     EXPECT_EQ(observee.alertes, 1);
     EXPECT_EQ(observee.attentes, 0);
     EXPECT_FALSE(sortie.SonEnCours());
 
     // Listening plays whatever the sounds switch says, to the sound's end.
     reglages.SonsActifs = 0;
-    sons.Ecoute(reglages.FichiersSons[SonBouleJaune]);
+    sons.Ecoute(reglages.FichiersSons[SonBouleJaune], [&] { ++fins; });
+    ASSERT_TRUE(AttendFins(fins, 2));
     EXPECT_EQ(observee.demarres, 1);
     EXPECT_EQ(observee.arrets, 0);
     EXPECT_FALSE(sortie.SonEnCours());

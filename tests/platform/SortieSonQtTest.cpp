@@ -1,6 +1,6 @@
 // The real wave output on a machine without a sound server (no wave-output
-// device): silence without a message and without waiting; and its wait,
-// which keeps timers and painting going and ends with the sound.
+// device): silence without a message and without waiting; and its clock,
+// which calls back later and never waits.
 // Playing through a real server is checked by tests/options/son-reel.test.sh.
 #include "platform/SortieSonQt.h"
 
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -82,28 +83,24 @@ TEST(SortieSonQt, AnswersToRequestsWithoutDevice)
     EXPECT_EQ(boites.bips, 1);
 }
 
-TEST(SortieSonQt, WaitKeepsTimersGoingAndEndsWithTheSound)
+// The clock of the sound events never waits: the call comes later, from the
+// event loop, once; the end of a sound brings it early.
+TEST(SortieSonQt, ScheduledCallComesOnceAfterReturningAndEarlyAtTheEndOfASound)
 {
     SortieSonQt sortie;
-    bool minuterieVue = false;
-    QTimer::singleShot(10, [&] { minuterieVue = true; });
-    QElapsedTimer chrono;
-    chrono.start();
-    sortie.Attend(150);
-    EXPECT_GE(chrono.elapsed(), 140);
-    EXPECT_LT(chrono.elapsed(), 1000);
-    EXPECT_TRUE(minuterieVue) << "timers and painting go on during a sound";
+    int appels = 0;
+    sortie.Programme(0, [&] { ++appels; });
+    EXPECT_EQ(appels, 0) << "called before returning";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return appels == 1; }, 5000));
 
-    // The end of a sound wakes the wait at once.
-    QTimer::singleShot(20, &sortie, [&] { emit sortie.FinSon(); });
-    chrono.restart();
-    sortie.Attend(5000);
-    EXPECT_LT(chrono.elapsed(), 1000);
-
-    chrono.restart();
-    sortie.Attend(0);
-    sortie.Attend(-5);
-    EXPECT_LT(chrono.elapsed(), 50);
+    int tot = 0;
+    sortie.Programme(60000, [&] { ++tot; });
+    emit sortie.FinSon();
+    EXPECT_EQ(tot, 1) << "the end of a sound did not bring the call early";
+    emit sortie.FinSon();
+    QTest::qWait(20);
+    EXPECT_EQ(tot, 1) << "called twice";
+    EXPECT_TRUE(sortie.findChildren<QTimer*>().isEmpty()) << "a finished call left its timer";
 }
 
 } // namespace

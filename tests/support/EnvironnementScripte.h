@@ -1,6 +1,6 @@
 #pragma once
-// The outside world of a game, for tests: it records every call (sounds,
-// fills, pauses, questions, saved games) and answers the questions from a
+// The outside world of a game, for tests: it records every call (the timed
+// effects, played at once, the questions, saved games) and answers the questions from a
 // script. `Espion` is called at each event with its journal line, so that a
 // test can look at the game in the middle of a step (while a sound plays,
 // while the unknown-word question is open...).
@@ -16,10 +16,11 @@
 class EnvironnementScripte : public EnvironnementJeu
 {
 public:
-    // Every call in order: "son 4", "rafraichit", "remplissage 12",
+    // Every call in order: "son 4", "remplissage 12",
     // "attend 500", "ajout MOT", "felicite", "scores", "sauvegarde?",
     // "reprise", "ecrit", "lit".
     QStringList Journal;
+    std::vector<PasSequence> Pas;  // every timed effect, in order
     std::vector<int> Sons;
     std::vector<int> Remplissages;
     std::vector<QString> MotsDemandes;
@@ -40,19 +41,41 @@ public:
     std::vector<InstantanePartie> PartiesEcrites;
 
     std::function<void(const QString&)> Espion;
+    // The steps are played later, as the window does: the game then waits
+    // for FinSequence().
+    bool Differe = false;
 
-    void JoueSon(int evenement) override
+    // Every step is played at once, so the game never waits for its end.
+    bool AjoutePas(const PasSequence& pas) override
     {
-        Sons.push_back(evenement);
-        Note(QStringLiteral("son %1").arg(evenement));
+        Pas.push_back(pas);
+        switch (pas.type) {
+        case PasSequence::Type::Son:
+            Sons.push_back(pas.valeur);
+            Note(QStringLiteral("son %1").arg(pas.valeur));
+            break;
+        case PasSequence::Type::Remplissage:
+            Remplissages.push_back(pas.valeur);
+            Note(QStringLiteral("remplissage %1").arg(pas.valeur));
+            break;
+        case PasSequence::Type::Pause:
+            Note(QStringLiteral("attend %1").arg(pas.valeur));
+            break;
+        case PasSequence::Type::Felicitation:
+            ++NbFelicitations;
+            Note(QStringLiteral("felicite"));
+            break;
+        case PasSequence::Type::EntreeScore:
+            ++NbInsereScore;
+            Note(QStringLiteral("scores"));
+            break;
+        case PasSequence::Type::AnnonceReprise:
+            ++NbAnnonces;
+            Note(QStringLiteral("reprise"));
+            break;
+        }
+        return Differe;
     }
-    void Rafraichit() override { Note(QStringLiteral("rafraichit")); }
-    void AnimeRemplissage(int cellule) override
-    {
-        Remplissages.push_back(cellule);
-        Note(QStringLiteral("remplissage %1").arg(cellule));
-    }
-    void Attend(int millisecondes) override { Note(QStringLiteral("attend %1").arg(millisecondes)); }
 
     int AjoutMot(const QString& mot) override
     {
@@ -60,26 +83,11 @@ public:
         Note(QStringLiteral("ajout ") + mot);
         return Prend(ReponsesAjout, ReponseAjoutParDefaut);
     }
-    void FeliciteBonus() override
-    {
-        ++NbFelicitations;
-        Note(QStringLiteral("felicite"));
-    }
-    void InsereScore() override
-    {
-        ++NbInsereScore;
-        Note(QStringLiteral("scores"));
-    }
     bool DemandeSauvegarde() override
     {
         ++NbQuestionsSauvegarde;
         Note(QStringLiteral("sauvegarde?"));
         return Prend(ReponsesSauvegarde, ReponseSauvegardeParDefaut);
-    }
-    void AnnonceReprise() override
-    {
-        ++NbAnnonces;
-        Note(QStringLiteral("reprise"));
     }
 
     bool EcritPartieSauvee(const InstantanePartie& partie) override
@@ -110,6 +118,7 @@ public:
     void Oublie()
     {
         Journal.clear();
+        Pas.clear();
         Sons.clear();
         Remplissages.clear();
     }
