@@ -63,6 +63,7 @@ TEST(ListesLivrees, English)
         {"WINDOWS", true, "plural"},    {"CHILDREN", true, "irregular plural"},
         {"MORNING", true, "-ing word of its own"}, {"BUILDING", true, "-ing word of its own"},
         {"EVENING", true, "-ing word of its own"}, {"AMONG", true, "preposition"},
+        {"QUICKLY", true, "adverb"},
         {"THINKS", false, "verb form"}, {"WALKED", false, "past tense"},
         {"BEGAN", false, "irregular past"}, {"PATTED", false, "past tense listed as an entry"},
         {"BIGGEST", false, "superlative"}, {"YESSED", false, "junk"},
