@@ -15,6 +15,7 @@
 #include "platform/PoliceJeu.h"
 #include "platform/Sablier.h"
 #include "platform/Twips.h"
+#include "platform/TraductionsQt.h"
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
 
@@ -694,6 +695,7 @@ QString Grille95::Texte(int numero) const
 void Grille95::AppliqueLangue()
 {
     const int anglais = m_reglages.langage() != 0 ? 1 : 0;
+    AppliqueTraductionsQt(anglais);
     setWindowTitle(TitreFenetreJeu(anglais));
     m_fichierAide = CheminDonnees(m_repertoire, anglais ? QStringLiteral("zirvo2Ku") : QStringLiteral("zirvo2Kf"));
 

@@ -3,6 +3,7 @@
 #include "platform/Sablier.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -32,12 +33,16 @@ private:
 
 int MontreBoite(QWidget* parent, QMessageBox::Icon icone, const QString& titre, const QString& texte,
                 QMessageBox::StandardButtons boutons, QMessageBox::StandardButton defaut,
-                QMessageBox::StandardButton echappement)
+                QMessageBox::StandardButton echappement, const QString& oui = {}, const QString& non = {})
 {
     PointeurNormalPendantBoite pointeur;
     QMessageBox boite(icone, titre, texte, boutons, parent);
     boite.setDefaultButton(defaut);
     boite.setEscapeButton(echappement);
+    if (!oui.isEmpty() && boite.button(QMessageBox::Yes))
+        boite.button(QMessageBox::Yes)->setText(oui);
+    if (!non.isEmpty() && boite.button(QMessageBox::No))
+        boite.button(QMessageBox::No)->setText(non);
     return boite.exec();
 }
 
@@ -53,11 +58,12 @@ void BoitesMessagesReelles::Avertissement(QWidget* parent, const QString& titre,
     MontreBoite(parent, QMessageBox::Warning, titre, texte, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool BoitesMessagesReelles::Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut)
+bool BoitesMessagesReelles::Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut,
+                                     const QString& oui, const QString& non)
 {
     const int reponse = MontreBoite(parent, QMessageBox::Question, titre, texte,
                                     QMessageBox::Yes | QMessageBox::No,
-                                    ouiParDefaut ? QMessageBox::Yes : QMessageBox::No, QMessageBox::No);
+                                    ouiParDefaut ? QMessageBox::Yes : QMessageBox::No, QMessageBox::No, oui, non);
     return reponse == QMessageBox::Yes;
 }
 
@@ -94,9 +100,10 @@ void MessageAvertissement(QWidget* parent, const QString& titre, const QString& 
     BoitesActuelles().Avertissement(parent, titre, texte);
 }
 
-bool QuestionOuiNon(QWidget* parent, const QString& titre, const QString& texte, BoutonParDefaut defaut)
+bool QuestionOuiNon(QWidget* parent, const QString& titre, const QString& texte, BoutonParDefaut defaut,
+                    const QString& oui, const QString& non)
 {
-    return BoitesActuelles().Question(parent, titre, texte, defaut == BoutonParDefaut::Oui);
+    return BoitesActuelles().Question(parent, titre, texte, defaut == BoutonParDefaut::Oui, oui, non);
 }
 
 void Bip()

@@ -16,8 +16,10 @@ public:
     // A box with the warning icon and OK.
     virtual void Avertissement(QWidget* parent, const QString& titre, const QString& texte) = 0;
     // A box with the question icon and Yes / No; true for Yes. Enter answers
-    // the default button; closing the box answers No.
-    virtual bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut) = 0;
+    // the default button; closing the box answers No. `oui` and `non`: the
+    // buttons' captions, Qt's own (in the game's language) when empty.
+    virtual bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut,
+                          const QString& oui, const QString& non) = 0;
     // The system beep.
     virtual void Bip() = 0;
 };
@@ -28,7 +30,8 @@ class BoitesMessagesReelles : public BoitesMessages
 public:
     void Erreur(QWidget* parent, const QString& titre, const QString& texte) override;
     void Avertissement(QWidget* parent, const QString& titre, const QString& texte) override;
-    bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut) override;
+    bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut,
+                  const QString& oui, const QString& non) override;
     void Bip() override;
 };
 
@@ -49,8 +52,10 @@ void MessageErreur(QWidget* parent, const QString& ligne1, const QString& ligne2
 void MessageAvertissement(QWidget* parent, const QString& titre, const QString& texte);
 
 enum class BoutonParDefaut { Oui, Non };
-// A Yes / No question; true for Yes.
-bool QuestionOuiNon(QWidget* parent, const QString& titre, const QString& texte, BoutonParDefaut defaut);
+// A Yes / No question; true for Yes. The game's own captions of the two
+// buttons ("Oui" / "Non", "Yes" / "No") where it has them.
+bool QuestionOuiNon(QWidget* parent, const QString& titre, const QString& texte, BoutonParDefaut defaut,
+                    const QString& oui = {}, const QString& non = {});
 
 // The system beep (a refused key, a click on a colour that cannot be chosen).
 void Bip();

@@ -12,18 +12,19 @@ BoitesMessagesSimulees::~BoitesMessagesSimulees()
 
 void BoitesMessagesSimulees::Erreur(QWidget*, const QString& titre, const QString& texte)
 {
-    messages.append({MessageAffiche::Genre::Erreur, titre, texte});
+    messages.append({MessageAffiche::Genre::Erreur, titre, texte, false, false, {}, {}});
 }
 
 void BoitesMessagesSimulees::Avertissement(QWidget*, const QString& titre, const QString& texte)
 {
-    messages.append({MessageAffiche::Genre::Avertissement, titre, texte});
+    messages.append({MessageAffiche::Genre::Avertissement, titre, texte, false, false, {}, {}});
 }
 
-bool BoitesMessagesSimulees::Question(QWidget*, const QString& titre, const QString& texte, bool ouiParDefaut)
+bool BoitesMessagesSimulees::Question(QWidget*, const QString& titre, const QString& texte, bool ouiParDefaut,
+                                      const QString& oui, const QString& non)
 {
     const bool reponse = reponses.isEmpty() ? ouiParDefaut : reponses.takeFirst();
-    messages.append({MessageAffiche::Genre::Question, titre, texte, ouiParDefaut, reponse});
+    messages.append({MessageAffiche::Genre::Question, titre, texte, ouiParDefaut, reponse, oui, non});
     return reponse;
 }
 

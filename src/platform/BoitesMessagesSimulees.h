@@ -20,6 +20,7 @@ struct MessageAffiche
     QString texte;
     bool ouiParDefaut = false;  // questions only
     bool reponse = false;       // questions only: what was answered
+    QString oui, non;           // questions only: the buttons' captions asked for
 };
 
 class BoitesMessagesSimulees : public BoitesMessages
@@ -32,7 +33,8 @@ public:
 
     void Erreur(QWidget* parent, const QString& titre, const QString& texte) override;
     void Avertissement(QWidget* parent, const QString& titre, const QString& texte) override;
-    bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut) override;
+    bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut,
+                  const QString& oui, const QString& non) override;
     void Bip() override;
 
     QList<MessageAffiche> messages;

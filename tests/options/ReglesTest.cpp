@@ -3,6 +3,7 @@
 #include "options/ui/Regles.h"
 
 #include "options/PaletteCouleurs.h"
+#include "options/ui/Texture.h"
 #include "options/ui/ThemeJeu.h"
 #include "platform/BoitesMessagesSimulees.h"
 #include "platform/Panneau3D.h"
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -368,3 +370,25 @@ TEST_F(ReglesTest, MontreePourLaFenetreDuJeu)
 }
 
 }  // namespace
+
+TEST_F(ReglesTest, LeSelecteurDeTextureSeCentreSurLaFenetreDuJeu)
+{
+    // The game window and the settings window in two different places: the
+    // chooser goes over the game window, as the wave-file chooser does.
+    QWidget jeu;
+    jeu.setGeometry(40, 30, 640, 560);
+    liens.fenetreJeu = &jeu;
+    auto fenetre = Ouvre();
+    fenetre->move(300, 200);
+    fenetre->show();
+    QRect place;
+    QTimer::singleShot(0, [&] {
+        if (auto* choix = qobject_cast<Texture*>(QApplication::activeModalWidget())) {
+            place = choix->geometry();
+            choix->close();
+        }
+    });
+    fenetre->DoubleClicTexture(0);
+    ASSERT_TRUE(place.isValid());
+    EXPECT_LE((place.center() - jeu.geometry().center()).manhattanLength(), 2);
+}

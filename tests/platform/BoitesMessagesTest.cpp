@@ -1,12 +1,18 @@
 #include "platform/BoitesMessages.h"
 #include "platform/BoitesMessagesSimulees.h"
 #include "platform/Sablier.h"
+#include "platform/TraductionsQt.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(BoitesMessages, ErreurSurDeuxLignesAuTitreDuJeu)
 {
@@ -81,11 +87,11 @@ TEST(BoitesMessages, VraieQuestionAvecSonBoutonParDefaut)
     bool sablier = true;
 
     RepondAvec(Qt::Key_Return, &sablier);
-    EXPECT_TRUE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), true));
+    EXPECT_TRUE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), true, {}, {}));
     RepondAvec(Qt::Key_Return, &sablier);
-    EXPECT_FALSE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), false));
+    EXPECT_FALSE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), false, {}, {}));
     RepondAvec(Qt::Key_Escape, &sablier);
-    EXPECT_FALSE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), true));
+    EXPECT_FALSE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), true, {}, {}));
 
     // A box met during a long operation is answered with the normal pointer,
     // and the hourglass comes back afterwards.
@@ -95,4 +101,43 @@ TEST(BoitesMessages, VraieQuestionAvecSonBoutonParDefaut)
     EXPECT_FALSE(sablier);
     EXPECT_TRUE(SablierAffiche());
     RetireSablier();
+}
+
+TEST(BoitesMessages, QuestionEnFrancaisAvecLesTextesDuJeuEtCeuxDeQt)
+{
+    // The game's own captions where it gives them, Qt's translated ones
+    // otherwise; Qt's texts follow the language both ways.
+    struct Cas { int langage; QString oui, non; QStringList attendus; } cas[] = {
+        {0, QStringLiteral("Oui"), QStringLiteral("Non"), {QStringLiteral("Oui"), QStringLiteral("Non")}},
+        {0, {}, {}, {QStringLiteral("&Oui"), QStringLiteral("&Non")}},
+        {1, {}, {}, {QStringLiteral("&Yes"), QStringLiteral("&No")}},
+    };
+    BoitesMessagesReelles reelles;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langage);
+        ASSERT_TRUE(AppliqueTraductionsQt(c.langage));
+        QStringList boutons;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+                boutons << boite->button(b)->text();
+            boite->button(QMessageBox::No)->click();
+        });
+        EXPECT_FALSE(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), true, c.oui, c.non));
+        EXPECT_EQ(boutons, c.attendus);
+
+        // The help viewer's right-click menu.
+        QTextBrowser vue;
+        std::unique_ptr<QMenu> menu(vue.createStandardContextMenu(QPoint(0, 0)));
+        QStringList actions;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                actions << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        EXPECT_TRUE(actions.contains(c.langage == 0 ? QStringLiteral("Tout sélectionner")
+                                                    : QStringLiteral("Select All")))
+            << actions.join(QLatin1Char('|')).toStdString();
+    }
+    AppliqueTraductionsQt(1);
 }

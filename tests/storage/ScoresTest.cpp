@@ -196,6 +196,8 @@ TEST_F(TableDesScores, EraseAsksWithNoAsDefaultAndYesErasesFileAndColumns)
     EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Question);
     EXPECT_EQ(boites.messages[0].texte, "Désirez-vous effacer les scores actuels ?");
     EXPECT_FALSE(boites.messages[0].ouiParDefaut);
+    EXPECT_EQ(boites.messages[0].oui, "Oui");  // the game's own captions
+    EXPECT_EQ(boites.messages[0].non, "Non");
     EXPECT_EQ(Octets(chemin), avant);
     EXPECT_EQ(s.Colonne(0).first(), "JOU1");
     EXPECT_EQ(s.focusWidget(), s.BoutonOk());

@@ -158,10 +158,9 @@ bool GestionMots::ToucheEnfoncee(int code, QKeyEvent*)
     return true;
 }
 
-void GestionMots::ToucheRelachee(QKeyEvent* evenement)
+void GestionMots::ToucheRelachee(QKeyEvent*)
 {
-    if (!evenement->isAutoRepeat())
-        m_editeur.ToucheRelachee();
+    m_editeur.ToucheRelachee();
 }
 
 void GestionMots::Resultat(EditeurMots::Resultat resultat)

@@ -598,7 +598,7 @@ void Regles::DoubleClicTexture(int rangee)
     if (m_liens.choisitTexture)
         choisie = m_liens.choisitTexture(cible, this);
     else
-        choisie = ChoisitTexture(cible, m_liens.repertoire, m_reglages.Langage, this);
+        choisie = ChoisitTexture(cible, m_liens.repertoire, m_reglages.Langage, this, m_liens.fenetreJeu);
     if (!choisie || choisie->isEmpty())
         return;
 

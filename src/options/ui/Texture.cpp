@@ -20,7 +20,8 @@ int Langue(const QString& langage)
 }
 }
 
-Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& langage, QWidget* parent)
+Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& langage, QWidget* parent,
+                 const QWidget* centreSur)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_cible(cible)
@@ -77,11 +78,9 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& l
     if (!ChangeRepertoire(repertoire) && !ChangeRepertoire(QDir::currentPath()))
         ChangeRepertoire(QDir::rootPath());
 
-    // Centred on the window that opened it.
-    if (parent) {
-        const QRect reference = parent->window()->geometry();
-        move(reference.center() - QPoint(width() / 2, height() / 2));
-    }
+    const QWidget* reference = centreSur ? centreSur : (parent ? parent->window() : nullptr);
+    if (reference)
+        move(reference->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 QString Texture::RepertoireCourant() const
@@ -136,9 +135,9 @@ void Texture::paintEvent(QPaintEvent* evenement)
 }
 
 std::optional<QString> ChoisitTexture(CibleTexture cible, const QString& repertoire, const QString& langage,
-                                      QWidget* parent)
+                                      QWidget* parent, const QWidget* centreSur)
 {
-    Texture fenetre(cible, repertoire, langage, parent);
+    Texture fenetre(cible, repertoire, langage, parent, centreSur);
     fenetre.exec();
     if (fenetre.TextureChoisie().isEmpty())
         return std::nullopt;

@@ -22,8 +22,10 @@ class Texture : public QDialog
 
 public:
     // `repertoire`: the folder shown first (the data directory); `langage`
-    // as the settings hold it.
-    Texture(CibleTexture cible, const QString& repertoire, const QString& langage, QWidget* parent = nullptr);
+    // as the settings hold it. The chooser is centred on `centreSur` (the game
+    // window, as the wave-file chooser), else on the parent's window.
+    Texture(CibleTexture cible, const QString& repertoire, const QString& langage, QWidget* parent = nullptr,
+            const QWidget* centreSur = nullptr);
 
     // The path picked, empty while nothing was picked.
     QString TextureChoisie() const { return m_choisie; }
@@ -58,4 +60,4 @@ private:
 // Opens the chooser modally over `parent`; the chosen path, or nothing when
 // it was closed without a pick.
 std::optional<QString> ChoisitTexture(CibleTexture cible, const QString& repertoire, const QString& langage,
-                                      QWidget* parent);
+                                      QWidget* parent, const QWidget* centreSur = nullptr);

@@ -31,6 +31,22 @@ int CodeTouche(const QKeyEvent* evenement)
     return c < 32 || c == 127 ? 0 : int(c);
 }
 
+quint32 IdentiteTouche(const QKeyEvent* evenement)
+{
+    if (evenement->nativeScanCode() != 0)
+        return evenement->nativeScanCode();
+    return 0x80000000u | static_cast<quint32>(evenement->key());
+}
+
+bool ToucheReelle(ToucheMaintenue& regle, const QKeyEvent* evenement)
+{
+    const quint32 touche = IdentiteTouche(evenement);
+    const quint64 instant = evenement->timestamp();
+    if (evenement->type() == QEvent::KeyRelease)
+        return regle.Relachee(touche, instant, evenement->isAutoRepeat());
+    return regle.Enfoncee(touche, instant, evenement->isAutoRepeat());
+}
+
 DialogueJeu::DialogueJeu(QWidget* parent, int largeur, int hauteur)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -136,11 +152,14 @@ bool DialogueJeu::eventFilter(QObject* objet, QEvent* evenement)
     if (m_apercu) {
         if (evenement->type() == QEvent::KeyPress) {
             auto* touche = static_cast<QKeyEvent*>(evenement);
+            if (!ToucheReelle(m_toucheMaintenue, touche))
+                return true;  // a key held down: it typed at its first press
             if (ToucheEnfoncee(CodeTouche(touche), touche))
                 return true;
         } else if (evenement->type() == QEvent::KeyRelease) {
             auto* touche = static_cast<QKeyEvent*>(evenement);
-            ToucheRelachee(touche);
+            if (ToucheReelle(m_toucheMaintenue, touche))
+                ToucheRelachee(touche);
             return true;
         } else if (evenement->type() == QEvent::ShortcutOverride) {
             // Every key is the window's: none is taken as a shortcut first.

@@ -6,6 +6,8 @@
 // nothing). A window can preview every key before its controls, ask for the
 // focus to go back to its default button whenever it is activated, and draw
 // the engraved lines that run behind its buttons.
+#include "game/ToucheMaintenue.h"
+
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -37,7 +39,9 @@ public:
 protected:
     // Keys seen by the window before any control: return true to keep the key
     // from the control. Key codes are those of the game: 8 Backspace, 13 Enter,
-    // otherwise the character typed; 0 for a key without a character.
+    // otherwise the character typed; 0 for a key without a character. The
+    // repeats of a key held down never reach them, nor do the releases that
+    // Qt flags as repeats (ToucheMaintenue).
     void ApercuTouches(bool actif) { m_apercu = actif; }
     virtual bool ToucheEnfoncee(int code, QKeyEvent* evenement);
     virtual void ToucheRelachee(QKeyEvent* evenement);
@@ -61,6 +65,7 @@ private:
     void SurveilleEnfants();
 
     bool m_apercu = false;
+    ToucheMaintenue m_toucheMaintenue;
     QPushButton* m_boutonFocus = nullptr;
     QList<int> m_lignes;
 };
@@ -68,3 +73,10 @@ private:
 // The key code of the game for a key event: 8 Backspace, 13 Enter (either
 // key), the character typed, or 0.
 int CodeTouche(const QKeyEvent* evenement);
+
+// What tells one key from another for ToucheMaintenue: the scan code when the
+// system gives one, else Qt's key code.
+quint32 IdentiteTouche(const QKeyEvent* evenement);
+// A key event passed through a ToucheMaintenue: true when a press may type,
+// or when a release is one.
+bool ToucheReelle(ToucheMaintenue& regle, const QKeyEvent* evenement);

@@ -56,11 +56,9 @@ bool Saisie::ToucheEnfoncee(int code, QKeyEvent*)
     return true;
 }
 
-void Saisie::ToucheRelachee(QKeyEvent* evenement)
+void Saisie::ToucheRelachee(QKeyEvent*)
 {
-    // A key held down sends its own releases between the repeats.
-    if (!evenement->isAutoRepeat())
-        m_saisie.ToucheRelachee();
+    m_saisie.ToucheRelachee();
 }
 
 void Saisie::AfficheLettres()

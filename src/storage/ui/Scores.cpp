@@ -141,7 +141,8 @@ QStringList Scores::Colonne(int c) const
 
 void Scores::EffaceScores()
 {
-    if (QuestionOuiNon(this, TitreApplication(), TexteLangue(412, m_langage), BoutonParDefaut::Non)) {
+    if (QuestionOuiNon(this, TitreApplication(), TexteLangue(412, m_langage), BoutonParDefaut::Non,
+                       TexteLangue(106, m_langage), TexteLangue(108, m_langage))) {
         // A failed write leaves the file and the table as they were, and says so.
         if (!EffaceScoresFichier(m_chemin, m_table))
             MessageErreur(this, TexteLangue(124, m_langage), TexteLangue(118, m_langage));
