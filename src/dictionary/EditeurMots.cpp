@@ -250,7 +250,9 @@ QString EditeurMots::TexteStatut(Statut statut, int langage)
 
 QString EditeurMots::TexteNombreMots(int langage) const
 {
-    const QString nombre = QString::number(m_dictionnaire.NombreMots()) + QLatin1Char(' ')
+    // The words the list really holds, as the rewrite at closing will state
+    // them: the entries a short file left empty are no words.
+    const QString nombre = QString::number(m_dictionnaire.NombreMotsRemplis()) + QLatin1Char(' ')
                            + TexteLangue(506, langage == 0 ? 0 : 1);
     return m_modifie ? QLatin1Char(' ') + nombre : nombre;
 }

@@ -24,11 +24,17 @@ Insertion InsereMot(Dictionnaire& dictionnaire, const QByteArray& mot)
         return resultat;
     }
     resultat.Index = etat.Haut;
-    if (dictionnaire.NombreMots() >= dictionnaire.CapaciteMaximale()) {
+    // What the rewrite will hold: the empty entries of a short file take no room.
+    if (dictionnaire.NombreMotsRemplis() >= dictionnaire.CapaciteMaximale()) {
         resultat.Resultat = ResultatInsertion::DictionnairePlein;
         return resultat;
     }
     dictionnaire.InsereA(etat.Haut, mot);
+    // A short file's empty entries at the end: the new word takes the place
+    // of one, so the list never grows past what its header once stated.
+    const int dernier = dictionnaire.NombreMots() - 1;
+    if (dernier > etat.Haut && dictionnaire.VueMot(dernier).isEmpty())
+        dictionnaire.SupprimeA(dernier);
     resultat.Resultat = ResultatInsertion::Ajoute;
     return resultat;
 }

@@ -221,7 +221,12 @@ void Jeu::MotPerdu()
     m_minuteries.Timer1 = false;
     m_minuteries.Timer2 = false;
     Effet(PasSequence::Son(SonMotIncorrect));
-    m_ecran.Alerteur = Texte(232) + QLatin1Char('\n') + p.Mot1;
+    // The letters only: the spaces that fill the entry up to 8 would be
+    // centred with them and push the word to the left.
+    QString mot = p.Mot1;
+    while (mot.endsWith(QLatin1Char(' ')))
+        mot.chop(1);
+    m_ecran.Alerteur = Texte(232) + QLatin1Char('\n') + mot;
     p.SaisieActive = 0;
 
     ++p.NbErreurs;

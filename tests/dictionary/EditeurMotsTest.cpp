@@ -4,6 +4,7 @@
 #include "dictionary/EditeurMots.h"
 
 #include "DictionnaireMemoire.h"
+#include "dictionary/FichierDictionnaire.h"
 
 #include <gtest/gtest.h>
 
@@ -311,4 +312,19 @@ TEST(EditeurMots, AFullFiveLetterListRefusesTheWordAndSaysSo)
     EXPECT_EQ(d.NombreMots(), 9999);
     EXPECT_FALSE(e.DictionnaireModifie());
     EXPECT_EQ(e.TexteNombreMots(0), "9999 mots");
+}
+
+TEST(EditeurMots, AfterAShortFileTheCountIsTheWordsTheRewriteWillHold)
+{
+    // The header of a short file stated 7 words, 5 are there: the editor
+    // shows 5, and a word added makes 6, as the file written at closing says.
+    Dictionnaire d = DictionnaireDe(5, {"ABIME", "BALLE", "CARTE", "LILAS", "ZEBRE", "", ""});
+    EditeurMots e(d);
+    EXPECT_EQ(e.TexteNombreMots(0), "5 mots");
+    Tape(e, "MOTIF");
+    EXPECT_EQ(Appuie(e, 13), Resultat::ModeApplique);
+    EXPECT_EQ(e.TexteNombreMots(0), " 6 mots");
+    EXPECT_EQ(d.NombreMots(), 7);  // the new word took an empty entry's place
+    EXPECT_EQ(ContenuDictionnaire(d).left(5), QByteArray(" 6   "));
+    EXPECT_EQ(ContenuDictionnaire(d).size(), 7 * 5);
 }

@@ -412,7 +412,7 @@ TEST_F(JeuTest, FiveSecondsCountDownThenTheAttemptIsLostKeepingTheLetters)
     EXPECT_EQ(env.Sons.back(), 8);
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
     EXPECT_EQ(jeu->partie().NbErreurs, 1);
-    EXPECT_EQ(jeu->ecran().Alerteur, "Le mot était\nBALLON  ");
+    EXPECT_EQ(jeu->ecran().Alerteur, "Le mot était\nBALLON");
     EXPECT_FALSE(jeu->minuteries().Timer1);
 }
 
@@ -436,7 +436,7 @@ TEST_F(JeuTest, ThreeLostWordsEndTheGameAndTheScoreEntryWaitsForTheWindow)
     EXPECT_EQ(Ligne(5), "CHEVAL"); // the sixth proposal is shown and marked
     EXPECT_EQ(MarquesLigne(5), "000011");
     EXPECT_EQ(env.Sons.back(), 8);
-    EXPECT_EQ(jeu->ecran().Alerteur, "Le mot était\nBALLON  ");
+    EXPECT_EQ(jeu->ecran().Alerteur, "Le mot était\nBALLON");
     EXPECT_EQ(jeu->partie().Score, 12); // letter points only
     EXPECT_EQ(jeu->partie().NbErreurs, 1);
     EXPECT_EQ(jeu->partie().NbMotsJoues, 1);
