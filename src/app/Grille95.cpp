@@ -339,6 +339,8 @@ void Grille95::ConstruitColonneGauche()
     m_temps->DefinitTypeRemplissage(Panneau3D::TypeRemplissage::GaucheADroite);
     RelieEteintBouton(m_temps);
     m_infoTimer = NouvelleEtiquette(m_temps, QStringLiteral("InfoTimer"), 0, 40, 1812, 280, PoliceJeu(12, true));
+    // The countdown stays readable over the blue fill as over the rest.
+    m_infoTimer->DefinitJaugeSousTexte(m_temps);
 
     titre(2, 120, 1896, 1812, 252)->DefinitTexte(QStringLiteral("Score"));
     m_score1 = NouveauPanneau(this, QStringLiteral("Score(1)"), 120, 2148, 1812, 360);

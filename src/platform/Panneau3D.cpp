@@ -1,8 +1,10 @@
 #include "platform/Panneau3D.h"
 
+#include "platform/Contraste.h"
 #include "platform/PoliceJeu.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -139,7 +141,50 @@ void Panneau3D::DefinitImageFond(const QPixmap& image)
         return;
     m_imageFond = image;
     m_imageEtiree = QPixmap();
+    m_moyenneImage = QColor();
     update();
+}
+
+void Panneau3D::DefinitRetraitTexte(int pixels)
+{
+    pixels = qMax(0, pixels);
+    if (pixels == m_retraitTexte)
+        return;
+    m_retraitTexte = pixels;
+    update();
+}
+
+void Panneau3D::DefinitJaugeSousTexte(const Panneau3D* jauge)
+{
+    if (jauge == m_jauge)
+        return;
+    m_jauge = jauge;
+    update();
+}
+
+QRect Panneau3D::ZoneRemplie() const
+{
+    return m_remplissageActif ? ZoneRemplissage(m_pourcent) : QRect();
+}
+
+QColor Panneau3D::CouleurFondMoyenne() const
+{
+    if (m_imageFond.isNull())
+        return m_couleurFond;
+    if (!m_moyenneImage.isValid()) {
+        // A smooth scaling down to one pixel averages the whole picture.
+        const QImage point = m_imageFond.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_moyenneImage = point.isNull() ? m_couleurFond : point.pixelColor(0, 0);
+    }
+    return m_moyenneImage;
+}
+
+QColor Panneau3D::CouleurTexteSurJauge(bool surRemplissage) const
+{
+    if (!m_jauge)
+        return m_couleurTexte;
+    const QColor fond = surRemplissage ? m_jauge->CouleurRemplissage() : m_jauge->CouleurFondMoyenne();
+    return CouleurTexteLisible(fond, m_couleurTexte);
 }
 
 void Panneau3D::DefinitStyleImage(StyleImage style)
@@ -249,10 +294,33 @@ void Panneau3D::paintEvent(QPaintEvent*)
 
     if (!m_texte.isEmpty()) {
         const int marge = MargeTexte;
-        const QRect zone = Interieur().adjusted(marge, 0, -marge, 0);
+        const QRect zone = Interieur().adjusted(marge + m_retraitTexte, 0, -marge, 0);
+        const int options = int(m_alignement) | Qt::TextWordWrap;
         peintre.setFont(m_police);
-        peintre.setPen(m_couleurTexte);
-        peintre.drawText(zone, int(m_alignement) | Qt::TextWordWrap, m_texte);
+        if (!m_jauge) {
+            peintre.setPen(m_couleurTexte);
+            peintre.drawText(zone, options, m_texte);
+        } else {
+            // The gauge's fill, in this panel's pixels: the caption in one
+            // colour over it and in another over the rest.
+            const QRect remplie = m_jauge->ZoneRemplie();
+            const QRect ici = remplie.isEmpty()
+                ? QRect()
+                : QRect(mapFromGlobal(m_jauge->mapToGlobal(remplie.topLeft())), remplie.size());
+            const QRegion surRemplissage = QRegion(ici).intersected(rect());
+            peintre.save();
+            peintre.setClipRegion(QRegion(rect()).subtracted(surRemplissage));
+            peintre.setPen(CouleurTexteSurJauge(false));
+            peintre.drawText(zone, options, m_texte);
+            peintre.restore();
+            if (!surRemplissage.isEmpty()) {
+                peintre.save();
+                peintre.setClipRegion(surRemplissage);
+                peintre.setPen(CouleurTexteSurJauge(true));
+                peintre.drawText(zone, options, m_texte);
+                peintre.restore();
+            }
+        }
     }
 
     DessineBiseau(peintre);

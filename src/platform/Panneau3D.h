@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -59,6 +60,23 @@ public:
     QFont Police() const { return m_police; }
     void DefinitCouleurTexte(const QColor& couleur);
     QColor CouleurTexte() const { return m_couleurTexte; }
+    // Pixels left free before a left-aligned caption, on top of its own
+    // leading spaces (room for a control laid over the panel's left part).
+    void DefinitRetraitTexte(int pixels);
+    int RetraitTexte() const { return m_retraitTexte; }
+    // A caption written over a gauge (the countdown over the thinking-time
+    // gauge): over the gauge's fill and over the rest of it, the caption
+    // takes its own colour where that reads well (contrast 4.5 or more), else
+    // black or white. The gauge is one of the panel's ancestors; nullptr: none.
+    void DefinitJaugeSousTexte(const Panneau3D* jauge);
+    // The colour the caption is written in over the fill (`surRemplissage`)
+    // or over the rest of the gauge beneath.
+    QColor CouleurTexteSurJauge(bool surRemplissage) const;
+    // The fill's area, in the panel's own pixels (empty without a fill).
+    QRect ZoneRemplie() const;
+    // The colour the panel shows where nothing is filled: its background
+    // colour, or the mean colour of its background picture.
+    QColor CouleurFondMoyenne() const;
 
     void DefinitCouleurFond(const QColor& couleur);  // light grey 0xC0C0C0 by default
     QColor CouleurFond() const { return m_couleurFond; }
@@ -114,6 +132,9 @@ private:
     Qt::Alignment m_alignement = Qt::AlignCenter;
     QFont m_police;
     QColor m_couleurTexte = Qt::black;
+    int m_retraitTexte = 0;
+    QPointer<const Panneau3D> m_jauge;
+    mutable QColor m_moyenneImage;  // of m_imageFond, worked out when first asked
     QColor m_couleurFond = QColor(0xC0, 0xC0, 0xC0);
     bool m_fondTransparent = false;
     QPixmap m_imageFond;

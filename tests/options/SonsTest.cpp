@@ -109,7 +109,7 @@ TEST_F(SonsTest, ControlsStandAtTheirPlaces)
     EXPECT_LT(Place(f.get(), "Bid").bottom(), 0);
 
     // The check box and the two buttons sit in the leading spaces of their
-    // panel's caption, never over its text.
+    // panel's caption, never over its text nor against it.
     struct Dans { const char* bouton; int panneau; int espaces; } dans[] = {
         {"ActivationWav", 0, 6}, {"PlayFic", 1, 7}, {"OpenFic", 2, 9}};
     for (const Dans& d : dans) {
@@ -117,9 +117,10 @@ TEST_F(SonsTest, ControlsStandAtTheirPlaces)
         QWidget* bouton = Controle<QWidget>(f.get(), d.bouton);
         auto* panneau = Controle<Panneau3D>(f.get(), QStringLiteral("Libellé(%1)").arg(d.panneau));
         ASSERT_EQ(bouton->parentWidget(), panneau);
-        const int debutTexte = panneau->Interieur().left()
+        const int debutTexte = panneau->Interieur().left() + panneau->RetraitTexte()
             + QFontMetrics(panneau->Police()).horizontalAdvance(QString(d.espaces, QLatin1Char(' ')));
-        EXPECT_LE(bouton->geometry().right(), debutTexte);
+        // A clear gap between the control and the caption's first letter.
+        EXPECT_GE(debutTexte - bouton->geometry().right(), 5);
         EXPECT_GT(bouton->width(), 10);
         EXPECT_TRUE(panneau->rect().contains(bouton->geometry()));
     }
@@ -307,3 +308,25 @@ TEST_F(SonsTest, ChooserChangesTheCurrentEventsFile)
 }
 
 } // namespace
+
+TEST_F(SonsTest, LongPathsShowTheFileNameAndTellTheWholePath)
+{
+    // The default play directory under a home folder: every box would read
+    // the same beginning.
+    const QString dossierJoueur = QStringLiteral("/home/joueur-du-dimanche/.local/share/zirvo2001/");
+    for (int i = 0; i < reglages.FichiersSons.size(); ++i)
+        if (!reglages.FichiersSons[i].isEmpty())
+            reglages.FichiersSons[i] = dossierJoueur + QStringLiteral("son-numero-%1.wav").arg(i);
+    auto f = Ouvre();
+    for (int i : {0, 1, 12}) {
+        SCOPED_TRACE(i);
+        QLineEdit* boite = Fichier(f.get(), i);
+        const QString chemin = reglages.FichiersSons[i];
+        EXPECT_TRUE(boite->text().endsWith(QStringLiteral("son-numero-%1.wav").arg(i))) << qPrintable(boite->text());
+        EXPECT_TRUE(boite->text().contains(QChar(0x2026)));
+        EXPECT_LE(boite->fontMetrics().horizontalAdvance(boite->text()), boite->width() - 4);
+        EXPECT_EQ(boite->toolTip(), chemin);
+    }
+    // A short path is shown whole; no sound, no tip.
+    EXPECT_EQ(Fichier(f.get(), SonArretJeu)->toolTip(), QString());
+}

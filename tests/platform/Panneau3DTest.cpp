@@ -1,3 +1,4 @@
+#include "platform/Contraste.h"
 #include "platform/Panneau3D.h"
 
 #include <QApplication>
@@ -290,4 +291,59 @@ TEST(Panneau3D, SignauxDeLaSouris)
     ASSERT_EQ(deplacee.size(), 1);
     EXPECT_EQ(deplacee.last()[0].value<Qt::MouseButtons>(), Qt::NoButton);
     EXPECT_EQ(deplacee.last()[1].toPoint(), QPoint(30, 20));
+}
+
+// The countdown over its gauge: whatever the fill and the panel colours, the
+// digits read at a contrast of 4.5 or more over the filled part and over the
+// rest. What the eye sees is measured: the most contrasted pixel of the
+// digits on each side of the fill's edge.
+TEST(Panneau3D, LegendeLisibleSurLaJaugeEtAcote)
+{
+    struct Cas { const char* nom; QColor fond; QColor remplissage; QColor texte; } cas[] = {
+        {"blue fill on light grey", QColor(0xC0, 0xC0, 0xC0), QColor(0, 0, 255), Qt::black},
+        {"yellow fill on light grey", QColor(0xC0, 0xC0, 0xC0), QColor(255, 255, 0), Qt::black},
+        {"blue fill on dark grey", QColor(0x30, 0x30, 0x30), QColor(0, 0, 255), Qt::black},
+        {"white text asked, light fill", QColor(0, 0, 0x80), QColor(0xE0, 0xE0, 0xE0), Qt::white},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Panneau3D jauge;
+        jauge.resize(200, 40);
+        jauge.DefinitCouleurFond(c.fond);
+        jauge.DefinitRemplissageActif(true);
+        jauge.DefinitCouleurRemplissage(c.remplissage);
+        jauge.DefinitPourcentRemplissage(50);
+        Panneau3D chiffres(&jauge);
+        chiffres.setGeometry(0, 3, 200, 34);
+        chiffres.DefinitFondTransparent(true);
+        QFont police = chiffres.Police();
+        police.setPointSize(20);
+        chiffres.DefinitPolice(police);
+        chiffres.DefinitCouleurTexte(c.texte);
+        chiffres.DefinitTexte(QStringLiteral("88"));  // straddles the edge at x = 100
+        chiffres.DefinitJaugeSousTexte(&jauge);
+
+        const QImage image = jauge.grab().toImage();
+        const QRect remplie = jauge.ZoneRemplie();
+        ASSERT_FALSE(remplie.isEmpty());
+        double meilleurDedans = 1, meilleurDehors = 1;
+        for (int y = 5; y < 35; ++y) {
+            for (int x = 40; x < 160; ++x) {
+                const bool dedans = remplie.contains(x, y);
+                const double contraste = ContrasteCouleurs(image.pixelColor(x, y), dedans ? c.remplissage : c.fond);
+                (dedans ? meilleurDedans : meilleurDehors) = std::max(dedans ? meilleurDedans : meilleurDehors, contraste);
+            }
+        }
+        EXPECT_GE(meilleurDedans, 4.5);
+        EXPECT_GE(meilleurDehors, 4.5);
+    }
+}
+
+TEST(Panneau3D, CouleurLisibleGardeLaCouleurVoulueQuandElleSeLit)
+{
+    EXPECT_EQ(CouleurTexteLisible(QColor(0xC0, 0xC0, 0xC0), Qt::black), QColor(Qt::black));
+    EXPECT_EQ(CouleurTexteLisible(QColor(0, 0, 255), Qt::black), QColor(Qt::white));
+    EXPECT_EQ(CouleurTexteLisible(QColor(255, 255, 0), QColor(0, 0, 255)), QColor(0, 0, 255));
+    EXPECT_NEAR(ContrasteCouleurs(Qt::black, QColor(0, 0, 255)), 2.44, 0.01);
+    EXPECT_NEAR(ContrasteCouleurs(Qt::black, Qt::white), 21.0, 0.01);
 }

@@ -64,6 +64,35 @@ void PlaceSurEspaces(QWidget* bouton, Panneau3D* panneau, int espaces)
     bouton->setGeometry(marge + 1, (panneau->height() - hauteur) / 2, largeur, hauteur);
 }
 
+// The text cut in its middle ("…") to fit the visible width of the box.
+QString TexteTenantDans(const QLineEdit* boite, const QString& texte)
+{
+    const QMargins marges = boite->textMargins();
+    // The frame and the box's own margin of 2 pixels on each side.
+    const int cadre = boite->hasFrame() ? boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boite) : 0;
+    const int place = boite->width() - 2 * cadre - 2 * 2 - marges.left() - marges.right() - 1;
+    const QFontMetrics mesure = boite->fontMetrics();
+    if (mesure.horizontalAdvance(texte) <= place)
+        return texte;
+    // The file's name whole when it fits, the folder cut in its middle.
+    const int barre = texte.lastIndexOf(QLatin1Char('/'));
+    const QString nom = texte.mid(barre + 1);
+    const int placeDossier = place - mesure.horizontalAdvance(nom);
+    if (barre >= 0 && placeDossier >= mesure.horizontalAdvance(QStringLiteral("/\u2026/")))
+        return mesure.elidedText(texte.left(barre + 1), Qt::ElideMiddle, placeDossier) + nom;
+    return mesure.elidedText(texte, Qt::ElideMiddle, std::max(0, place));
+}
+
+// The caption of a panel starts a clear gap after the control laid over its
+// leading spaces, as a label stands off its check box or button.
+void EcarteLegende(Panneau3D* panneau, const QWidget* controle, int espaces)
+{
+    constexpr int ecart = 6;
+    const int debutTexte = panneau->Interieur().left() + 1
+        + QFontMetrics(panneau->Police()).horizontalAdvance(QString(espaces, QLatin1Char(' ')));
+    panneau->DefinitRetraitTexte(std::max(0, controle->geometry().right() + 1 + ecart - debutTexte));
+}
+
 const QString k_espacesActivation = QStringLiteral("      ");   // six
 const QString k_espacesEcoute = QStringLiteral("       ");      // seven
 const QString k_espacesSelection = QStringLiteral("         "); // nine
@@ -220,6 +249,9 @@ void Sons::Ouvre()
     PlaceSurEspaces(m_openFic, m_libelle[2], k_espacesSelection.size());
     const QSize boite = m_activationWav->sizeHint();
     m_activationWav->setGeometry(4, (m_libelle[0]->height() - boite.height()) / 2, boite.width(), boite.height());
+    EcarteLegende(m_libelle[0], m_activationWav, k_espacesActivation.size());
+    EcarteLegende(m_libelle[1], m_playFic, k_espacesEcoute.size());
+    EcarteLegende(m_libelle[2], m_openFic, k_espacesSelection.size());
 
     m_courant = -1;
     SelectionneEvenement(0);
@@ -230,8 +262,13 @@ void Sons::AfficheFichier(int evenement)
 {
     if (!EvenementSonValide(evenement))
         return;
-    m_eventFic[evenement]->setText(TexteFichierSon(m_reglages.FichiersSons.value(evenement), Langue()));
-    m_eventFic[evenement]->setCursorPosition(0);
+    QLineEdit* boite = m_eventFic[evenement];
+    const QString chemin = m_reglages.FichiersSons.value(evenement);
+    // Paths of one folder share a long beginning: the middle gives way so
+    // that the file's own name stays in view; the whole path is the tip.
+    boite->setText(TexteTenantDans(boite, TexteFichierSon(chemin, Langue())));
+    boite->setCursorPosition(0);
+    boite->setToolTip(chemin);
 }
 
 void Sons::AfficheActivation()
@@ -339,6 +376,9 @@ void Sons::closeEvent(QCloseEvent* evenement)
 void Sons::showEvent(QShowEvent* evenement)
 {
     QDialog::showEvent(evenement);
+    // The boxes' font is final once the window is shown.
+    for (int i = 0; i < k_nombreEvenementsSons; ++i)
+        AfficheFichier(i);
     if (evenement->spontaneous() || !m_liens.fenetreJeu)
         return;
     const QRect jeu = m_liens.fenetreJeu->geometry();
