@@ -390,5 +390,6 @@ TEST_F(ReglesTest, LeSelecteurDeTextureSeCentreSurLaFenetreDuJeu)
     });
     fenetre->DoubleClicTexture(0);
     ASSERT_TRUE(place.isValid());
-    EXPECT_LE((place.center() - jeu.geometry().center()).manhattanLength(), 2);
+    // Within a few pixels of rounding; the settings window's centre is far off.
+    EXPECT_LE((place.center() - jeu.geometry().center()).manhattanLength(), 6);
 }

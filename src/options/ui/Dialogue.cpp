@@ -57,6 +57,7 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const Q
     m_nomWave->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
     m_nomWave->DefinitAlignement(Qt::AlignVCenter | Qt::AlignLeft);
     PlaceTwips(m_nomWave, 960, 2760, 4452, 372);
+    PlaceEtiquetteAvant(etiquette, m_nomWave);
 
     m_playFic = new QPushButton(this);
     m_playFic->setObjectName(QStringLiteral("PlayFic"));

@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QStorageInfo>
 #include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -153,4 +155,14 @@ void NavigateurFichiers::RemplitFichiers()
     dossier.setSorting(QDir::Name | QDir::IgnoreCase);
     m_fichiers->addItems(dossier.entryList());
     m_fichiers->setCurrentRow(-1);
+}
+
+void PlaceEtiquetteAvant(QLabel* etiquette, const QWidget* voisin)
+{
+    constexpr int ecart = 6;
+    const int texte = etiquette->fontMetrics().horizontalAdvance(etiquette->text()) + 1;
+    const int droite = voisin->x() - ecart;  // one past the caption's last pixel
+    const int gauche = std::max(0, std::min(etiquette->x(), droite - texte));
+    etiquette->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    etiquette->setGeometry(gauche, etiquette->y(), droite - gauche, etiquette->height());
 }

@@ -73,3 +73,9 @@ private:
     QListWidget* m_repertoires = nullptr;
     QListWidget* m_fichiers = nullptr;
 };
+
+// The "Fichier :" label of both choosers, before their name panel: its
+// caption ends a clear gap before the panel, reaching further left when the
+// caption is wider than the label's place.
+class QLabel;
+void PlaceEtiquetteAvant(QLabel* etiquette, const QWidget* voisin);

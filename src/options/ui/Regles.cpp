@@ -28,8 +28,42 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace {
+
+// Two option buttons side by side in a frame: the second one's circle
+// stands a clear gap after the first one's caption, and both stay whole in
+// the frame (moving a little to the left where the captions need it).
+void EcarteOptions(QRadioButton* premiere, QRadioButton* seconde)
+{
+    constexpr int ecart = 8;
+    constexpr int bord = 4;
+    const QWidget* cadre = premiere->parentWidget();
+    // The circle, the space after it and the caption: what is seen.
+    auto largeurVue = [](const QRadioButton* option) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QStyle* s = option->style();
+        return s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style, option)
+            + s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style, option)
+            + option->fontMetrics().horizontalAdvance(option->text()) + 1;
+    };
+    const int largeur1 = largeurVue(premiere);
+    const int largeur2 = largeurVue(seconde);
+    const int droite = cadre->width() - bord;
+    int x1 = premiere->x();
+    int x2 = std::max(seconde->x(), x1 + largeur1 + ecart);
+    if (x2 + largeur2 > droite) {
+        x2 = droite - largeur2;
+        x1 = std::max(bord, std::min(x1, x2 - ecart - largeur1));
+    }
+    premiere->setGeometry(x1, premiere->y(), x2 - x1, premiere->height());
+    seconde->setGeometry(x2, seconde->y(), std::max(largeur2, std::min(seconde->width(), droite - x2)), seconde->height());
+}
 QString Drapeau(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -240,6 +274,7 @@ void Regles::Construit()
     auto* groupeClavier = new QButtonGroup(this);
     m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 120, 1560, 840);
     m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 960, 1560, 930);
+    EcarteOptions(m_clavier[0], m_clavier[1]);
     groupeClavier->addButton(m_clavier[0], 0);
     groupeClavier->addButton(m_clavier[1], 1);
     connect(groupeClavier, &QButtonGroup::idToggled, this, [this](int id, bool coche) {

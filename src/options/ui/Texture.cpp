@@ -53,6 +53,7 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& l
     m_nom->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
     m_nom->DefinitAlignement(Qt::AlignVCenter | Qt::AlignLeft);
     PlaceTwips(m_nom, 960, 2760, 4452, 372);
+    PlaceEtiquetteAvant(etiquette, m_nom);
 
     m_apercu = new Panneau3D(this);
     m_apercu->setObjectName(QStringLiteral("Preview"));
