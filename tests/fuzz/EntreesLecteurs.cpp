@@ -293,8 +293,12 @@ QString EprouveDictionnaire(const QByteArray& octets)
         Dictionnaire modifie = d;
         const Insertion ins = InsereMot(modifie, QByteArray(longueur, 'M'));
         const int apres = modifie.NombreMots();
+        // A word added to a short list takes the place of one of its empty
+        // entries at the end: one word more, the list no longer.
+        const bool videALaFin = n > 0 && d.Mot(n - 1).isEmpty();
         if (ins.Resultat == ResultatInsertion::Ajoute
-            && (apres != n + 1 || modifie.Mot(ins.Index) != QByteArray(longueur, 'M')))
+            && (apres != (videALaFin ? n : n + 1) || modifie.NombreMotsRemplis() != d.NombreMotsRemplis() + 1
+                || modifie.Mot(ins.Index) != QByteArray(longueur, 'M')))
             return cas + QStringLiteral("insertion went wrong");
         if (ins.Resultat != ResultatInsertion::Ajoute && apres != n)
             return cas + QStringLiteral("a refused insertion changed the count");

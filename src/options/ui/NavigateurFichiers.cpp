@@ -163,6 +163,6 @@ void PlaceEtiquetteAvant(QLabel* etiquette, const QWidget* voisin)
     const int texte = etiquette->fontMetrics().horizontalAdvance(etiquette->text()) + 1;
     const int droite = voisin->x() - ecart;  // one past the caption's last pixel
     const int gauche = std::max(0, std::min(etiquette->x(), droite - texte));
-    etiquette->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    etiquette->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     etiquette->setGeometry(gauche, etiquette->y(), droite - gauche, etiquette->height());
 }
