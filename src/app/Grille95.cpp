@@ -878,9 +878,11 @@ void Grille95::BasculeReglage(int k)
     m_jeu.BasculeReglage(k);
     // Rewritten after every click, also when the word-check toggle was
     // refused during a game. A file that cannot be written keeps its old
-    // contents; the new value holds for this run.
-    EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun);
+    // contents; the new value holds for this run, and the player is told
+    // that it will not be kept, as by the settings window.
     Synchronise();
+    if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
+        MessageErreur(this, TexteLangue(124, m_reglages.langage()), TexteLangue(118, m_reglages.langage()));
 }
 
 // --- Painting the game ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "platform/Twips.h"
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
+#include "storage/EcritureAtomique.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -478,6 +479,36 @@ TEST_F(Grille95Test, LesBasculesRapidesReecriventLaConfiguration)
     EXPECT_EQ(w->reglages().MotExistant, QStringLiteral("1"));
     QTest::mouseClick(Controle(*w, QStringLiteral("Reg(2)")), Qt::LeftButton);
     EXPECT_EQ(LitConfiguration(m_dossier.path()).reglages.SonsActifs, 0);
+}
+
+TEST_F(Grille95Test, UneBasculeQuiNePeutEtreEcriteEstSignaleeEtVautPourLaSession)
+{
+    for (int langue : {0, 1}) {
+        SCOPED_TRACE(langue);
+        m_boites.messages.clear();
+        EcritReglages([langue](Reglages& r) { r.Langage = QString::number(langue); });
+        auto w = Fenetre();
+        ASSERT_TRUE(w->Demarre());
+        w->show();
+        SimuleEchecEcriture(0);
+        QTest::mouseClick(Controle(*w, QStringLiteral("Reg(3)")), Qt::LeftButton); // sounds on
+        QTest::mouseClick(Controle(*w, QStringLiteral("Reg(1)")), Qt::LeftButton); // word check on
+        SimuleEchecEcriture(-1);
+
+        const QString attendu = TexteLangue(124, langue) + QLatin1Char('\n') + TexteLangue(118, langue);
+        ASSERT_EQ(m_boites.messages.size(), 2);
+        for (const MessageAffiche& m : m_boites.messages) {
+            EXPECT_EQ(m.genre, MessageAffiche::Genre::Erreur);
+            EXPECT_EQ(m.texte, attendu);
+        }
+        // Kept in memory and on screen; the file keeps its old record.
+        EXPECT_EQ(w->reglages().SonsActifs, 1);
+        EXPECT_EQ(w->reglages().MotExistant, QStringLiteral("1"));
+        EXPECT_FALSE(Controle(*w, QStringLiteral("Reg(3)"))->isVisible());
+        const Reglages relus = LitConfiguration(m_dossier.path()).reglages;
+        EXPECT_EQ(relus.SonsActifs, 0);
+        EXPECT_EQ(relus.MotExistant, QStringLiteral("0"));
+    }
 }
 
 TEST_F(Grille95Test, UnBoutonGriseNeReagitPas)

@@ -55,6 +55,30 @@ TEST(VersionTest, FrancaisOuAnglaisEstEcritEtFerme)
     }
 }
 
+// A configuration that cannot be written: the choice holds for this run,
+// and the failure is told in the language just chosen.
+TEST(VersionTest, UnEchecDEcritureEstSignaleDansLaLangueChoisie)
+{
+    const QString attendus[] = {QStringLiteral("Erreur d'écriture !\nVeuillez réinstaller le jeu."),
+                                QStringLiteral("Write failure !\nPlease re-initialize the game.")};
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        QTemporaryDir dossier;
+        const QString absent = dossier.filePath(QStringLiteral("absent/encore"));
+        Reglages reglages = ReglagesParDefaut(absent);
+        BoitesMessagesSimulees boites;
+        Version version(reglages, absent);
+        version.show();
+        QTest::mouseClick(version.Choix(i), Qt::LeftButton);
+        EXPECT_FALSE(version.isVisible());
+        EXPECT_EQ(version.result(), QDialog::Accepted);
+        EXPECT_EQ(reglages.Langage, QString::number(i));
+        ASSERT_EQ(boites.messages.size(), 1);
+        EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Erreur);
+        EXPECT_EQ(boites.messages[0].texte, attendus[i]);
+    }
+}
+
 // A click on the flag picture chooses like its button.
 TEST(VersionTest, UnClicSurLeDrapeauChoisitAussi)
 {

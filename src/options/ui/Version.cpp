@@ -5,6 +5,7 @@
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
+#include "resources/Textes.h"
 #include "storage/Configuration.h"
 #include "storage/Reglages.h"
 
@@ -95,8 +96,10 @@ void Version::ChoisitLangue(int i)
         return;
     m_reglages.Langage = i == 0 ? QStringLiteral("0") : QStringLiteral("1");
     // A file that cannot be written keeps its old record: the language
-    // holds for this run and the question comes back at the next start.
-    EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun);
+    // holds for this run, the question comes back at the next start, and the
+    // player is told so in the language just chosen.
+    if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
+        MessageErreur(this, TexteLangue(124, i), TexteLangue(118, i));
     m_choisie = true;
     accept();
 }
