@@ -15,6 +15,7 @@
 #include "platform/Panneau3D.h"
 #include "platform/VisionneuseAide.h"
 #include "storage/InstantaneSauvegarde.h"
+#include "storage/PartieSauvee.h"
 #include "storage/ui/EnregistrementPartie.h"
 #include "storage/ui/EntreeScore.h"
 #include "storage/ui/Sauve.h"
@@ -207,4 +208,14 @@ bool Grille95::EcritPartieSauvee(const InstantanePartie& partie)
 std::optional<InstantanePartie> Grille95::ReprendPartieSauvee()
 {
     return RestaureInstantane(CheminPartie(m_repertoire, m_reglages.nombre()));
+}
+
+bool Grille95::PartieSauveeBloquee()
+{
+    return ::PartieSauveeBloquee(CheminPartie(m_repertoire, m_reglages.nombre()));
+}
+
+void Grille95::SignalePartieBloquee()
+{
+    AnnoncePartieBloquee(this, CheminPartie(m_repertoire, m_reglages.nombre()), m_reglages.langage());
 }

@@ -1073,6 +1073,7 @@ void Grille95::FenetrePas(const PasSequence& pas)
     case PasSequence::Type::Felicitation: FeliciteBonus(); break;
     case PasSequence::Type::EntreeScore: InsereScore(); break;
     case PasSequence::Type::AnnonceReprise: AnnonceReprise(); break;
+    case PasSequence::Type::PartieBloquee: SignalePartieBloquee(); break;
     default: break;
     }
 }

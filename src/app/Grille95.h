@@ -158,12 +158,14 @@ private:
     bool DemandeSauvegarde() override;
     bool EcritPartieSauvee(const InstantanePartie& partie) override;
     std::optional<InstantanePartie> ReprendPartieSauvee() override;
+    bool PartieSauveeBloquee() override;
 
     // The windows of a sequence's steps.
     void FenetrePas(const PasSequence& pas);
     void FeliciteBonus();
     void InsereScore();
     void AnnonceReprise();
+    void SignalePartieBloquee();
     // The circles of a drawn ball, frame by frame.
     void ImageRemplissage(int cellule, int cercle, int pourcent);
     void FinRemplissage(int cellule);

@@ -139,6 +139,7 @@ void Sequenceur::Joue(const PasSequence& pas, Fin fin)
     case PasSequence::Type::Felicitation:
     case PasSequence::Type::EntreeScore:
     case PasSequence::Type::AnnonceReprise:
+    case PasSequence::Type::PartieBloquee:
         if (m_fenetre)
             m_fenetre(pas);
         fin();

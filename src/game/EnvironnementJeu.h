@@ -52,4 +52,9 @@ public:
     // The saved game, read whole and then deleted; nothing when there is none
     // or it cannot be read (it then stays where it is).
     virtual std::optional<InstantanePartie> ReprendPartieSauvee() = 0;
+    // After ReprendPartieSauvee gave nothing: true when a whole saved game is
+    // there all the same, one that could not be deleted (a read-only
+    // folder). It is not resumed, since it would come back at every new game;
+    // the step PartieBloquee tells the player why.
+    virtual bool PartieSauveeBloquee() { return false; }
 };

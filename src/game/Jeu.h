@@ -206,4 +206,5 @@ private:
     std::array<int, 25> m_boulesReprises{};  // flags of a restored game
     std::array<qint64, 10> m_scoresTable{};
     int m_poidsCentiemes = 100;
+    bool m_partieBloqueeSignalee = false;  // told once a run
 };

@@ -3,6 +3,8 @@
 // of the first complete line.
 #include "game/Jeu.h"
 
+#include "game/PoidsScore.h"
+
 const std::array<std::array<int, 5>, 12>& Jeu::LignesBoules()
 {
     static const std::array<std::array<int, 5>, 12> lignes = {{
@@ -117,8 +119,8 @@ void Jeu::VerifieLigneBoules()
         m_ecran.Boules[c] = ImageBoule::Verte;
     Effet(PasSequence::Son(SonSuperBonus));
     Effet(PasSequence::Felicitation());
-    m_partie.Score += 500;
+    m_partie.Score = ScoreAugmente(m_partie.Score, 500);
     AfficheRang();
-    ++m_partie.NbBonus;
+    m_partie.NbBonus = CompteAugmente(m_partie.NbBonus);
     m_partie.LigneBonusFaite = 1;
 }

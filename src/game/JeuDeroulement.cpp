@@ -204,13 +204,13 @@ void Jeu::MotTrouve()
     Effet(PasSequence::Son(SonMotCorrect));
 
     m_poidsCentiemes = CalculePoidsCentiemes(m_reglages);
-    p.Score += PointsMotTrouve(p.EssaiCourant, m_poidsCentiemes);
+    p.Score = ScoreAugmente(p.Score, PointsMotTrouve(p.EssaiCourant, m_poidsCentiemes));
     AfficheRang();
 
     TireBoule();
     VerifieLigneBoules();
 
-    ++p.NbMotsJoues;
+    p.NbMotsJoues = CompteAugmente(p.NbMotsJoues);
     AfficheCompteurs();
     EtatEntreMots();
 }
@@ -230,7 +230,7 @@ void Jeu::MotPerdu()
     p.SaisieActive = 0;
 
     ++p.NbErreurs;
-    ++p.NbMotsJoues;
+    p.NbMotsJoues = CompteAugmente(p.NbMotsJoues);
     AfficheCompteurs();
 
     // At or beyond three: a restored game with a damaged count still ends.

@@ -4,6 +4,7 @@
 
 #include "dictionary/RechercheMot.h"
 #include "game/Marques.h"
+#include "game/PoidsScore.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ void Jeu::VerifieProposition()
             break;
         }
     }
-    p.Score += points;
+    p.Score = ScoreAugmente(p.Score, points);
     AfficheRang();
 
     if (e.NombreBienPlaces == n) {

@@ -31,8 +31,15 @@ void Jeu::ReprendPartie()
 {
     m_partie.PartieReprise = 0;
     const std::optional<InstantanePartie> sauvee = m_env.ReprendPartieSauvee();
-    if (!sauvee)
+    if (!sauvee) {
+        // A saved game that cannot be deleted stays where it is: saying so at
+        // every new game would only nag.
+        if (!m_partieBloqueeSignalee && m_env.PartieSauveeBloquee()) {
+            m_partieBloqueeSignalee = true;
+            Effet(PasSequence::PartieBloquee());
+        }
         return;
+    }
 
     for (int i = 0; i < 25; ++i)
         m_boulesReprises[i] = sauvee->Boules[i] != 0 ? 1 : 0;

@@ -15,6 +15,7 @@ struct PasSequence
         Felicitation,   // the window of a completed line of balls
         EntreeScore,    // the high-score entry of a finished game
         AnnonceReprise, // the notice that a saved game is resumed
+        PartieBloquee,  // the notice that a saved game cannot be resumed: it cannot be deleted
     };
 
     Type type = Type::Pause;
@@ -26,6 +27,7 @@ struct PasSequence
     static PasSequence Felicitation() { return {Type::Felicitation, 0}; }
     static PasSequence EntreeScore() { return {Type::EntreeScore, 0}; }
     static PasSequence AnnonceReprise() { return {Type::AnnonceReprise, 0}; }
+    static PasSequence PartieBloquee() { return {Type::PartieBloquee, 0}; }
 
     bool operator==(const PasSequence& autre) const { return type == autre.type && valeur == autre.valeur; }
 };

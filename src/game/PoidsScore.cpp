@@ -1,5 +1,6 @@
 #include "game/PoidsScore.h"
 
+#include "storage/PartieSauvee.h"
 #include "storage/Reglages.h"
 
 #include <algorithm>
@@ -138,4 +139,16 @@ int PointsMotTrouve(int essaiCourant, int poidsCentiemes)
     if (produit % 100 != 0 && produit < 0)
         --points;
     return static_cast<int>(points);
+}
+
+qint64 ScoreAugmente(qint64 score, qint64 points)
+{
+    if (score >= k_scoreMaximalPartie || points >= k_scoreMaximalPartie - score)
+        return std::max(score, k_scoreMaximalPartie);
+    return score + points;
+}
+
+int CompteAugmente(int compte)
+{
+    return compte >= k_compteMaximalPartie ? compte : compte + 1;
 }

@@ -53,6 +53,8 @@ const Texte k_textes[] = {
     {143, "Do you want to save"},
     {144, "la partie en cours ?"},
     {145, "the open game ?"},
+    {146, "La dernière partie enregistrée ne peut pas être reprise : son fichier ne peut pas être retiré du dossier du jeu."},
+    {147, "The last saved game cannot be resumed: its file cannot be removed from the game's folder."},
     {160, "Programme réalisé par :"},
     {161, "Programmed by :"},
     {170, "Aide"},

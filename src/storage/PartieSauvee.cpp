@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int k_lignesPartie = 51;
@@ -39,10 +41,16 @@ QByteArray FormatePartieSauvee(const PartieSauvee& p)
         texte += LigneChamps({ChampNu(static_cast<qint64>(boule != 0 ? 1 : 0))});
     for (int i = 0; i < 25; ++i)
         texte += LigneChamps({ChampNu(qint64{0})});
+    // Within what LitPartieSauvee accepts: a save it would refuse could never
+    // be resumed.
+    const qint64 score = std::clamp<qint64>(p.Score, 0, k_scoreMaximalPartie);
+    const int erreurs = std::clamp(p.NbErreurs, 0, 2);
+    const int joues = std::clamp(p.NbMotsJoues, erreurs, k_compteMaximalPartie);
+    const int bonus = std::clamp(p.NbBonus, 0, k_compteMaximalPartie);
     texte += LigneChamps({ChampCite(p.OptionVal), ChampCite(p.Aleatoire), ChampCite(p.IntervalTemps),
                           ChampCite(p.MotExistant), ChampCite(p.Poidscore),
-                          ChampCite(QString::number(p.Score)), ChampNu(static_cast<qint64>(p.NbErreurs)),
-                          ChampNu(static_cast<qint64>(p.NbMotsJoues)), ChampNu(static_cast<qint64>(p.NbBonus))});
+                          ChampCite(QString::number(score)), ChampNu(static_cast<qint64>(erreurs)),
+                          ChampNu(static_cast<qint64>(joues)), ChampNu(static_cast<qint64>(bonus))});
     return EnOctets(texte);
 }
 
@@ -74,8 +82,9 @@ std::optional<PartieSauvee> LitPartieSauvee(const QString& chemin)
            bonus = 0;
     if (!EntierDans(c[0], 0, 2, &optionVal) || !EntierDans(c[1], 0, optionVal, &aleatoire)
         || !EntierDans(c[2], 5, 60, &temps) || !EntierDans(c[3], 0, 1, &motExistant)
-        || !EntierDans(c[5], 0, 2147483647, &score) || !EntierDans(c[6], 0, 2, &erreurs)
-        || !EntierDans(c[7], erreurs, 32767, &joues) || !EntierDans(c[8], 0, 32767, &bonus))
+        || !EntierDans(c[5], 0, k_scoreMaximalPartie, &score) || !EntierDans(c[6], 0, 2, &erreurs)
+        || !EntierDans(c[7], erreurs, k_compteMaximalPartie, &joues)
+        || !EntierDans(c[8], 0, k_compteMaximalPartie, &bonus))
         return std::nullopt;
 
     p.OptionVal = c[0];
@@ -96,6 +105,11 @@ std::optional<PartieSauvee> ReprendPartie(const QString& chemin)
     if (!partie || !QFile::remove(chemin))
         return std::nullopt;
     return partie;
+}
+
+bool PartieSauveeBloquee(const QString& chemin)
+{
+    return LitPartieSauvee(chemin).has_value();
 }
 
 void AppliquePartieSauvee(Reglages& reglages, const PartieSauvee& partie)

@@ -14,6 +14,12 @@
 
 struct Reglages;
 
+// The largest score, and the largest count of words or bonuses, a saved game
+// holds. The game keeps its score and counts within them, and the writer
+// holds what it is given to them, so that every game stopped can be resumed.
+constexpr qint64 k_scoreMaximalPartie = 2147483647;
+constexpr int k_compteMaximalPartie = 32767;
+
 struct PartieSauvee
 {
     std::array<int, 25> Boules{}; // 1 where the ball grid holds a ball
@@ -28,7 +34,8 @@ struct PartieSauvee
     int NbBonus = 0;
 };
 
-// The file contents (Latin-1, 51 lines ended by CR LF).
+// The file contents (Latin-1, 51 lines ended by CR LF). The score and the
+// counts are held to the ranges the reader accepts.
 QByteArray FormatePartieSauvee(const PartieSauvee& partie);
 
 // Writes the file atomically, replacing any earlier save of that length. On
@@ -50,6 +57,11 @@ std::optional<PartieSauvee> LitPartieSauvee(const QString& chemin);
 // is resumed once. Empty, leaving the file where it is, when it is missing,
 // damaged or cannot be deleted (it would otherwise be offered again).
 std::optional<PartieSauvee> ReprendPartie(const QString& chemin);
+
+// After ReprendPartie gave nothing: true when the file still holds a saved
+// game that reads whole, which is then one it could not delete (a read-only
+// folder or file system).
+bool PartieSauveeBloquee(const QString& chemin);
 
 // Puts the restored settings into `reglages` (OptionVal, Aleatoire,
 // IntervalTemps, MotExistant). The obligatory letters (Futur3) are not saved:

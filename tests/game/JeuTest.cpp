@@ -853,6 +853,47 @@ TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesI
     EXPECT_EQ(env.NombreSons(3), 1);
 }
 
+TEST_F(JeuTest, ScoreAndCountsStopAtWhatASavedGameHoldsSoTheSaveCanBeResumed)
+{
+    // The bonus line waits for cell 0; the word, its marks and the bonus
+    // would take the score past 2^31 - 1 and the counts past 32767.
+    env.PartieSauvee = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 2147483000, 1, 32767, 32767);
+    Demarre(0, {});
+    hasard.AjouteArrondi(0, 30);
+    Tape("BALLON");
+    ASSERT_EQ(env.NbFelicitations, 1);
+    EXPECT_EQ(jeu->partie().Score, 2147483647);
+    EXPECT_EQ(jeu->partie().NbMotsJoues, 32767);
+    EXPECT_EQ(jeu->partie().NbBonus, 32767);
+
+    env.ReponsesSauvegarde = {true};
+    for (int c : CasesDepart)
+        hasard.AjouteArrondi(c, 24);
+    jeu->CommandeNouveauOuArret();
+    ASSERT_EQ(env.PartiesEcrites.size(), 1u);
+    EXPECT_EQ(env.PartiesEcrites[0].Score, 2147483647);
+    EXPECT_EQ(env.PartiesEcrites[0].NbMotsJoues, 32767);
+    EXPECT_EQ(env.PartiesEcrites[0].NbBonus, 32767);
+}
+
+TEST_F(JeuTest, ASavedGameThatCannotBeDeletedIsNotResumedAndToldOncePerRun)
+{
+    env.PartieBloquee = true;
+    for (int partie = 0; partie < 2; ++partie) {
+        SCOPED_TRACE(partie);
+        env.Espion = [this](const QString& evenement) {
+            // Told right after the attempt to resume, before the game starts.
+            if (evenement == QStringLiteral("bloquee"))
+                EXPECT_EQ(env.Journal.value(env.Journal.size() - 2), QStringLiteral("lit"));
+        };
+        Demarre(0);
+        EXPECT_EQ(env.NbSignalementsBlocage, 1);
+        EXPECT_EQ(env.NbAnnonces, 0);
+        EXPECT_EQ(jeu->partie().Score, 0);
+        jeu->CommandeNouveauOuArret(); // stopped during the first word
+    }
+}
+
 TEST_F(JeuTest, StopBetweenWordsAnsweredNoSavesNothing)
 {
     Demarre(0);

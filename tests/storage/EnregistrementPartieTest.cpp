@@ -11,8 +11,11 @@
 #include "HasardScripte.h"
 #include "game/Jeu.h"
 #include "platform/BoitesMessagesSimulees.h"
+#include "resources/Textes.h"
 #include "storage/EcritureAtomique.h"
+#include "storage/PartieSauvee.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -62,12 +65,27 @@ class EnvironnementFichier : public EnvironnementScripte
 {
 public:
     QString chemin;
+    int langage = 0;
+    // A folder the game cannot change: the file reads but stays.
+    bool dossierVerrouille = false;
     bool EcritPartieSauvee(const InstantanePartie& partie) override
     {
         EnvironnementScripte::EcritPartieSauvee(partie);
         return EnregistrePartie(nullptr, chemin, partie, 0);
     }
-    std::optional<InstantanePartie> ReprendPartieSauvee() override { return RestaureInstantane(chemin); }
+    std::optional<InstantanePartie> ReprendPartieSauvee() override
+    {
+        if (dossierVerrouille)
+            return std::nullopt;
+        return RestaureInstantane(chemin);
+    }
+    bool PartieSauveeBloquee() override { return ::PartieSauveeBloquee(chemin); }
+    bool AjoutePas(const PasSequence& pas) override
+    {
+        if (pas.type == PasSequence::Type::PartieBloquee)
+            AnnoncePartieBloquee(nullptr, chemin, langage);
+        return EnvironnementScripte::AjoutePas(pas);
+    }
 };
 
 class PartieEnregistree : public ::testing::Test
@@ -173,6 +191,40 @@ TEST_F(PartieEnregistree, ADamagedSaveIsLeftInPlaceAndTheGameStartsFromZero)
     EXPECT_EQ(env.NbAnnonces, 0);
     EXPECT_EQ(jeu->partie().Score, 0);
     EXPECT_EQ(Octets(env.chemin), abime);
+    EXPECT_TRUE(boites.messages.isEmpty()); // damaged, not stuck: nothing to say
+}
+
+TEST_F(PartieEnregistree, ASaveThatCannotBeRemovedStaysAndIsToldOncePerRunInTheGamesLanguage)
+{
+    const QString attendus[] = {
+        QStringLiteral("La dernière partie enregistrée ne peut pas être reprise : son fichier ne peut pas être "
+                       "retiré du dossier du jeu.\nFichier : "),
+        QStringLiteral("The last saved game cannot be resumed: its file cannot be removed from the game's "
+                       "folder.\nFile : "),
+    };
+    ASSERT_TRUE(EnregistreInstantane(env.chemin, Sauvegarde({1, 2, 3}, 700, 1, 3, 0)));
+    const QByteArray avant = Octets(env.chemin);
+    env.dossierVerrouille = true;
+    for (int langage : {0, 1}) {
+        SCOPED_TRACE(langage);
+        // A new run of the game.
+        boites.messages.clear();
+        env.langage = langage;
+        jeu = std::make_unique<Jeu>(r, dico, hasard, env);
+        jeu->Initialise();
+        for (int partie = 0; partie < 2; ++partie) {
+            hasard.AjouteIndice(0, dico.NombreMots());
+            jeu->CommandeNouveauOuArret();
+            EXPECT_EQ(env.NbAnnonces, 0);
+            EXPECT_EQ(jeu->partie().Score, 0);
+            jeu->CommandeNouveauOuArret(); // stopped during the word
+        }
+        ASSERT_EQ(boites.messages.size(), 1);
+        EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Avertissement);
+        EXPECT_EQ(boites.messages[0].titre, TexteLangue(134, langage));
+        EXPECT_EQ(boites.messages[0].texte, attendus[langage] + QDir::toNativeSeparators(env.chemin));
+        EXPECT_EQ(Octets(env.chemin), avant);
+    }
 }
 
 TEST_F(PartieEnregistree, AFailedWriteSaysSoAndKeepsTheEarlierSaveWhole)

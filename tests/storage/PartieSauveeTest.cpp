@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 PartieSauvee Exemple()
@@ -69,11 +71,13 @@ TEST_F(PartieSauveeFichier, FileLayout)
 TEST_F(PartieSauveeFichier, ResumedOnceThenGone)
 {
     ASSERT_TRUE(SauvePartie(chemin(), Exemple()));
+    EXPECT_TRUE(PartieSauveeBloquee(chemin())); // whole: stuck if it could not be deleted
     const auto lue = ReprendPartie(chemin());
     ASSERT_TRUE(lue.has_value());
     EXPECT_TRUE(Egales(*lue, Exemple()));
     EXPECT_FALSE(QFile::exists(chemin()));
     EXPECT_FALSE(ReprendPartie(chemin()).has_value());
+    EXPECT_FALSE(PartieSauveeBloquee(chemin()));
 }
 
 TEST_F(PartieSauveeFichier, BareOrQuotedFieldsAndIgnoredLines)
@@ -117,8 +121,43 @@ TEST_F(PartieSauveeFichier, DamagedFilesAreNotResumedAndStay)
         Ecrit(contenu);
         EXPECT_FALSE(ReprendPartie(chemin()).has_value()) << contenu.right(60).constData();
         EXPECT_TRUE(QFile::exists(chemin()));
+        // Damaged, not stuck: nothing to tell the player.
+        EXPECT_FALSE(PartieSauveeBloquee(chemin())) << contenu.right(60).constData();
     }
     EXPECT_FALSE(ReprendPartie(dir.filePath("zirvo2K.SA7")).has_value());
+}
+
+// What the writer is given beyond what the reader accepts is held to the
+// bound: a save the reader refused would never be resumed.
+TEST_F(PartieSauveeFichier, ScoreAndCountsAreWrittenWithinWhatTheReaderAccepts)
+{
+    const struct Cas
+    {
+        qint64 score;
+        int mots, bonus;
+        qint64 scoreLu;
+        int motsLus, bonusLus;
+    } cas[] = {
+        {2147483647, 32767, 32767, 2147483647, 32767, 32767},
+        {2147483648LL, 32768, 40000, 2147483647, 32767, 32767},
+        {std::numeric_limits<qint64>::max(), std::numeric_limits<int>::max(), 0, 2147483647, 32767, 0},
+        {-5, 1, -1, 0, 2, 0}, // and never fewer words than errors (2)
+    };
+    for (const Cas& c : cas) {
+        PartieSauvee p = Exemple();
+        p.Score = c.score;
+        p.NbMotsJoues = c.mots;
+        p.NbBonus = c.bonus;
+        ASSERT_TRUE(SauvePartie(chemin(), p));
+        const auto lue = ReprendPartie(chemin());
+        ASSERT_TRUE(lue.has_value()) << c.score;
+        EXPECT_EQ(lue->Score, c.scoreLu) << c.score;
+        EXPECT_EQ(lue->NbMotsJoues, c.motsLus) << c.score;
+        EXPECT_EQ(lue->NbBonus, c.bonusLus) << c.score;
+    }
+    // One more than the bound, written by hand, is refused.
+    Ecrit(Joint(Lignes()).replace("\"1234\"", "\"2147483648\""));
+    EXPECT_FALSE(LitPartieSauvee(chemin()).has_value());
 }
 
 TEST_F(PartieSauveeFichier, FailedSaveKeepsTheEarlierOne)

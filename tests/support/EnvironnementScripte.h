@@ -18,7 +18,7 @@ class EnvironnementScripte : public EnvironnementJeu
 public:
     // Every call in order: "son 4", "remplissage 12",
     // "attend 500", "ajout MOT", "felicite", "scores", "sauvegarde?",
-    // "reprise", "ecrit", "lit".
+    // "reprise", "ecrit", "lit", "bloquee".
     QStringList Journal;
     std::vector<PasSequence> Pas;  // every timed effect, in order
     std::vector<int> Sons;
@@ -39,6 +39,10 @@ public:
     std::optional<InstantanePartie> PartieSauvee;
     bool EcritureReussie = true;
     std::vector<InstantanePartie> PartiesEcrites;
+    // A whole saved game that cannot be deleted (a read-only folder): never
+    // given by ReprendPartieSauvee, but there.
+    bool PartieBloquee = false;
+    int NbSignalementsBlocage = 0;
 
     std::function<void(const QString&)> Espion;
     // The steps are played later, as the window does: the game then waits
@@ -73,6 +77,10 @@ public:
             ++NbAnnonces;
             Note(QStringLiteral("reprise"));
             break;
+        case PasSequence::Type::PartieBloquee:
+            ++NbSignalementsBlocage;
+            Note(QStringLiteral("bloquee"));
+            break;
         }
         return Differe;
     }
@@ -106,6 +114,8 @@ public:
         PartieSauvee.reset();
         return lue;
     }
+
+    bool PartieSauveeBloquee() override { return PartieBloquee; }
 
     // Sounds of one kind heard so far.
     int NombreSons(int evenement) const

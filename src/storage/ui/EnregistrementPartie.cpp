@@ -4,10 +4,19 @@
 #include "resources/Textes.h"
 #include "storage/InstantaneSauvegarde.h"
 
+#include <QDir>
+
 bool EnregistrePartie(QWidget* parent, const QString& chemin, const InstantanePartie& partie, int langage)
 {
     if (EnregistreInstantane(chemin, partie))
         return true;
     MessageErreur(parent, TexteLangue(124, langage), TexteLangue(118, langage));
     return false;
+}
+
+void AnnoncePartieBloquee(QWidget* parent, const QString& chemin, int langage)
+{
+    MessageAvertissement(parent, TexteLangue(134, langage),
+                         TexteLangue(146, langage) + QLatin1Char('\n') + TexteLangue(126, langage) + QLatin1Char(' ')
+                             + QDir::toNativeSeparators(chemin));
 }
