@@ -14,7 +14,6 @@
 #include "options/ui/Sons.h"
 #include "platform/Panneau3D.h"
 #include "platform/VisionneuseAide.h"
-#include "storage/InstantaneSauvegarde.h"
 #include "storage/PartieSauvee.h"
 #include "storage/ui/EnregistrementPartie.h"
 #include "storage/ui/EntreeScore.h"
@@ -67,7 +66,7 @@ void Grille95::OuvreReglages()
 // Command 2: NouvScore := "0", then the high-score window `Scores`, modally.
 void Grille95::OuvreScores()
 {
-    MontreScores(this, m_scores, m_nomSCO, m_reglages.nombre(), m_reglages.langage(), 0,
+    MontreScores(this, m_scores, m_nomSCO, m_reglages.Nombre, m_reglages.langue(), 0,
                  [this](QDialog& f) { return MontreModal(f); });
     m_jeu.DefinitScoresTable(ValeursScores(m_scores)); // the erase button may have emptied it
 }
@@ -75,7 +74,7 @@ void Grille95::OuvreScores()
 // Command 3: the dictionary editor `GestionMots`, modally.
 void Grille95::OuvreGestionMots()
 {
-    OuvreEditeurDictionnaire(this, m_dictionnaire, m_nomFichier, m_reglages.langage(),
+    OuvreEditeurDictionnaire(this, m_dictionnaire, m_nomFichier, m_reglages.langue(),
                              [this](QDialog& f) { return MontreModal(f); });
 }
 
@@ -96,13 +95,13 @@ void Grille95::OuvreSons()
 // Command 5: the about window `Apropos`, modally.
 void Grille95::OuvreApropos()
 {
-    MontreApropos(this, m_reglages.Langage, [this](QDialog& f) { return MontreModal(f); });
+    MontreApropos(this, m_reglages.langue(), [this](QDialog& f) { return MontreModal(f); });
 }
 
 // Command 6 and F1: the help file of the language (FichierAide()) at its contents.
 void Grille95::OuvreAide()
 {
-    ::OuvreAide(this, m_repertoire, m_reglages.Langage, k_sommaireAide);
+    ::OuvreAide(this, m_repertoire, m_reglages.langue(), k_sommaireAide);
 }
 
 // --- Visual theme and desktop mask ---------------------------------------------------
@@ -176,8 +175,8 @@ void Grille95::FermeFenetresTheme()
 void Grille95::InsereScore()
 {
     const Partie& p = m_jeu.partie();
-    if (!InsereScoreJoueur(this, m_nomSCO, m_scores, {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.nombre(),
-                           m_reglages.langage(), [this](QDialog& f) { return MontreModal(f); }))
+    if (!InsereScoreJoueur(this, m_nomSCO, m_scores, {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.Nombre,
+                           m_reglages.langue(), [this](QDialog& f) { return MontreModal(f); }))
         FinProgramme(1);
     else
         m_jeu.DefinitScoresTable(ValeursScores(m_scores));
@@ -187,7 +186,7 @@ void Grille95::InsereScore()
 bool Grille95::DemandeSauvegarde()
 {
     ++m_questionsOuvertes;
-    const bool oui = DemandeSauvegardePartie(this, m_reglages.langage(), m_imageTitre,
+    const bool oui = DemandeSauvegardePartie(this, m_reglages.langue(), m_imageTitre,
                                              [this](QDialog& f) { return MontreModal(f); });
     --m_questionsOuvertes;
     return oui;
@@ -196,26 +195,26 @@ bool Grille95::DemandeSauvegarde()
 // The notice of `Sauve` that the last saved game is resumed.
 void Grille95::AnnonceReprise()
 {
-    AnnonceReprisePartie(this, m_reglages.langage(), m_imageTitre, [this](QDialog& f) { return MontreModal(f); });
+    AnnonceReprisePartie(this, m_reglages.langue(), m_imageTitre, [this](QDialog& f) { return MontreModal(f); });
 }
 
 // The saved-game file of the current length.
-bool Grille95::EcritPartieSauvee(const InstantanePartie& partie)
+bool Grille95::EcritPartieSauvee(const PartieSauvee& partie)
 {
-    return EnregistrePartie(this, CheminPartie(m_repertoire, m_reglages.nombre()), partie, m_reglages.langage());
+    return EnregistrePartie(this, CheminPartie(m_repertoire, m_reglages.Nombre), partie, m_reglages.langue());
 }
 
-std::optional<InstantanePartie> Grille95::ReprendPartieSauvee()
+std::optional<PartieSauvee> Grille95::ReprendPartieSauvee()
 {
-    return RestaureInstantane(CheminPartie(m_repertoire, m_reglages.nombre()));
+    return ::ReprendPartie(CheminPartie(m_repertoire, m_reglages.Nombre));
 }
 
 bool Grille95::PartieSauveeBloquee()
 {
-    return ::PartieSauveeBloquee(CheminPartie(m_repertoire, m_reglages.nombre()));
+    return ::PartieSauveeBloquee(CheminPartie(m_repertoire, m_reglages.Nombre));
 }
 
 void Grille95::SignalePartieBloquee()
 {
-    AnnoncePartieBloquee(this, CheminPartie(m_repertoire, m_reglages.nombre()), m_reglages.langage());
+    AnnoncePartieBloquee(this, CheminPartie(m_repertoire, m_reglages.Nombre), m_reglages.langue());
 }

@@ -558,16 +558,11 @@ bool Grille95::Demarre()
     MiseEnPage();
     CentreFenetre();
 
-    if (m_reglages.Langage.trimmed() == QLatin1String("5"))
+    if (m_reglages.Langage == 5)
         ChoisitLangueDemarrage();
 
     AppliqueLangue();
 
-    // The configuration reader only accepts 5..8; a length from anywhere else
-    // is taken as the default one, so that the game always has a dictionary.
-    const int n = m_reglages.nombre();
-    if (n < 5 || n > 8)
-        m_reglages.Nombre = QStringLiteral("6");
     if (!ChoisitDictionnaire())
         return false;
 
@@ -584,9 +579,7 @@ void Grille95::AppliqueConfiguration()
     const ResultatConfiguration lu = LitConfiguration(m_repertoire, m_theme.Chargeur(), m_dependances.locale);
     m_reglages = lu.reglages;
 
-    bool ok = false;
-    const quint32 couleur = m_reglages.MaxiJoueur.trimmed().toUInt(&ok);
-    m_couleurFond = ok ? CouleurWindows(couleur) : Noir;
+    m_couleurFond = CouleurWindows(static_cast<quint32>(m_reglages.MaxiJoueur));
     update();
 
     if (!isMaximized())
@@ -605,9 +598,8 @@ void Grille95::ChoisitLangueDemarrage()
     // The window closes only on French or English; should it have been left
     // some other way, this run goes on in French and the question comes back
     // at the next start (the file still says no language was chosen).
-    const QString l = m_reglages.Langage.trimmed();
-    if (l != QLatin1String("0") && l != QLatin1String("1"))
-        m_reglages.Langage = QStringLiteral("0");
+    if (m_reglages.Langage != 0 && m_reglages.Langage != 1)
+        m_reglages.Langage = 0;
 }
 
 int Grille95::MontreModal(QDialog& fenetre)
@@ -669,7 +661,7 @@ void Grille95::AjusteHauteur()
 {
     if (isMinimized() || isMaximized())
         return;
-    m_clavierVisible = m_reglages.Entier(m_reglages.Visiclavier) == 1;
+    m_clavierVisible = m_reglages.Visiclavier == 1;
     setFixedHeight(TwipsVersPixels(m_clavierVisible ? HauteurAvecClavier : HauteurSansClavier));
     for (int k = 1; k <= 30; ++k)
         m_key[k]->setVisible(m_clavierVisible);
@@ -691,12 +683,12 @@ void Grille95::CentreFenetre()
 
 QString Grille95::Texte(int numero) const
 {
-    return TexteLangue(numero, m_reglages.Langage);
+    return TexteLangue(numero, m_reglages.langue());
 }
 
 void Grille95::AppliqueLangue()
 {
-    const int anglais = m_reglages.langage() != 0 ? 1 : 0;
+    const int anglais = m_reglages.langue();
     AppliqueTraductionsQt(anglais);
     setWindowTitle(TitreFenetreJeu(anglais));
     m_fichierAide = CheminDonnees(m_repertoire, anglais ? QStringLiteral("zirvo2Ku") : QStringLiteral("zirvo2Kf"));
@@ -724,7 +716,7 @@ void Grille95::AppliqueLangue()
 void Grille95::PrepareGrille()
 {
     m_jeu.PrepareGrille();
-    const int n = qBound(5, m_reglages.nombre(), 8);
+    const int n = qBound(5, m_reglages.Nombre, 8);
     const int largeur = n * 600 + 10;
     PlaceTwips(m_tektonik, 2040 + (8 - n) * 300, 840, largeur, 4524);
     RedimensionneTwips(m_titreSaisie, largeur, 312);
@@ -734,10 +726,10 @@ void Grille95::PrepareGrille()
 
 bool Grille95::ChoisitDictionnaire()
 {
-    const int longueur = m_reglages.nombre();
+    const int longueur = m_reglages.Nombre;
     if (longueur < 5 || longueur > 8)
         return true;  // nothing to load for such a length
-    const int langage = m_reglages.langage();
+    const int langage = m_reglages.Langage;
 
     AfficheSablier();
     PrepareGrille();
@@ -760,7 +752,7 @@ bool Grille95::ChoisitDictionnaire()
     // 2030 twips right of the main window's left edge.
     ResultatLecture resultat = ResultatLecture::Ok;
     {
-        Lecture lecture(m_nomFichier, longueur, m_reglages.Langage, m_dictionnaire, this);
+        Lecture lecture(m_nomFichier, longueur, m_reglages.langue(), m_dictionnaire, this);
         lecture.DefinitImages(m_imageTitre, m_fondLogo);
         lecture.Place(pos(), m_premierChargement);
         m_premierChargement = false;
@@ -834,8 +826,8 @@ void Grille95::CommandeBouton(int i)
 
 void Grille95::CommandeReglages()
 {
-    const QString nombreAvant = m_reglages.Nombre;
-    const QString langageAvant = m_reglages.Langage;
+    const int nombreAvant = m_reglages.Nombre;
+    const int langageAvant = m_reglages.Langage;
     MemoriseThemeAvantReglages();
 
     m_jeu.ArreteAnimation();
@@ -844,7 +836,7 @@ void Grille95::CommandeReglages()
     ApresReglages(nombreAvant, langageAvant);
 }
 
-bool Grille95::ApresReglages(const QString& nombreAvant, const QString& langageAvant)
+bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
 {
     m_jeu.DemarreAnimation();
     m_boutonEnfonce = -1;
@@ -882,7 +874,7 @@ void Grille95::BasculeReglage(int k)
     // that it will not be kept, as by the settings window.
     Synchronise();
     if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
-        MessageErreur(this, TexteLangue(124, m_reglages.langage()), TexteLangue(118, m_reglages.langage()));
+        MessageErreur(this, TexteLangue(124, m_reglages.langue()), TexteLangue(118, m_reglages.langue()));
 }
 
 // --- Painting the game ---------------------------------------------------------------------------
@@ -996,7 +988,7 @@ void Grille95::Synchronise()
     m_visuErreurs1->DefinitTexte(QString::number(e.VisuErreurs));
     m_score1->DefinitTexte(QString::number(p.Score));
 
-    m_reg[1]->setVisible(m_reglages.Entier(m_reglages.MotExistant) == 0);
+    m_reg[1]->setVisible(m_reglages.MotExistant == 0);
     m_reg[3]->setVisible(m_reglages.SonsActifs == 0);
 
     // Suivant takes the focus when it appears; otherwise the focus holder keeps it.
@@ -1121,7 +1113,7 @@ int Grille95::AjoutMot(const QString& mot)
     // The cover with its red cross is over the grid while the question is open.
     ++m_questionsOuvertes;
     Synchronise();
-    const int reponse = DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langage(),
+    const int reponse = DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langue(),
                                         [this](QDialog& f) { return MontreModal(f); });
     --m_questionsOuvertes;
     return reponse;
@@ -1129,7 +1121,7 @@ int Grille95::AjoutMot(const QString& mot)
 
 void Grille95::FeliciteBonus()
 {
-    Brelo brelo(m_reglages.langage(), this);
+    Brelo brelo(m_reglages.langue(), this);
     MontreModal(brelo);
 }
 

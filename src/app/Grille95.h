@@ -105,7 +105,7 @@ public:
     // word length and language from before: captions, the dictionary and
     // high scores reloaded when either changed, window height, keyboard,
     // centring. False when a missing or damaged file ended the program.
-    bool ApresReglages(const QString& nombreAvant, const QString& langageAvant);
+    bool ApresReglages(int nombreAvant, int langageAvant);
     // Click on the quick toggle Reg(k) (0..3).
     void BasculeReglage(int k);
 
@@ -156,8 +156,8 @@ private:
     bool AjoutePas(const PasSequence& pas) override;
     int AjoutMot(const QString& mot) override;
     bool DemandeSauvegarde() override;
-    bool EcritPartieSauvee(const InstantanePartie& partie) override;
-    std::optional<InstantanePartie> ReprendPartieSauvee() override;
+    bool EcritPartieSauvee(const PartieSauvee& partie) override;
+    std::optional<PartieSauvee> ReprendPartieSauvee() override;
     bool PartieSauveeBloquee() override;
 
     // The windows of a sequence's steps.

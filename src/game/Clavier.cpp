@@ -39,9 +39,9 @@ const Tables& LesTables()
 
 } // namespace
 
-int Clavier::Disposition(const QString& typeclavier)
+int Clavier::Disposition(int typeclavier)
 {
-    return typeclavier.trimmed() == QLatin1String("0") ? 1 : 2;
+    return typeclavier == 0 ? 1 : 2;
 }
 
 int Clavier::TableTouches(int code, int disposition)

@@ -15,8 +15,8 @@ public:
     static constexpr int ToucheVide = 30;
     static constexpr int CodeMaximum = 256;
 
-    // Layout index of the setting Typeclavier: 1 for "0" (azerty), 2 otherwise.
-    static int Disposition(const QString& typeclavier);
+    // Layout index of the setting Typeclavier: 1 for 0 (azerty), 2 otherwise.
+    static int Disposition(int typeclavier);
 
     // Key lit by character code `code` (0..256; letters in capitals) in
     // `disposition` (1 or 2): 1..27 for the letters, 28 for Backspace (8),

@@ -4,25 +4,10 @@
 // modal questions and the saved-game file. The main window's controller gives
 // the real ones; tests give a scripted one.
 #include "game/PasSequence.h"
+#include "storage/PartieSauvee.h"
 
 #include <QString>
-#include <array>
 #include <optional>
-
-// What a saved game keeps between two sessions of play.
-struct InstantanePartie
-{
-    std::array<int, 25> Boules{};  // placed flags of the ball grid
-    QString OptionVal;
-    QString Aleatoire;
-    QString IntervalTemps;
-    QString MotExistant;
-    QString Poidscore;             // as text, for the file; recomputed on restore
-    qint64 Score = 0;
-    int NbErreurs = 0;
-    int NbMotsJoues = 0;
-    int NbBonus = 0;
-};
 
 // Answers of the unknown-word question.
 constexpr int ReponseAjoutAjoute = 0;
@@ -48,10 +33,10 @@ public:
     virtual bool DemandeSauvegarde() = 0;
 
     // Saved game of the current word length.
-    virtual bool EcritPartieSauvee(const InstantanePartie& partie) = 0;
+    virtual bool EcritPartieSauvee(const PartieSauvee& partie) = 0;
     // The saved game, read whole and then deleted; nothing when there is none
     // or it cannot be read (it then stays where it is).
-    virtual std::optional<InstantanePartie> ReprendPartieSauvee() = 0;
+    virtual std::optional<PartieSauvee> ReprendPartieSauvee() = 0;
     // After ReprendPartieSauvee gave nothing: true when a whole saved game is
     // there all the same, one that could not be deleted (a read-only
     // folder). It is not resumed, since it would come back at every new game;

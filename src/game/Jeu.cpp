@@ -26,7 +26,7 @@ Jeu::Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard
 
 int Jeu::Nombre() const
 {
-    return std::clamp(m_reglages.nombre(), 5, 8);
+    return std::clamp(m_reglages.Nombre, 5, 8);
 }
 
 int Jeu::Disposition() const
@@ -38,32 +38,27 @@ int Jeu::DureeEssai() const
 {
     // The settings window keeps it within 5..60; a hand-edited value outside
     // would otherwise divide by zero or never fill the gauge.
-    return std::clamp(Reglages::Entier(m_reglages.IntervalTemps), 5, 60);
+    return std::clamp(m_reglages.IntervalTemps, 5, 60);
 }
 
 int Jeu::LettresObligatoires() const
 {
-    const QString f = m_reglages.Futur3.trimmed();
-    if (f == QLatin1String("1"))
-        return 1;
-    if (f == QLatin1String("2"))
-        return 2;
-    return 0;
+    return std::clamp(m_reglages.Futur3, 0, 2);
 }
 
 bool Jeu::ValidationAuto() const
 {
-    return Reglages::Entier(m_reglages.MotValidAuto) == 0;
+    return m_reglages.MotValidAuto == 0;
 }
 
 bool Jeu::MotExistantActif() const
 {
-    return Reglages::Entier(m_reglages.MotExistant) != 0;
+    return m_reglages.MotExistant != 0;
 }
 
 QString Jeu::Texte(int numero) const
 {
-    return TexteLangue(numero, m_reglages.langage() != 0 ? 1 : 0);
+    return TexteLangue(numero, m_reglages.langue());
 }
 
 QChar Jeu::LettreMot1(int k) const
@@ -298,7 +293,7 @@ void Jeu::BasculeReglage(int k)
         // The word-existence rule changes the weight, so only between games.
         if (!BoutonActif(1))
             return;
-        m_reglages.MotExistant = k == 0 ? QStringLiteral("0") : QStringLiteral("1");
+        m_reglages.MotExistant = k == 0 ? 0 : 1;
         CalculePoids();
         break;
     case 2:

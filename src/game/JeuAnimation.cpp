@@ -5,7 +5,7 @@
 
 void Jeu::DemarreAnimation()
 {
-    if (Reglages::Entier(m_reglages.CurAnim) == 0)
+    if (m_reglages.CurAnim == 0)
         return;
     VideGrilleBoules();
     m_partie.AnimationEnCours = true;

@@ -87,8 +87,8 @@ bool Jeu::NouveauMot()
 void Jeu::DevoileLettres()
 {
     const int n = Nombre();
-    const int v = Reglages::Entier(m_reglages.OptionVal);
-    const int a = Reglages::Entier(m_reglages.Aleatoire);
+    const int v = m_reglages.OptionVal;
+    const int a = m_reglages.Aleatoire;
 
     std::array<bool, 8> montre{};
     if (v == 1) {

@@ -12,25 +12,21 @@ void Jeu::SauvePartie()
     if (PremiereLigneComplete(boules) >= 0)
         TireGrilleNeuve(m_hasard, boules);
 
-    InstantanePartie instantane;
-    instantane.Boules = boules;
-    instantane.OptionVal = m_reglages.OptionVal;
-    instantane.Aleatoire = m_reglages.Aleatoire;
-    instantane.IntervalTemps = m_reglages.IntervalTemps;
-    instantane.MotExistant = m_reglages.MotExistant;
-    instantane.Poidscore = m_reglages.Poidscore;
-    instantane.Score = m_partie.Score;
-    instantane.NbErreurs = m_partie.NbErreurs;
-    instantane.NbMotsJoues = m_partie.NbMotsJoues;
-    instantane.NbBonus = m_partie.NbBonus;
+    PartieSauvee sauvee;
+    sauvee.Boules = boules;
+    PrendReglages(sauvee, m_reglages);
+    sauvee.Score = m_partie.Score;
+    sauvee.NbErreurs = m_partie.NbErreurs;
+    sauvee.NbMotsJoues = m_partie.NbMotsJoues;
+    sauvee.NbBonus = m_partie.NbBonus;
     // The game stops whatever happens; the outside world reports a failed write.
-    m_env.EcritPartieSauvee(instantane);
+    m_env.EcritPartieSauvee(sauvee);
 }
 
 void Jeu::ReprendPartie()
 {
     m_partie.PartieReprise = 0;
-    const std::optional<InstantanePartie> sauvee = m_env.ReprendPartieSauvee();
+    const std::optional<PartieSauvee> sauvee = m_env.ReprendPartieSauvee();
     if (!sauvee) {
         // A saved game that cannot be deleted stays where it is: saying so at
         // every new game would only nag.
@@ -44,10 +40,9 @@ void Jeu::ReprendPartie()
     for (int i = 0; i < 25; ++i)
         m_boulesReprises[i] = sauvee->Boules[i] != 0 ? 1 : 0;
 
-    m_reglages.OptionVal = sauvee->OptionVal;
-    m_reglages.Aleatoire = sauvee->Aleatoire;
-    m_reglages.IntervalTemps = sauvee->IntervalTemps;
-    m_reglages.MotExistant = sauvee->MotExistant;
+    // The saved settings come back within their ranges, and the obligatory
+    // letters (not saved) give way to the letters shown.
+    AppliquePartieSauvee(m_reglages, *sauvee);
     CalculePoids();
 
     m_partie.Score = sauvee->Score;

@@ -7,14 +7,7 @@
 
 void Jeu::Clavier_INI()
 {
-    const QString type = m_reglages.Typeclavier.trimmed();
-    int disposition = 0;
-    if (type == QLatin1String("0"))
-        disposition = 1;
-    else if (type == QLatin1String("1"))
-        disposition = 2;
-    else
-        return; // an unknown layout leaves the keyboard as it is
+    const int disposition = Clavier::Disposition(m_reglages.Typeclavier);
     for (int k = 1; k <= 27; ++k)
         m_ecran.LegendeTouche[k] = Clavier::Legende(k, disposition);
     m_ecran.ToucheVisible[20] = disposition == 1;

@@ -51,9 +51,7 @@ int CalculePoidsCentiemes(int optionVal, int aleatoire, int futur3, int motExist
 
 int CalculePoidsCentiemes(const Reglages& r)
 {
-    return CalculePoidsCentiemes(Reglages::Entier(r.OptionVal), Reglages::Entier(r.Aleatoire),
-                                 Reglages::Entier(r.Futur3), Reglages::Entier(r.MotExistant),
-                                 Reglages::Entier(r.IntervalTemps));
+    return CalculePoidsCentiemes(r.OptionVal, r.Aleatoire, r.Futur3, r.MotExistant, r.IntervalTemps);
 }
 
 int CalculePoids(Reglages& reglages, const QLocale& locale)

@@ -26,7 +26,7 @@ struct Reglages;
 int CalculePoidsCentiemes(int optionVal, int aleatoire, int futur3, int motExistant, int intervalTemps);
 
 // The same from the settings record (fields OptionVal, Aleatoire, Futur3,
-// MotExistant, IntervalTemps; a field that is not a number counts as 0).
+// MotExistant, IntervalTemps).
 int CalculePoidsCentiemes(const Reglages& reglages);
 
 // Recomputes the weight from the settings and stores its text in

@@ -1,39 +1,15 @@
 #include "options/EtatMasque.h"
 
-namespace {
-bool EstUn(const QString& texte)
-{
-    return texte.trimmed() == QLatin1String("1");
-}
-bool EstZero(const QString& texte)
-{
-    return texte.trimmed() == QLatin1String("0");
-}
-// Numbers held as text compare as numbers ("16711680" and " 16711680" are the
-// same colour); texts that are not numbers compare as they are.
-bool Differe(const QString& a, const QString& b)
-{
-    bool okA = false;
-    bool okB = false;
-    const qlonglong na = a.trimmed().toLongLong(&okA);
-    const qlonglong nb = b.trimmed().toLongLong(&okB);
-    if (okA && okB)
-        return na != nb;
-    return a != b;
-}
-}
-
 EtatMasque::Action EtatMasque::Redimensionnement(bool minimise, const Reglages& reglages)
 {
     Action action = Action::Rien;
-    const int maskBur = Reglages::Entier(reglages.MaskBur);
+    const int maskBur = reglages.MaskBur;
 
     // Back from a minimise: the mask comes back if it is on.
     if (m_masqueSuspendu) {
-        if (EstUn(reglages.MaskBur))
+        if (maskBur == 1)
             action = Action::Montrer;
-        if (EstUn(reglages.MaskBur) || EstZero(reglages.MaskBur))
-            m_masqueSuspendu = false;
+        m_masqueSuspendu = false;
     }
     // Minimised: the mask goes with the game.
     if (minimise) {
@@ -45,10 +21,10 @@ EtatMasque::Action EtatMasque::Redimensionnement(bool minimise, const Reglages& 
         m_masqueModifie = true;
     }
     // The first resize after start-up shows the mask with the game.
-    if (m_premierRedimensionnement && (EstUn(reglages.MaskBur) || EstZero(reglages.MaskBur))) {
+    if (m_premierRedimensionnement) {
         m_premierRedimensionnement = false;
         m_maskBurMemorise = maskBur;
-        if (EstUn(reglages.MaskBur) && !minimise)
+        if (maskBur == 1 && !minimise)
             action = Action::Montrer;
     }
     return action;
@@ -57,7 +33,7 @@ EtatMasque::Action EtatMasque::Redimensionnement(bool minimise, const Reglages& 
 MemoireMasque MemoriseMasque(const Reglages& reglages)
 {
     MemoireMasque memoire;
-    memoire.maskBur = Reglages::Entier(reglages.MaskBur);
+    memoire.maskBur = reglages.MaskBur;
     memoire.fondclavier = reglages.Fondclavier;
     memoire.typColBur = reglages.TypColBur;
     memoire.futur2 = reglages.Futur2;
@@ -66,13 +42,13 @@ MemoireMasque MemoriseMasque(const Reglages& reglages)
 
 bool MasqueARafraichir(const Reglages& reglages, MemoireMasque& memoire)
 {
-    const int maskBur = Reglages::Entier(reglages.MaskBur);
+    const int maskBur = reglages.MaskBur;
     const bool visible = maskBur == 1;
-    const bool parCouleur = Reglages::Entier(reglages.TypColBur) == 0;
+    const bool parCouleur = reglages.TypColBur == 0;
     const bool necessaire = maskBur != memoire.maskBur
-                            || (visible && Differe(reglages.TypColBur, memoire.typColBur))
+                            || (visible && reglages.TypColBur != memoire.typColBur)
                             || (visible && reglages.Futur2 != memoire.futur2)
-                            || (visible && parCouleur && Differe(reglages.Fondclavier, memoire.fondclavier));
+                            || (visible && parCouleur && reglages.Fondclavier != memoire.fondclavier);
     if (necessaire) {
         memoire.fondclavier = reglages.Fondclavier;
         memoire.typColBur = reglages.TypColBur;

@@ -18,8 +18,8 @@
 struct MemoireMasque
 {
     int maskBur = 0;       // MaskBurMemorise
-    QString fondclavier;   // the desktop colour
-    QString typColBur;     // the desktop fill type
+    int fondclavier = 0;   // the desktop colour
+    int typColBur = 0;     // the desktop fill type
     QString futur2;        // the desktop texture path
 };
 

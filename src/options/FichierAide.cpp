@@ -2,9 +2,9 @@
 
 #include "storage/Configuration.h"
 
-QString CheminFichierAide(const QString& repertoire, const QString& langage)
+QString CheminFichierAide(const QString& repertoire, int langage)
 {
-    const bool francais = langage.trimmed() == QLatin1String("0");
+    const bool francais = langage == 0;
     return DansRepertoire(repertoire, francais ? QStringLiteral("zirvo2Kf") : QStringLiteral("zirvo2Ku"));
 }
 

@@ -9,9 +9,9 @@
 constexpr int k_sommaireAide = 0;
 constexpr int k_sujetReglages = 2;
 
-// The help file of the language: "zirvo2Kf" when `langage` is "0", the
-// English file for any other value.
-QString CheminFichierAide(const QString& repertoire, const QString& langage);
+// The help file of the language: "zirvo2Kf" when `langage` is 0 (French),
+// the English file for any other value.
+QString CheminFichierAide(const QString& repertoire, int langage);
 
 // The anchor where a topic begins: "sommaire" for the contents,
 // "sujet<number>" for a topic.

@@ -9,9 +9,9 @@ int PoidsReglagesCentiemes(const CompteursLettres& compteurs, bool motExistant, 
                                        motExistant ? 1 : 0, intervalTemps);
 }
 
-QString TexteAffPoids(int centiemes, const QString& langage, const QLocale& locale)
+QString TexteAffPoids(int centiemes, int langage, const QLocale& locale)
 {
     // Any language other than French reads English.
-    const int langue = langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    const int langue = langage == 0 ? 0 : 1;
     return TexteLangue(326, langue) + QLatin1Char(' ') + FormatePoids(centiemes, locale);
 }

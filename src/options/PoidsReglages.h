@@ -14,4 +14,4 @@ int PoidsReglagesCentiemes(const CompteursLettres& compteurs, bool motExistant, 
 // The caption of the weight panel: "multiplié par" / "multiplied with", a
 // space, then the weight with two decimals and the locale's decimal separator
 // ("multiplié par 0,63"). `langage` as the settings hold it.
-QString TexteAffPoids(int centiemes, const QString& langage, const QLocale& locale = QLocale());
+QString TexteAffPoids(int centiemes, int langage, const QLocale& locale = QLocale());

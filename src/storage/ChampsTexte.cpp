@@ -5,9 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
-LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64 tailleMax)
+LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage)
 {
     lignes->clear();
     const QFileInfo info(chemin);
@@ -23,8 +24,41 @@ LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64
         return LectureTexte::Illisible;
     if (contenu.size() > tailleMax)
         return LectureTexte::TropGrosse;
-    *lignes = DecoupeLignes(contenu);
+    *lignes = codage == CodageTexte::Fidele ? DecoupeLignesFideles(contenu) : DecoupeLignes(contenu);
     return LectureTexte::Lue;
+}
+
+namespace {
+
+const char k_marqueUtf8[] = "\xEF\xBB\xBF";
+
+// Splits text into lines at CR LF, LF or CR.
+QStringList DecoupeLignesTexte(const QString& texte)
+{
+    QStringList lignes;
+    const int n = texte.size();
+    int debut = 0;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lignes.append(texte.mid(debut, i - debut));
+        if (c == QLatin1Char('\r') && i + 1 < n && texte.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < n)
+        lignes.append(texte.mid(debut));
+    return lignes;
+}
+
+} // namespace
+
+QStringList DecoupeLignesFideles(const QByteArray& contenu)
+{
+    if (contenu.startsWith(QByteArray::fromRawData(k_marqueUtf8, 3)))
+        return DecoupeLignesTexte(QString::fromUtf8(contenu.constData() + 3, contenu.size() - 3));
+    return DecoupeLignes(contenu);
 }
 
 QStringList DecoupeLignes(const QByteArray& contenu)
@@ -134,6 +168,16 @@ QString LigneChamps(const QStringList& champs)
 QByteArray EnOctets(const QString& texte)
 {
     return texte.toLatin1();
+}
+
+QByteArray EnOctetsFideles(const QString& texte)
+{
+    const bool latin1 = std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    // Latin-1 text that begins with the mark's own three letters would be
+    // taken for UTF-8: it is written as UTF-8 too.
+    if (latin1 && !texte.startsWith(QString::fromLatin1(k_marqueUtf8, 3)))
+        return texte.toLatin1();
+    return QByteArray::fromRawData(k_marqueUtf8, 3) + texte.toUtf8();
 }
 
 bool LitEntier(const QString& texte, qint64* valeur)

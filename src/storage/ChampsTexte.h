@@ -19,14 +19,25 @@ enum class LectureTexte
 // No file of the game comes anywhere near this; anything larger is damaged.
 constexpr qint64 k_tailleMaxFichierTexte = 1024 * 1024;
 
-// Reads the file at `chemin` as Latin-1 text split into lines (see DecoupeLignes).
+// How the bytes of a file are taken as text.
+enum class CodageTexte
+{
+    Latin1, // always Latin-1 (DecoupeLignes)
+    Fidele, // UTF-8 after a byte-order mark, else Latin-1 (DecoupeLignesFideles)
+};
+
+// Reads the file at `chemin` as text split into lines.
 LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes,
-                              qint64 tailleMax = k_tailleMaxFichierTexte);
+                              qint64 tailleMax = k_tailleMaxFichierTexte, CodageTexte codage = CodageTexte::Latin1);
 
 // Splits Latin-1 bytes into lines. A line ends at CR LF, at LF alone or at
 // CR alone; the line ends are not kept. A missing final line end is accepted,
 // and a final line end does not make an empty last line.
 QStringList DecoupeLignes(const QByteArray& contenu);
+
+// The same for bytes written by EnOctetsFideles: bytes that begin with a
+// UTF-8 byte-order mark are UTF-8, any others Latin-1.
+QStringList DecoupeLignesFideles(const QByteArray& contenu);
 
 // Splits one line into its fields. A field is either between double quotes
 // (it may then hold commas; what follows the closing quote up to the next
@@ -51,6 +62,13 @@ QString LigneChamps(const QStringList& champs);
 // Latin-1 bytes of the text, as the files hold it. Characters that Latin-1
 // cannot hold become '?'.
 QByteArray EnOctets(const QString& texte);
+
+// Bytes that read back as the same text: the Latin-1 bytes when Latin-1 can
+// hold every character (byte for byte what EnOctets gives), otherwise a
+// UTF-8 byte-order mark followed by UTF-8 (a path in a folder named in
+// another script, or a text that begins with the mark's own letters "ï»¿"),
+// so that DecoupeLignesFideles always gives the text back.
+QByteArray EnOctetsFideles(const QString& texte);
 
 // The integer written in a field: optional blanks around an optional sign and
 // decimal digits, nothing else. Returns false when the text is not such a

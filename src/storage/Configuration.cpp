@@ -6,33 +6,10 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
-
-const char* const k_sonsParDefaut[13] = {
-    "wstart.wav", "wend.wav", "wnew.wav", "wstop.wav", "wlgod.wav", "wlbad.wav", "wlnot.wav",
-    "wyes.wav",   "wno.wav",  "wtime.wav", "wby.wav",  "wbn.wav",   "wsup.wav",
-};
-
-constexpr qint64 k_couleurMax = 0xFFFFFF;
-
-// An integer field within [mini, maxi].
-bool EntierDans(const QString& texte, qint64 mini, qint64 maxi, qint64* valeur = nullptr)
-{
-    qint64 v = 0;
-    if (!LitEntier(texte, &v) || v < mini || v > maxi)
-        return false;
-    if (valeur) *valeur = v;
-    return true;
-}
-
-// An integer field the game reads as an int (Reglages::Entier): a larger one
-// would be taken for 0.
-bool EstEntier(const QString& texte)
-{
-    return EntierDans(texte, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-}
 
 // Calls the picture loader for the three pictures of the record. With
 // `resultatCompte` false the answers are ignored (defaults kept whatever happens).
@@ -80,65 +57,34 @@ QString CheminTexture(const QString& repertoire, const QString& texte)
     return DansRepertoire(repertoire, texte);
 }
 
-Reglages ReglagesParDefaut(const QString& repertoire)
+QByteArray FormateConfiguration(const Reglages& reglages, GuillemetsConfiguration guillemets)
 {
-    Reglages r;
-    r.OptionVal = QStringLiteral("1");
-    r.Aleatoire = QStringLiteral("0");
-    r.IntervalTemps = QStringLiteral("30");
-    r.MotExistant = QStringLiteral("0");
-    r.MaxiJoueur = QStringLiteral("16744576");
-    r.Poidscore = QStringLiteral("1,00");
-    r.Nombre = QStringLiteral("6");
-    r.Langage = QStringLiteral("5");
-    r.Visiclavier = QStringLiteral("1");
-    r.Typeclavier = QStringLiteral("0");
-    r.Fondclavier = QStringLiteral("16711680");
-    r.SonsActifs = 0;
-    r.FichiersSons.clear();
-    for (const char* son : k_sonsParDefaut)
-        r.FichiersSons.append(DansRepertoire(repertoire, QString::fromLatin1(son)));
-    r.MaskBur = QStringLiteral("1");
-    r.CurAnim = QStringLiteral("1");
-    r.MotValidAuto = QStringLiteral("1");
-    r.TypColJeu = QStringLiteral("1");
-    r.TypColBur = QStringLiteral("1");
-    r.Futur1 = DansRepertoire(repertoire, QStringLiteral("texture11.gif"));
-    r.Futur2 = DansRepertoire(repertoire, QStringLiteral("texture13.gif"));
-    r.Futur3 = QStringLiteral("0");
-    r.Futur4 = QStringLiteral("skin01.jpg");
-    r.TypColTxt = QStringLiteral("1");
-    r.Futur6 = QStringLiteral("0");
-    return r;
-}
-
-QByteArray FormateConfiguration(const Reglages& r, GuillemetsConfiguration guillemets)
-{
-    const bool parDefaut = guillemets == GuillemetsConfiguration::ParDefaut;
-    const bool fenetre = guillemets == GuillemetsConfiguration::FenetreReglages;
-    const auto champ = [](const QString& texte, bool nu) { return nu ? ChampNu(texte) : ChampCite(texte); };
-
+    Reglages r = reglages;
+    NormaliseReglages(r);
     QStringList champs;
-    champs << champ(r.OptionVal, false)
-           << champ(r.Aleatoire, parDefaut)
-           << champ(r.IntervalTemps, false)
-           << champ(r.MotExistant, parDefaut || fenetre)
-           << champ(r.MaxiJoueur, false)
-           << champ(r.Poidscore, false)
-           << champ(r.Nombre, false)
-           << champ(r.Langage, false)
-           << champ(r.Visiclavier, parDefaut || fenetre)
-           << champ(r.Typeclavier, false)
-           << champ(r.Fondclavier, false)
-           << ChampNu(static_cast<qint64>(r.SonsActifs));
-    for (int i = 0; i < 13; ++i)
-        champs << ChampCite(r.FichiersSons.value(i));
-    champs << champ(QStringLiteral("1"), !parDefaut)
-           << ChampCite(r.MaskBur) << ChampCite(r.CurAnim) << ChampCite(r.MotValidAuto)
-           << ChampCite(r.TypColJeu) << ChampCite(r.TypColBur)
-           << ChampCite(r.Futur1) << ChampCite(r.Futur2) << ChampCite(r.Futur3)
-           << ChampCite(r.Futur4) << ChampCite(r.TypColTxt) << ChampCite(r.Futur6);
-    return EnOctets(LigneChamps(champs));
+    for (const ChampReglages& c : ChampsReglages()) {
+        const bool nu = c.EstNu(guillemets);
+        switch (c.genre) {
+        case GenreChamp::Entier:
+        case GenreChamp::Drapeau:
+        case GenreChamp::Langue: {
+            const QString nombre = QString::number(r.*c.entier);
+            champs << (nu ? ChampNu(nombre) : ChampCite(nombre));
+            break;
+        }
+        case GenreChamp::Joueurs:
+            champs << (nu ? ChampNu(QStringLiteral("1")) : ChampCite(QStringLiteral("1")));
+            break;
+        case GenreChamp::Son:
+            champs << ChampCite(r.FichiersSons.value(c.son));
+            break;
+        case GenreChamp::Texte:
+        case GenreChamp::Poids:
+            champs << ChampCite(r.*c.texte);
+            break;
+        }
+    }
+    return EnOctetsFideles(LigneChamps(champs));
 }
 
 std::optional<Reglages> AnalyseConfiguration(const QStringList& lignes)
@@ -146,61 +92,39 @@ std::optional<Reglages> AnalyseConfiguration(const QStringList& lignes)
     if (lignes.isEmpty())
         return std::nullopt;
     bool valide = false;
-    const QStringList c = DecoupeChamps(lignes.first(), &valide);
-    if (!valide || c.size() != k_champsConfiguration)
-        return std::nullopt;
-
-    // c[i] is field i + 1.
-    qint64 optionVal = 0, aleatoire = 0, futur3 = 0, sons = 0;
-    const bool nombresValides =
-        EntierDans(c[0], 0, 2, &optionVal) && EntierDans(c[1], 0, 2, &aleatoire)
-        && EntierDans(c[2], 5, 60) && EntierDans(c[3], 0, 1) && EntierDans(c[4], 0, k_couleurMax)
-        && EntierDans(c[6], 5, 8)
-        && (EntierDans(c[7], 0, 1) || EntierDans(c[7], 5, 5))
-        && EntierDans(c[8], 0, 1) && EntierDans(c[9], 0, 1) && EntierDans(c[10], 0, k_couleurMax)
-        && EntierDans(c[11], 0, 1, &sons)
-        && EntierDans(c[26], 0, 1) && EntierDans(c[27], 0, 1) && EstEntier(c[28])
-        && EntierDans(c[29], 0, 1) && EstEntier(c[30])
-        && EntierDans(c[33], 0, 2, &futur3) && EntierDans(c[35], 0, 1);
-    if (!nombresValides || aleatoire + futur3 > optionVal)
+    const QStringList champs = DecoupeChamps(lignes.first(), &valide);
+    if (!valide || champs.size() != k_champsConfiguration)
         return std::nullopt;
 
     Reglages r;
-    r.OptionVal = c[0];
-    r.Aleatoire = c[1];
-    r.IntervalTemps = c[2];
-    r.MotExistant = c[3];
-    r.MaxiJoueur = c[4];
-    // Field 6, the weight, is recomputed from the settings by the caller.
-    r.Nombre = c[6];
-    r.Langage = c[7];
-    r.Visiclavier = c[8];
-    r.Typeclavier = c[9];
-    r.Fondclavier = c[10];
-    r.SonsActifs = static_cast<int>(sons);
-    r.FichiersSons = c.mid(12, 13);
-    // Field 26, the player count, has no use.
-    r.MaskBur = c[26];
-    r.CurAnim = c[27];
-    r.MotValidAuto = c[28];
-    r.TypColJeu = c[29];
-    r.TypColBur = c[30];
-    r.Futur1 = c[31];
-    r.Futur2 = c[32];
-    r.Futur3 = c[33];
-    r.Futur4 = c[34];
-    r.TypColTxt = c[35];
-    r.Futur6 = c[36];
-    // Numbers are kept in their plain form: "02", "+1" or " 1" pass the checks
-    // above, but the game compares some settings as text ("1" for the qwerty
-    // keyboard, the desktop mask, the obligatory letters).
-    for (QString* nombre : {&r.OptionVal, &r.Aleatoire, &r.IntervalTemps, &r.MotExistant, &r.MaxiJoueur,
-                            &r.Nombre, &r.Langage, &r.Visiclavier, &r.Typeclavier, &r.Fondclavier, &r.MaskBur,
-                            &r.CurAnim, &r.MotValidAuto, &r.TypColJeu, &r.TypColBur, &r.Futur3, &r.TypColTxt}) {
-        qint64 v = 0;
-        LitEntier(*nombre, &v);
-        *nombre = QString::number(v);
+    for (int i = 0; i < k_champsConfiguration; ++i) {
+        const ChampReglages& c = ChampsReglages()[static_cast<size_t>(i)];
+        const QString& texte = champs.at(i);
+        switch (c.genre) {
+        case GenreChamp::Entier:
+        case GenreChamp::Drapeau:
+        case GenreChamp::Langue: {
+            // A number out of range is brought into it below; only a field
+            // that is not a number makes the record unusable.
+            qint64 v = 0;
+            if (!LitEntier(texte, &v))
+                return std::nullopt;
+            r.*c.entier = static_cast<int>(std::clamp<qint64>(v, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
+            break;
+        }
+        case GenreChamp::Son:
+            r.FichiersSons[c.son] = texte;
+            break;
+        case GenreChamp::Texte:
+            r.*c.texte = texte;
+            break;
+        case GenreChamp::Poids:   // recomputed from the settings by the caller
+        case GenreChamp::Joueurs: // has no use
+            break;
+        }
     }
+    NormaliseReglages(r);
     return r;
 }
 
@@ -210,7 +134,7 @@ ResultatConfiguration LitConfiguration(const QString& repertoire, const ChargeTe
     const QString chemin = CheminConfiguration(repertoire);
     const auto essaie = [&]() -> std::optional<Reglages> {
         QStringList lignes;
-        if (LitLignesFichier(chemin, &lignes) != LectureTexte::Lue)
+        if (LitLignesFichier(chemin, &lignes, k_tailleMaxFichierTexte, CodageTexte::Fidele) != LectureTexte::Lue)
             return std::nullopt;
         std::optional<Reglages> r = AnalyseConfiguration(lignes);
         if (!r || !ChargeTextures(repertoire, *r, chargeTexture, true))

@@ -19,16 +19,6 @@
 #include <functional>
 #include <optional>
 
-constexpr int k_champsConfiguration = 37;
-
-// Which fields a writer puts bare (without quotes); all others are quoted.
-enum class GuillemetsConfiguration
-{
-    ParDefaut, // the default record: fields 2, 4, 9 and 12 bare
-    Commun,    // quick toggles, sounds window, language choice: 12 and 26 bare
-    FenetreReglages, // settings window: 4, 9, 12 and 26 bare
-};
-
 // The three pictures named by the record.
 enum class TextureConfiguration
 {
@@ -75,22 +65,22 @@ QString DansRepertoire(const QString& repertoire, const QString& nom);
 // the data directory; an empty text stays empty.
 QString CheminTexture(const QString& repertoire, const QString& texte);
 
-// The default settings, wave and texture files in `repertoire`.
-Reglages ReglagesParDefaut(const QString& repertoire);
-
-// The record line (CR LF included) as the given writer writes it, Latin-1.
+// The record line (CR LF included) as the given writer writes it, from the
+// settings made normal first (NormaliseReglages), so that the reader takes
+// back whatever a writer wrote. Latin-1 bytes when Latin-1 can hold the
+// record (the paths), as the game always wrote it; otherwise a UTF-8
+// byte-order mark and UTF-8, which the reader recognises.
 QByteArray FormateConfiguration(const Reglages& reglages, GuillemetsConfiguration guillemets);
 
-// The settings held by the lines of a configuration file, or nothing when the
-// record is damaged: its first line must hold exactly 37 well-formed fields,
-// quoted or bare, and the numeric fields must be integers in their ranges
-// (OptionVal, Aleatoire, Futur3 0..2 with Aleatoire + Futur3 <= OptionVal,
-// IntervalTemps 5..60, Nombre 5..8, Langage 0, 1 or 5, colours 0..16777215,
-// MotExistant, Visiclavier, Typeclavier, SonsActifs, MaskBur, CurAnim,
-// TypColJeu, TypColTxt 0 or 1, MotValidAuto and TypColBur any 32-bit integer).
-// Numbers are returned in their plain decimal form ("+01" gives "1").
-// Fields 6, 26 and the paths may hold any text. Lines after the first are
-// ignored. Poidscore is left empty: the caller computes it.
+// The settings held by the lines of a configuration file (DecoupeLignesFideles
+// of its bytes), or nothing when the
+// record cannot be converted: its first line must hold exactly 37
+// well-formed fields, quoted or bare, and every numeric field must be an
+// integer (optional blanks and sign, decimal digits, 64 bits). A number out
+// of its range is not damage: the settings are returned made normal
+// (NormaliseReglages), e.g. a thinking time of 99 as 60. Fields 6, 26 and
+// the paths may hold any text. Lines after the first are ignored. Poidscore
+// is left empty: the caller computes it.
 std::optional<Reglages> AnalyseConfiguration(const QStringList& lignes);
 
 // Reads the configuration of `repertoire`. A missing or damaged file (or one

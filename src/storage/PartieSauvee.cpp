@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,8 +48,9 @@ QByteArray FormatePartieSauvee(const PartieSauvee& p)
     const int erreurs = std::clamp(p.NbErreurs, 0, 2);
     const int joues = std::clamp(p.NbMotsJoues, erreurs, k_compteMaximalPartie);
     const int bonus = std::clamp(p.NbBonus, 0, k_compteMaximalPartie);
-    texte += LigneChamps({ChampCite(p.OptionVal), ChampCite(p.Aleatoire), ChampCite(p.IntervalTemps),
-                          ChampCite(p.MotExistant), ChampCite(p.Poidscore),
+    texte += LigneChamps({ChampCite(QString::number(p.OptionVal)), ChampCite(QString::number(p.Aleatoire)),
+                          ChampCite(QString::number(p.IntervalTemps)), ChampCite(QString::number(p.MotExistant)),
+                          ChampCite(p.Poidscore),
                           ChampCite(QString::number(score)), ChampNu(static_cast<qint64>(erreurs)),
                           ChampNu(static_cast<qint64>(joues)), ChampNu(static_cast<qint64>(bonus))});
     return EnOctets(texte);
@@ -78,19 +80,22 @@ std::optional<PartieSauvee> LitPartieSauvee(const QString& chemin)
     const QStringList c = DecoupeChamps(lignes.at(k_lignesPartie - 1), &valide);
     if (!valide || c.size() != 9)
         return std::nullopt;
+    // The settings: any integer, brought into range when resumed.
+    constexpr qint64 intMin = std::numeric_limits<int>::min();
+    constexpr qint64 intMax = std::numeric_limits<int>::max();
     qint64 optionVal = 0, aleatoire = 0, temps = 0, motExistant = 0, score = 0, erreurs = 0, joues = 0,
            bonus = 0;
-    if (!EntierDans(c[0], 0, 2, &optionVal) || !EntierDans(c[1], 0, optionVal, &aleatoire)
-        || !EntierDans(c[2], 5, 60, &temps) || !EntierDans(c[3], 0, 1, &motExistant)
+    if (!EntierDans(c[0], intMin, intMax, &optionVal) || !EntierDans(c[1], intMin, intMax, &aleatoire)
+        || !EntierDans(c[2], intMin, intMax, &temps) || !EntierDans(c[3], intMin, intMax, &motExistant)
         || !EntierDans(c[5], 0, k_scoreMaximalPartie, &score) || !EntierDans(c[6], 0, 2, &erreurs)
         || !EntierDans(c[7], erreurs, k_compteMaximalPartie, &joues)
         || !EntierDans(c[8], 0, k_compteMaximalPartie, &bonus))
         return std::nullopt;
 
-    p.OptionVal = c[0];
-    p.Aleatoire = c[1];
-    p.IntervalTemps = c[2];
-    p.MotExistant = c[3];
+    p.OptionVal = static_cast<int>(optionVal);
+    p.Aleatoire = static_cast<int>(aleatoire);
+    p.IntervalTemps = static_cast<int>(temps);
+    p.MotExistant = static_cast<int>(motExistant);
     p.Poidscore = c[4];
     p.Score = score;
     p.NbErreurs = static_cast<int>(erreurs);
@@ -112,13 +117,20 @@ bool PartieSauveeBloquee(const QString& chemin)
     return LitPartieSauvee(chemin).has_value();
 }
 
+void PrendReglages(PartieSauvee& partie, const Reglages& reglages)
+{
+    partie.OptionVal = reglages.OptionVal;
+    partie.Aleatoire = reglages.Aleatoire;
+    partie.IntervalTemps = reglages.IntervalTemps;
+    partie.MotExistant = reglages.MotExistant;
+    partie.Poidscore = reglages.Poidscore;
+}
+
 void AppliquePartieSauvee(Reglages& reglages, const PartieSauvee& partie)
 {
     reglages.OptionVal = partie.OptionVal;
     reglages.Aleatoire = partie.Aleatoire;
     reglages.IntervalTemps = partie.IntervalTemps;
     reglages.MotExistant = partie.MotExistant;
-    const int libres = Reglages::Entier(partie.OptionVal) - Reglages::Entier(partie.Aleatoire);
-    if (Reglages::Entier(reglages.Futur3) > libres)
-        reglages.Futur3 = QString::number(qMax(0, libres));
+    NormaliseReglages(reglages);
 }

@@ -6,6 +6,9 @@
 //   line 51       "OptionVal","Aleatoire","IntervalTemps","MotExistant",
 //                 "Poidscore","score",NbErreurs,NbMotsJoues,NbBonus
 // The hidden word, the attempt grid and the obligatory letters are not kept.
+//
+// One model for the file and for the game: the rules fill it when the
+// player stops between two words and take it back at the next new game.
 #include <QByteArray>
 #include <QString>
 
@@ -23,10 +26,11 @@ constexpr int k_compteMaximalPartie = 32767;
 struct PartieSauvee
 {
     std::array<int, 25> Boules{}; // 1 where the ball grid holds a ball
-    QString OptionVal;
-    QString Aleatoire;
-    QString IntervalTemps;
-    QString MotExistant;
+    // The difficulty settings the game was played with (see Reglages).
+    int OptionVal = 0;
+    int Aleatoire = 0;
+    int IntervalTemps = 0;
+    int MotExistant = 0;
     QString Poidscore;            // as the writer showed it; not used when read
     qint64 Score = 0;
     int NbErreurs = 0;
@@ -46,11 +50,13 @@ bool SauvePartie(const QString& chemin, const PartieSauvee& partie, QString* err
 
 // Reads a saved game without touching the file. Empty when the file is
 // missing or damaged: fewer than 51 lines, a ball flag other than 0 or 1,
-// line 51 without exactly nine well-formed fields, or a value out of range
-// (OptionVal 0..2, Aleatoire 0..OptionVal, IntervalTemps 5..60, MotExistant
-// 0 or 1, score 0..2147483647, NbErreurs 0..2, NbMotsJoues NbErreurs..32767,
-// NbBonus 0..32767). Every field may be quoted or bare; lines 26 to 50 and
-// the weight text are not looked at; lines after the 51st are ignored.
+// line 51 without exactly nine well-formed fields, a settings field that is
+// not an integer, or a count out of range (score 0..2147483647, NbErreurs
+// 0..2, NbMotsJoues NbErreurs..32767, NbBonus 0..32767). The four settings
+// are returned as written (within the range of an int): the resume brings
+// them into their ranges with the rule of every settings record
+// (AppliquePartieSauvee). Every field may be quoted or bare; lines 26 to 50
+// and the weight text are not looked at; lines after the 51st are ignored.
 std::optional<PartieSauvee> LitPartieSauvee(const QString& chemin);
 
 // Reads the saved game and, once it is fully read, deletes the file: a game
@@ -62,10 +68,13 @@ std::optional<PartieSauvee> ReprendPartie(const QString& chemin);
 // game that reads whole, which is then one it could not delete (a read-only
 // folder or file system).
 bool PartieSauveeBloquee(const QString& chemin);
+// The difficulty settings of `reglages` into `partie`, to be saved.
+void PrendReglages(PartieSauvee& partie, const Reglages& reglages);
 
 // Puts the restored settings into `reglages` (OptionVal, Aleatoire,
-// IntervalTemps, MotExistant). The obligatory letters (Futur3) are not saved:
-// when the restored settings show fewer letters than the current obligatory
-// ones need, Futur3 is lowered so that Aleatoire + Futur3 <= OptionVal still
-// holds. The caller then recomputes the weight (CalculePoids).
+// IntervalTemps, MotExistant), then makes the record normal
+// (NormaliseReglages): a value out of range is brought into it, and the
+// obligatory letters (Futur3, not saved) give way when the restored settings
+// show fewer letters than they need. The caller then recomputes the weight
+// (CalculePoids).
 void AppliquePartieSauvee(Reglages& reglages, const PartieSauvee& partie);

@@ -1,40 +1,103 @@
 #pragma once
-// The settings record of the game, as the configuration file holds it.
-// Every field is kept as text, exactly as read or as the windows set it;
-// callers convert to numbers where they use them.
+// The settings record of the game, one typed value per setting, and the one
+// table that describes the 37 fields of its file record: name, kind, range,
+// default and which writers put the field bare. The reader, the writer, the
+// settings window and the rules all go through these values; the table is
+// the only place that knows how a field is stored.
+//
+// A record in memory is always normal (see NormaliseReglages): every number
+// within its range and Aleatoire + Futur3 <= OptionVal. It is made normal
+// when the file is read, when a saved game is resumed and before every write.
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
+constexpr int k_sonsReglages = 13;
+
 struct Reglages
 {
-    QString OptionVal;      // letters shown at the start of a word, 0..2
-    QString Aleatoire;      // how many of them at random places, 0..2
-    QString IntervalTemps;  // thinking time of one attempt, seconds 5..60
-    QString MotExistant;    // 1: proposals must be dictionary words
-    QString MaxiJoueur;     // game background colour, 0x00BBGGRR in decimal
-    QString Poidscore;      // score weight, two decimals, user's locale
-    QString Nombre;         // word length 5..8
-    QString Langage;        // 0 French, 1 English, 5 not chosen yet
-    QString Visiclavier;    // 1: visual keyboard shown
-    QString Typeclavier;    // 0 azerty, 1 qwerty
-    QString Fondclavier;    // desktop mask colour
-    QString MaskBur;        // 1: desktop mask shown
-    QString CurAnim;        // 1: attract animation between games
-    QString MotValidAuto;   // 0: validate when the row is full, else wait for Enter
-    QString TypColJeu;      // game background: 0 colour, 1 texture
-    QString TypColBur;      // desktop mask: 1 texture, else colour
-    QString TypColTxt;      // panels: 1 skin picture, 0 plain
+    int OptionVal = 0;      // letters shown at the start of a word, 0..2
+    int Aleatoire = 0;      // how many of them at random places, 0..2
+    int IntervalTemps = 0;  // thinking time of one attempt, seconds 5..60
+    int MotExistant = 0;    // 1: proposals must be dictionary words
+    int MaxiJoueur = 0;     // game background colour, 0x00BBGGRR
+    QString Poidscore;      // score weight, two decimals, user's locale (derived)
+    int Nombre = 0;         // word length 5..8
+    int Langage = 0;        // 0 French, 1 English, 5 not chosen yet
+    int Visiclavier = 0;    // 1: visual keyboard shown
+    int Typeclavier = 0;    // 0 azerty, 1 qwerty
+    int Fondclavier = 0;    // desktop mask colour, 0x00BBGGRR
+    int SonsActifs = 0;     // 1: event sounds are played
+    QStringList FichiersSons = QStringList(k_sonsReglages, QString()); // wave file of each sound event
+    int MaskBur = 0;        // 1: desktop mask shown
+    int CurAnim = 0;        // 1: attract animation between games
+    int MotValidAuto = 0;   // 0: validate when the row is full, else wait for Enter
+    int TypColJeu = 0;      // game background: 0 colour, 1 texture
+    int TypColBur = 0;      // desktop mask: 1 texture, else colour
+    int TypColTxt = 0;      // panels: 1 skin picture, 0 plain
     QString Futur1;         // game texture path
     QString Futur2;         // desktop texture path
-    QString Futur3;         // obligatory first letters, 0..2
+    int Futur3 = 0;         // obligatory first letters, 0..2
     QString Futur4;         // skin picture path
     QString Futur6;         // unused, kept as read
 
-    int SonsActifs = 0;     // 1: event sounds are played
-    QStringList FichiersSons = QStringList(13, QString()); // wave file of each sound event
+    // The language of the texts: 0 French, 1 English (not chosen yet reads as English).
+    int langue() const { return Langage == 0 ? 0 : 1; }
 
-    // Numeric value of a text field; 0 when it is not a number.
-    static int Entier(const QString& texte) { bool ok = false; int v = texte.trimmed().toInt(&ok); return ok ? v : 0; }
-    int nombre() const { return Entier(Nombre); }
-    int langage() const { return Entier(Langage); }
+    bool operator==(const Reglages& autre) const;
+    bool operator!=(const Reglages& autre) const { return !(*this == autre); }
 };
+
+// Which fields a writer puts bare (without quotes); all others are quoted.
+enum class GuillemetsConfiguration
+{
+    ParDefaut,       // the default record: fields 2, 4, 9 and 12 bare
+    Commun,          // quick toggles, sounds window, language choice: 12 and 26 bare
+    FenetreReglages, // settings window: 4, 9, 12 and 26 bare
+};
+
+// How a field of the record is held and brought into range.
+enum class GenreChamp
+{
+    Entier,  // an integer, clamped into [mini, maxi]
+    Drapeau, // 0 or 1; any other integer counts as 1
+    Langue,  // 0, 1 or 5; any other integer means "not chosen yet" (5)
+    Texte,   // any text (paths, the unused field)
+    Son,     // one of the 13 wave-file paths
+    Poids,   // the weight text: written from the settings, ignored when read
+    Joueurs, // the player count: always written 1, ignored when read
+};
+
+struct ChampReglages
+{
+    const char* nom;
+    GenreChamp genre;
+    int Reglages::*entier;      // Entier, Drapeau, Langue
+    QString Reglages::*texte;   // Texte, Poids
+    int son;                    // Son: the sound event 0..12
+    qint64 mini;                // Entier: the range
+    qint64 maxi;
+    const char* defaut;         // the default value, as text
+    bool defautDansRepertoire;  // the default is a file name taken in the data directory
+    // Writers that put the field bare, indexed by GuillemetsConfiguration.
+    std::array<bool, 3> nu;
+
+    bool EstNu(GuillemetsConfiguration guillemets) const { return nu[static_cast<size_t>(guillemets)]; }
+};
+
+constexpr int k_champsConfiguration = 37;
+
+// The 37 fields in file order (element i is field i + 1).
+const std::array<ChampReglages, k_champsConfiguration>& ChampsReglages();
+
+// The default settings, wave and texture files taken in `repertoire`.
+Reglages ReglagesParDefaut(const QString& repertoire);
+
+// Brings every field into its range (numbers clamped, flags to 0 or 1, an
+// unknown language to "not chosen yet", 13 wave files) and keeps the letters
+// consistent: when Aleatoire + Futur3 exceeds OptionVal the obligatory
+// letters give way first (a saved game keeps OptionVal and Aleatoire but not
+// Futur3), then the random ones. Returns true when something changed. The
+// weight text is not touched: the caller recomputes it (CalculePoids).
+bool NormaliseReglages(Reglages& reglages);

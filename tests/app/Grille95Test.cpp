@@ -22,6 +22,7 @@
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
+#include "storage/ui/Sauve.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -125,8 +126,8 @@ protected:
     void EcritReglages(const std::function<void(Reglages&)>& change = {})
     {
         Reglages r = ReglagesParDefaut(m_dossier.path());
-        r.Langage = QStringLiteral("0");
-        r.MaskBur = QStringLiteral("0");
+        r.Langage = 0;
+        r.MaskBur = 0;
         if (change)
             change(r);
         ASSERT_TRUE(EcritConfiguration(m_dossier.path(), r, GuillemetsConfiguration::Commun));
@@ -211,7 +212,7 @@ TEST_F(Grille95Test, LaGrilleEstDimensionneePourLaLongueurDesMots)
 {
     for (int n = 5; n <= 8; ++n) {
         SCOPED_TRACE(n);
-        EcritReglages([n](Reglages& r) { r.Nombre = QString::number(n); });
+        EcritReglages([n](Reglages& r) { r.Nombre = n; });
         auto w = Fenetre();
         ASSERT_TRUE(w->Demarre());
         EXPECT_EQ(m_fin.appels, 0);
@@ -232,7 +233,7 @@ TEST_F(Grille95Test, LaGrilleEstDimensionneePourLaLongueurDesMots)
 
 TEST_F(Grille95Test, EnAnglaisLeDictionnaireLesLegendesEtLAideSontAnglais)
 {
-    EcritReglages([](Reglages& r) { r.Langage = QStringLiteral("1"); });
+    EcritReglages([](Reglages& r) { r.Langage = 1; });
     auto w = Fenetre();
     ASSERT_TRUE(w->Demarre());
     EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
@@ -251,7 +252,7 @@ TEST_F(Grille95Test, EnAnglaisLeDictionnaireLesLegendesEtLAideSontAnglais)
 TEST_F(Grille95Test, PremierDemarrageEcritLaConfigurationParDefautEtDemandeLaLangue)
 {
     int versions = 0;
-    QString langageDuFichierPendantLaQuestion;
+    int langageDuFichierPendantLaQuestion = -1;
     auto w = Fenetre([&](QDialog& d) {
         if (auto* version = qobject_cast<Version*>(&d)) {
             ++versions;
@@ -268,15 +269,15 @@ TEST_F(Grille95Test, PremierDemarrageEcritLaConfigurationParDefautEtDemandeLaLan
     });
     ASSERT_TRUE(w->Demarre());
     EXPECT_EQ(versions, 1);
-    EXPECT_EQ(langageDuFichierPendantLaQuestion, QStringLiteral("5"));
+    EXPECT_EQ(langageDuFichierPendantLaQuestion, 5);
     ASSERT_EQ(m_boites.messages.size(), 1);
     EXPECT_EQ(m_boites.messages[0].titre, QStringLiteral("Info"));
 
     // English chosen and written; six-letter English words.
-    EXPECT_EQ(w->reglages().Langage, QStringLiteral("1"));
+    EXPECT_EQ(w->reglages().Langage, 1);
     const ResultatConfiguration relu = LitConfiguration(m_dossier.path());
     EXPECT_EQ(relu.origine, OrigineConfiguration::Fichier);
-    EXPECT_EQ(relu.reglages.Langage, QStringLiteral("1"));
+    EXPECT_EQ(relu.reglages.Langage, 1);
     EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
     EXPECT_EQ(Controle(*w, QStringLiteral("Bouton(0)"))->Texte(), QStringLiteral("New game"));
     EXPECT_EQ(m_sons->ouvertures, 0);  // the default record has the sounds off
@@ -333,7 +334,7 @@ TEST_F(Grille95Test, LaFenetreDeChargementSePlaceEtMontreSaLongueur)
     });
     ASSERT_TRUE(w->Demarre());
     w->move(40, 30);
-    w->reglages().Nombre = QStringLiteral("7");
+    w->reglages().Nombre = 7;
     ASSERT_TRUE(w->ChoisitDictionnaire());
     EXPECT_EQ(w->dictionnaire().Longueur(), 7);
 
@@ -352,21 +353,21 @@ TEST_F(Grille95Test, LaHauteurEtLeClavierSuiventLesReglages)
 {
     struct Cas
     {
-        const char* visiclavier;
-        const char* typeclavier;
+        int visiclavier;
+        int typeclavier;
         int hauteur;
         int toucheCachee;  // 0: no key shown at all
     };
     const Cas cas[] = {
-        {"1", "0", Grille95::HauteurAvecClavier, 27},
-        {"1", "1", Grille95::HauteurAvecClavier, 20},
-        {"0", "0", Grille95::HauteurSansClavier, 0},
+        {1, 0, Grille95::HauteurAvecClavier, 27},
+        {1, 1, Grille95::HauteurAvecClavier, 20},
+        {0, 0, Grille95::HauteurSansClavier, 0},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.visiclavier + std::string("/") + c.typeclavier);
+        SCOPED_TRACE(std::to_string(c.visiclavier) + "/" + std::to_string(c.typeclavier));
         EcritReglages([&](Reglages& r) {
-            r.Visiclavier = QLatin1String(c.visiclavier);
-            r.Typeclavier = QLatin1String(c.typeclavier);
+            r.Visiclavier = c.visiclavier;
+            r.Typeclavier = c.typeclavier;
         });
         auto w = Fenetre();
         ASSERT_TRUE(w->Demarre());
@@ -404,7 +405,7 @@ TEST_F(Grille95Test, UneFermeturePendantUneSequenceJoueLeSonDeFermeturePuisFerme
 {
     EcritReglages([](Reglages& r) {
         r.SonsActifs = 1;
-        r.MotValidAuto = QStringLiteral("0");
+        r.MotValidAuto = 0;
     });
     auto w = Fenetre();
     ASSERT_TRUE(w->Demarre());
@@ -470,13 +471,13 @@ TEST_F(Grille95Test, LesBasculesRapidesReecriventLaConfiguration)
     QTest::mouseClick(regleCoupee, Qt::LeftButton);
     EXPECT_FALSE(regleCoupee->isVisible());
     const Reglages relus = LitConfiguration(m_dossier.path()).reglages;
-    EXPECT_EQ(relus.MotExistant, QStringLiteral("1"));
+    EXPECT_EQ(relus.MotExistant, 1);
     EXPECT_EQ(Controle(*w, QStringLiteral("VisuPoids"))->Texte(), QStringLiteral("X 3.20"));
 
     // During a word the word-check toggle is refused, the sound toggle is not.
     w->CommandeBouton(0);
     QTest::mouseClick(Controle(*w, QStringLiteral("Reg(0)")), Qt::LeftButton);
-    EXPECT_EQ(w->reglages().MotExistant, QStringLiteral("1"));
+    EXPECT_EQ(w->reglages().MotExistant, 1);
     QTest::mouseClick(Controle(*w, QStringLiteral("Reg(2)")), Qt::LeftButton);
     EXPECT_EQ(LitConfiguration(m_dossier.path()).reglages.SonsActifs, 0);
 }
@@ -486,7 +487,7 @@ TEST_F(Grille95Test, UneBasculeQuiNePeutEtreEcriteEstSignaleeEtVautPourLaSession
     for (int langue : {0, 1}) {
         SCOPED_TRACE(langue);
         m_boites.messages.clear();
-        EcritReglages([langue](Reglages& r) { r.Langage = QString::number(langue); });
+        EcritReglages([langue](Reglages& r) { r.Langage = langue; });
         auto w = Fenetre();
         ASSERT_TRUE(w->Demarre());
         w->show();
@@ -503,11 +504,11 @@ TEST_F(Grille95Test, UneBasculeQuiNePeutEtreEcriteEstSignaleeEtVautPourLaSession
         }
         // Kept in memory and on screen; the file keeps its old record.
         EXPECT_EQ(w->reglages().SonsActifs, 1);
-        EXPECT_EQ(w->reglages().MotExistant, QStringLiteral("1"));
+        EXPECT_EQ(w->reglages().MotExistant, 1);
         EXPECT_FALSE(Controle(*w, QStringLiteral("Reg(3)"))->isVisible());
         const Reglages relus = LitConfiguration(m_dossier.path()).reglages;
         EXPECT_EQ(relus.SonsActifs, 0);
-        EXPECT_EQ(relus.MotExistant, QStringLiteral("0"));
+        EXPECT_EQ(relus.MotExistant, 0);
     }
 }
 
@@ -544,25 +545,25 @@ TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
     ASSERT_EQ(chargements, 1);
 
     // Colours and the keyboard only: nothing is reloaded; the keyboard follows.
-    w->reglages().MaxiJoueur = QStringLiteral("255");
-    w->reglages().Visiclavier = QStringLiteral("0");
-    ASSERT_TRUE(w->ApresReglages(QStringLiteral("6"), QStringLiteral("0")));
+    w->reglages().MaxiJoueur = 255;
+    w->reglages().Visiclavier = 0;
+    ASSERT_TRUE(w->ApresReglages(6, 0));
     EXPECT_EQ(chargements, 1);
     EXPECT_EQ(w->height(), TwipsVersPixels(Grille95::HauteurSansClavier));
 
     // The language alone: the same length in English, with English captions.
-    w->reglages().Langage = QStringLiteral("1");
-    ASSERT_TRUE(w->ApresReglages(QStringLiteral("6"), QStringLiteral("0")));
+    w->reglages().Langage = 1;
+    ASSERT_TRUE(w->ApresReglages(6, 0));
     EXPECT_EQ(chargements, 2);
     EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
     EXPECT_EQ(w->Bouton(3)->Texte(), QStringLiteral("Dictionary"));
 
     // From 8 letters to 5: the grid narrows to 3010 twips and moves 900 to the right.
-    w->reglages().Nombre = QStringLiteral("8");
-    ASSERT_TRUE(w->ApresReglages(QStringLiteral("6"), QStringLiteral("1")));
+    w->reglages().Nombre = 8;
+    ASSERT_TRUE(w->ApresReglages(6, 1));
     const QRect huit = w->Tektonik()->geometry();
-    w->reglages().Nombre = QStringLiteral("5");
-    ASSERT_TRUE(w->ApresReglages(QStringLiteral("8"), QStringLiteral("1")));
+    w->reglages().Nombre = 5;
+    ASSERT_TRUE(w->ApresReglages(8, 1));
     EXPECT_EQ(chargements, 4);
     EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk5")));
     EXPECT_EQ(w->Tektonik()->geometry().width(), TwipsVersPixels(3010));
@@ -570,8 +571,8 @@ TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
 
     // A missing file of the new length ends the program after its message.
     QFile::remove(Chemin(QStringLiteral("zirvo2K.dk7")));
-    w->reglages().Nombre = QStringLiteral("7");
-    EXPECT_FALSE(w->ApresReglages(QStringLiteral("5"), QStringLiteral("1")));
+    w->reglages().Nombre = 7;
+    EXPECT_FALSE(w->ApresReglages(5, 1));
     EXPECT_EQ(m_fin.appels, 1);
     ASSERT_EQ(m_boites.messages.size(), 1);
     EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(120, 1));
@@ -582,8 +583,8 @@ TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
 TEST_F(Grille95Test, UnMotJoueAuClavier)
 {
     EcritReglages([](Reglages& r) {
-        r.OptionVal = QStringLiteral("0");  // no letter shown: the first row shows dots
-        r.MotValidAuto = QStringLiteral("1");  // wait for Enter
+        r.OptionVal = 0;  // no letter shown: the first row shows dots
+        r.MotValidAuto = 1;  // wait for Enter
     });
     auto w = Fenetre();
     ASSERT_TRUE(w->Demarre());
@@ -651,8 +652,8 @@ TEST_F(Grille95Test, UnMotJoueAuClavier)
 TEST_F(Grille95Test, UnMotInconnuAjouteEstEcritDansLeDictionnaire)
 {
     EcritReglages([](Reglages& r) {
-        r.MotExistant = QStringLiteral("1");
-        r.MotValidAuto = QStringLiteral("0");
+        r.MotExistant = 1;
+        r.MotValidAuto = 0;
     });
     int questions = 0;
     QString motDemande;
@@ -694,7 +695,7 @@ TEST_F(Grille95Test, UnMotInconnuAjouteEstEcritDansLeDictionnaire)
 
 TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVert)
 {
-    EcritReglages([](Reglages& r) { r.CurAnim = QStringLiteral("1"); });
+    EcritReglages([](Reglages& r) { r.CurAnim = 1; });
     int reglages = 0;
     auto w = Fenetre([&](QDialog& d) {
         if (auto* fenetre = qobject_cast<Regles*>(&d)) {
@@ -719,8 +720,8 @@ TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVe
     EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.da5")));
     EXPECT_EQ(w->Tektonik()->geometry().width(), TwipsVersPixels(3010));
     const Reglages relus = LitConfiguration(m_dossier.path()).reglages;
-    EXPECT_EQ(relus.Nombre, QStringLiteral("5"));
-    EXPECT_EQ(relus.CurAnim, QStringLiteral("0"));
+    EXPECT_EQ(relus.Nombre, 5);
+    EXPECT_EQ(relus.CurAnim, 0);
     EXPECT_FALSE(w->jeu().minuteries().TimerDemo);
     EXPECT_TRUE(MemeImage(Controle(*w, QStringLiteral("BoutImg(0)"))->ImageFond(), allume));
     EXPECT_EQ(w->Bouton(1)->Biseau(), Panneau3D::TypeBiseau::Aucun);
@@ -736,8 +737,8 @@ TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVe
 TEST_F(Grille95Test, LeMasqueSuitLaFenetreEtSaCouleurChangeeLeRepeint)
 {
     EcritReglages([](Reglages& r) {
-        r.MaskBur = QStringLiteral("1");
-        r.TypColBur = QStringLiteral("0");  // painted with the desktop colour
+        r.MaskBur = 1;
+        r.TypColBur = 0;  // painted with the desktop colour
     });
     bool minimiseeAuOk = false;
     bool masqueCacheAuOk = false;
@@ -852,8 +853,8 @@ TEST_F(Grille95Test, AProposLAideEtF1)
 TEST_F(Grille95Test, LaBouleTireeSuitLeMotTrouveEtSeRemplitDeTroisCercles)
 {
     EcritReglages([](Reglages& r) {
-        r.MotValidAuto = QStringLiteral("0");
-        r.OptionVal = QStringLiteral("0");
+        r.MotValidAuto = 0;
+        r.OptionVal = 0;
     });
     auto w = Fenetre([](QDialog& d) { return d.exec(); });
     ASSERT_TRUE(w->Demarre());
@@ -895,6 +896,94 @@ TEST_F(Grille95Test, LaBouleTireeSuitLeMotTrouveEtSeRemplitDeTroisCercles)
     } else {
         EXPECT_TRUE(Controle(*w, QStringLiteral("BoulePict"))->isVisibleTo(w.get()));
     }
+}
+
+// A game saved with one letter shown, then two shown and two obligatory
+// letters chosen in the settings: the next new game resumes the saved game
+// with its one letter, and the obligatory letters give way to it. Before, the
+// input row held two letters the weight did not count, and the next quick
+// toggle wrote a record the next start refused (every setting lost, the
+// language window back).
+TEST_F(Grille95Test, UneReprisePlieLesLettresObligatoiresALaPartieSauvee)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 1;
+        r.Aleatoire = 0;
+        r.Futur3 = 0;
+        r.MotValidAuto = 0;  // a full row is validated at once
+    });
+    int questions = 0, avis = 0, reglages = 0, versions = 0;
+    auto modal = [&](QDialog& d) {
+        if (auto* sauve = qobject_cast<Sauve*>(&d)) {
+            if (sauve->BoutonOui()->isVisibleTo(sauve)) {
+                ++questions;
+                sauve->BoutonOui()->click();
+            } else {
+                ++avis;
+                sauve->BoutonOk()->click();
+            }
+            return d.result();
+        }
+        if (auto* fenetre = qobject_cast<Regles*>(&d)) {
+            ++reglages;
+            fenetre->findChild<QScrollBar*>(QStringLiteral("VScroll3"))->setValue(2);
+            fenetre->findChild<QScrollBar*>(QStringLiteral("VScroll5"))->setValue(2);
+            fenetre->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            return d.result();
+        }
+        if (qobject_cast<Version*>(&d))
+            ++versions;
+        if (qobject_cast<Lecture*>(&d))
+            return d.exec();
+        d.accept();  // a bonus line's congratulations, should one come
+        return d.result();
+    };
+    auto w = Fenetre(modal);
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+
+    // A first word found, then the game stopped and saved.
+    w->CommandeBouton(0);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+    TapeMot(*w, w->jeu().partie().Mot1.left(6));
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
+    w->CommandeBouton(0);
+    ASSERT_EQ(questions, 1);
+    ASSERT_TRUE(QFile::exists(Chemin(QStringLiteral("zirvo2K.SA6"))));
+
+    // Two letters shown, two of them obligatory.
+    w->CommandeBouton(1);
+    ASSERT_EQ(reglages, 1);
+    ASSERT_EQ(w->reglages().OptionVal, 2);
+    ASSERT_EQ(w->reglages().Futur3, 2);
+    ASSERT_EQ(LitConfiguration(m_dossier.path()).reglages.Futur3, 2);
+
+    // The new game resumes the saved one, with its single shown letter.
+    w->CommandeBouton(0);
+    ASSERT_EQ(avis, 1);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("zirvo2K.SA6"))));
+    EXPECT_EQ(w->reglages().OptionVal, 1);
+    EXPECT_EQ(w->reglages().Aleatoire, 0);
+    EXPECT_EQ(w->reglages().Futur3, 1);
+    const QString mot = w->jeu().partie().Mot1;
+    EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(0)"))->Texte(), mot.left(1));
+    EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(1)"))->Texte(), QString());
+    EXPECT_EQ(Controle(*w, QStringLiteral("VisuPoids"))->Texte(), QStringLiteral("X 1.80"));  // one obligatory letter
+
+    // A quick toggle rewrites the configuration: the next start takes it.
+    QTest::mouseClick(Controle(*w, QStringLiteral("Reg(3)")), Qt::LeftButton);
+    const ResultatConfiguration relue = LitConfiguration(m_dossier.path());
+    EXPECT_EQ(relue.origine, OrigineConfiguration::Fichier);
+    EXPECT_EQ(relue.reglages.Langage, 0);
+    EXPECT_EQ(relue.reglages.SonsActifs, 1);
+    EXPECT_EQ(relue.reglages.OptionVal, 1);
+    EXPECT_EQ(relue.reglages.Futur3, 1);
+    w.reset();
+    auto suivante = Fenetre(modal);
+    ASSERT_TRUE(suivante->Demarre());
+    EXPECT_EQ(versions, 0);
+    EXPECT_EQ(suivante->reglages().Langage, 0);
 }
 
 }

@@ -68,7 +68,7 @@ QByteArray ContenuFichier(const QString& chemin)
 
 struct ChampNumerique
 {
-    const QString Reglages::*champ;
+    int Reglages::*champ;
     const char* nom;
     qint64 mini;
     qint64 maxi;
@@ -86,6 +86,7 @@ const ChampNumerique k_champsNumeriques[] = {
     {&Reglages::Visiclavier, "Visiclavier", 0, 1},
     {&Reglages::Typeclavier, "Typeclavier", 0, 1},
     {&Reglages::Fondclavier, "Fondclavier", 0, 0xFFFFFF},
+    {&Reglages::SonsActifs, "SonsActifs", 0, 1},
     {&Reglages::MaskBur, "MaskBur", 0, 1},
     {&Reglages::CurAnim, "CurAnim", 0, 1},
     {&Reglages::MotValidAuto, "MotValidAuto", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
@@ -95,30 +96,17 @@ const ChampNumerique k_champsNumeriques[] = {
     {&Reglages::TypColTxt, "TypColTxt", 0, 1},
 };
 
-// `formeSimple`: every number written as QString::number writes it, as the
-// places that compare a setting as text expect.
-QString ControleReglages(const Reglages& r, bool formeSimple)
+QString ControleReglages(const Reglages& r)
 {
     for (const ChampNumerique& c : k_champsNumeriques) {
-        const QString& texte = r.*(c.champ);
-        qint64 valeur = 0;
-        if (!LitEntier(texte, &valeur) || valeur < c.mini || valeur > c.maxi)
-            return QStringLiteral("%1 \"%2\" out of its range").arg(QLatin1String(c.nom), texte);
-        if (formeSimple && texte != QString::number(valeur))
-            return QStringLiteral("%1 \"%2\" is not written plainly").arg(QLatin1String(c.nom), texte);
-        // The game reads the settings with Reglages::Entier: it must see the
-        // same number that was checked.
-        if (Reglages::Entier(texte) != valeur)
-            return QStringLiteral("%1 \"%2\" reads %3 in the game, %4 when checked")
-                .arg(QLatin1String(c.nom), texte).arg(Reglages::Entier(texte)).arg(valeur);
+        const int valeur = r.*(c.champ);
+        if (valeur < c.mini || valeur > c.maxi)
+            return QStringLiteral("%1 %2 out of its range").arg(QLatin1String(c.nom)).arg(valeur);
     }
-    const int langage = r.langage();
-    if (langage != 0 && langage != 1 && langage != 5)
-        return QStringLiteral("Langage %1").arg(langage);
-    if (Reglages::Entier(r.Aleatoire) + Reglages::Entier(r.Futur3) > Reglages::Entier(r.OptionVal))
+    if (r.Langage != 0 && r.Langage != 1 && r.Langage != 5)
+        return QStringLiteral("Langage %1").arg(r.Langage);
+    if (r.Aleatoire + r.Futur3 > r.OptionVal)
         return QStringLiteral("more letters placed than shown");
-    if (r.SonsActifs != 0 && r.SonsActifs != 1)
-        return QStringLiteral("SonsActifs %1").arg(r.SonsActifs);
     if (r.FichiersSons.size() != 13)
         return QStringLiteral("%1 sound files").arg(r.FichiersSons.size());
     return QString();
@@ -126,22 +114,16 @@ QString ControleReglages(const Reglages& r, bool formeSimple)
 
 QString CompareReglages(const Reglages& a, const Reglages& b)
 {
-    const struct { const QString Reglages::*champ; const char* nom; } champs[] = {
-        {&Reglages::OptionVal, "OptionVal"}, {&Reglages::Aleatoire, "Aleatoire"},
-        {&Reglages::IntervalTemps, "IntervalTemps"}, {&Reglages::MotExistant, "MotExistant"},
-        {&Reglages::MaxiJoueur, "MaxiJoueur"}, {&Reglages::Nombre, "Nombre"}, {&Reglages::Langage, "Langage"},
-        {&Reglages::Visiclavier, "Visiclavier"}, {&Reglages::Typeclavier, "Typeclavier"},
-        {&Reglages::Fondclavier, "Fondclavier"}, {&Reglages::MaskBur, "MaskBur"}, {&Reglages::CurAnim, "CurAnim"},
-        {&Reglages::MotValidAuto, "MotValidAuto"}, {&Reglages::TypColJeu, "TypColJeu"},
-        {&Reglages::TypColBur, "TypColBur"}, {&Reglages::TypColTxt, "TypColTxt"}, {&Reglages::Futur1, "Futur1"},
-        {&Reglages::Futur2, "Futur2"}, {&Reglages::Futur3, "Futur3"}, {&Reglages::Futur4, "Futur4"},
+    for (const ChampNumerique& c : k_champsNumeriques)
+        if (a.*(c.champ) != b.*(c.champ))
+            return QStringLiteral("%1 %2 became %3").arg(QLatin1String(c.nom)).arg(a.*(c.champ)).arg(b.*(c.champ));
+    const struct { const QString Reglages::*champ; const char* nom; } textes[] = {
+        {&Reglages::Futur1, "Futur1"}, {&Reglages::Futur2, "Futur2"}, {&Reglages::Futur4, "Futur4"},
         {&Reglages::Futur6, "Futur6"},
     };
-    for (const auto& c : champs)
+    for (const auto& c : textes)
         if (a.*(c.champ) != b.*(c.champ))
             return QStringLiteral("%1 \"%2\" became \"%3\"").arg(QLatin1String(c.nom), a.*(c.champ), b.*(c.champ));
-    if (a.SonsActifs != b.SonsActifs)
-        return QStringLiteral("SonsActifs changed");
     if (a.FichiersSons != b.FichiersSons)
         return QStringLiteral("sound files changed");
     return QString();
@@ -201,7 +183,7 @@ QString EprouveConfiguration(const QByteArray& octets)
     PoseFichier(chemin, octets);
     const QLocale locale(QLocale::French, QLocale::France);
     const ResultatConfiguration lu = LitConfiguration(dossier, {}, locale);
-    const std::optional<Reglages> analyse = AnalyseConfiguration(DecoupeLignes(octets));
+    const std::optional<Reglages> analyse = AnalyseConfiguration(DecoupeLignesFideles(octets));
 
     if (lu.origine == OrigineConfiguration::Fichier) {
         if (!analyse)
@@ -216,13 +198,13 @@ QString EprouveConfiguration(const QByteArray& octets)
                    != FormateConfiguration(ReglagesParDefaut(dossier), GuillemetsConfiguration::ParDefaut))
             return QStringLiteral("the file does not hold the default record");
     }
-    if (const QString e = ControleReglages(lu.reglages, true); !e.isEmpty())
+    if (const QString e = ControleReglages(lu.reglages); !e.isEmpty())
         return e;
 
     // Whatever was read, each writer writes a record that reads back the same.
     for (GuillemetsConfiguration g : {GuillemetsConfiguration::ParDefaut, GuillemetsConfiguration::Commun,
                                       GuillemetsConfiguration::FenetreReglages}) {
-        const std::optional<Reglages> relu = AnalyseConfiguration(DecoupeLignes(FormateConfiguration(lu.reglages, g)));
+        const std::optional<Reglages> relu = AnalyseConfiguration(DecoupeLignesFideles(FormateConfiguration(lu.reglages, g)));
         if (!relu)
             return QStringLiteral("the record written is refused when read back");
         if (const QString e = CompareReglages(lu.reglages, *relu); !e.isEmpty())
@@ -382,10 +364,10 @@ QString EprouvePartieSauvee(const QByteArray& octets)
 
     // The restored settings keep the letters placed within the letters shown.
     Reglages r = ReglagesParDefaut(DossierEpreuve());
-    r.OptionVal = QStringLiteral("2");
-    r.Futur3 = QStringLiteral("2");
+    r.OptionVal = 2;
+    r.Futur3 = 2;
     AppliquePartieSauvee(r, p);
-    if (const QString e = ControleReglages(r, false); !e.isEmpty())
+    if (const QString e = ControleReglages(r); !e.isEmpty())
         return QStringLiteral("restored: ") + e;
 
     // Written back, it reads back the same.

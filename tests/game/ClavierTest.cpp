@@ -105,6 +105,6 @@ TEST(Clavier, CaptionsAndLayoutOfTheSetting)
     };
     EXPECT_EQ(rangee(1, 10, 1) + rangee(11, 20, 1) + rangee(21, 27, 1), "AZERTYUIOPQSDFGHJKLMWXCVBNM");
     EXPECT_EQ(rangee(1, 10, 2) + rangee(11, 20, 2) + rangee(21, 27, 2), "QWERTYUIOPASDFGHJKLMZXCVBNM");
-    EXPECT_EQ(Clavier::Disposition("0"), 1);
-    EXPECT_EQ(Clavier::Disposition("1"), 2);
+    EXPECT_EQ(Clavier::Disposition(0), 1);
+    EXPECT_EQ(Clavier::Disposition(1), 2);
 }

@@ -33,16 +33,16 @@ protected:
 
     void SetUp() override
     {
-        r.OptionVal = "1";
-        r.Aleatoire = "0";
-        r.Futur3 = "0";
-        r.IntervalTemps = "30";
-        r.MotExistant = "0";
-        r.Nombre = "6";
-        r.Langage = "0";
-        r.Typeclavier = "0";
-        r.MotValidAuto = "0";
-        r.CurAnim = "0";
+        r.OptionVal = 1;
+        r.Aleatoire = 0;
+        r.Futur3 = 0;
+        r.IntervalTemps = 30;
+        r.MotExistant = 0;
+        r.Nombre = 6;
+        r.Langage = 0;
+        r.Typeclavier = 0;
+        r.MotValidAuto = 0;
+        r.CurAnim = 0;
         r.SonsActifs = 1;
         NouveauJeu();
     }
@@ -124,15 +124,15 @@ protected:
         return true;
     }
 
-    static InstantanePartie Sauvegarde(const std::vector<int>& cases, qint64 score, int erreurs, int mots, int bonus)
+    static PartieSauvee Sauvegarde(const std::vector<int>& cases, qint64 score, int erreurs, int mots, int bonus)
     {
-        InstantanePartie p;
+        PartieSauvee p;
         for (int c : cases)
             p.Boules[c] = 1;
-        p.OptionVal = "1";
-        p.Aleatoire = "0";
-        p.IntervalTemps = "30";
-        p.MotExistant = "0";
+        p.OptionVal = 1;
+        p.Aleatoire = 0;
+        p.IntervalTemps = 30;
+        p.MotExistant = 0;
         p.Poidscore = "1,60";
         p.Score = score;
         p.NbErreurs = erreurs;
@@ -248,7 +248,7 @@ TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
 
 TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
 {
-    r.MotValidAuto = "1"; // wait for Enter
+    r.MotValidAuto = 1; // wait for Enter
     Demarre(0);
     const auto& e = jeu->ecran();
 
@@ -327,7 +327,7 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
 
 TEST_F(JeuTest, ObligatoryLettersAreTypedAgainAndCannotBeErased)
 {
-    r.Futur3 = "2";
+    r.Futur3 = 2;
     Demarre(0);
     const auto& e = jeu->ecran();
     EXPECT_EQ(Saisie(), "BA");
@@ -355,18 +355,18 @@ TEST_F(JeuTest, ObligatoryLettersAreTypedAgainAndCannotBeErased)
 
 TEST_F(JeuTest, KeyboardLayoutFollowsTheSetting)
 {
-    r.Typeclavier = "1";
+    r.Typeclavier = 1;
     jeu->Clavier_INI();
     EXPECT_EQ(jeu->ecran().LegendeTouche[1], "Q");
     EXPECT_EQ(jeu->ecran().LegendeTouche[21], "Z");
     EXPECT_FALSE(jeu->ecran().ToucheVisible[20]);
     EXPECT_TRUE(jeu->ecran().ToucheVisible[27]);
-    r.Typeclavier = "7"; // unknown: nothing changes
+    r.Typeclavier = 7; // unknown: nothing changes
     jeu->Clavier_INI();
     EXPECT_EQ(jeu->ecran().LegendeTouche[1], "Q");
 
-    r.Typeclavier = "1";
-    r.MotValidAuto = "1";
+    r.Typeclavier = 1;
+    r.MotValidAuto = 1;
     Demarre(0);
     jeu->SourisEnfonceeTouche(1, false);
     jeu->SourisEnfonceeTouche(27, false);
@@ -382,7 +382,7 @@ TEST_F(JeuTest, KeyboardLayoutFollowsTheSetting)
 
 TEST_F(JeuTest, FiveSecondsCountDownThenTheAttemptIsLostKeepingTheLetters)
 {
-    r.IntervalTemps = "5";
+    r.IntervalTemps = 5;
     Demarre(0);
     Tape("BA");
     EXPECT_EQ(jeu->ecran().InfoTimer, "5");
@@ -418,7 +418,7 @@ TEST_F(JeuTest, FiveSecondsCountDownThenTheAttemptIsLostKeepingTheLetters)
 
 TEST_F(JeuTest, GaugeShareRoundsHalvesToEven)
 {
-    r.IntervalTemps = "40";
+    r.IntervalTemps = 40;
     Demarre(0);
     const int attendus[] = {2, 5, 8, 10}; // 2.5 -> 2, 7.5 -> 8
     for (int attendu : attendus) {
@@ -488,7 +488,7 @@ TEST_F(JeuTest, ThreeLostWordsEndTheGameAndTheScoreEntryWaitsForTheWindow)
 TEST_F(JeuTest, GameOverWithTheWindowShownEntersTheScoreAtOnceEvenFromADamagedCount)
 {
     // A hand-edited saved game already holding three lost words still ends.
-    env.PartieSauvee = Sauvegarde(CasesDepart, 0, 3, 3, 0);
+    env.Fichier = Sauvegarde(CasesDepart, 0, 3, 3, 0);
     Demarre(0, {});
     PerdMot("CHEVAL");
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
@@ -500,7 +500,7 @@ TEST_F(JeuTest, GameOverWithTheWindowShownEntersTheScoreAtOnceEvenFromADamagedCo
 
 TEST_F(JeuTest, UnknownWordAcceptedIntoAFullListIsEvaluatedWithoutWordAdded)
 {
-    r.MotExistant = "1";
+    r.MotExistant = 1;
     Demarre(0);
     env.ReponsesAjout = {ReponseAjoutPlein, ReponseAjoutAjoute};
     Tape("ZZZZZZ"); // accepted, but the full list kept it out
@@ -514,7 +514,7 @@ TEST_F(JeuTest, UnknownWordAcceptedIntoAFullListIsEvaluatedWithoutWordAdded)
 
 TEST_F(JeuTest, UnknownWordRefusedCostsTheAttemptAndAddedIsEvaluated)
 {
-    r.MotExistant = "1";
+    r.MotExistant = 1;
     Demarre(0);
     env.ReponsesAjout = {1, 0};
     bool cacheVu = false;
@@ -554,7 +554,7 @@ TEST_F(JeuTest, UnknownWordRefusedCostsTheAttemptAndAddedIsEvaluated)
 
 TEST_F(JeuTest, RefusedWordOnTheSixthRowLosesTheWord)
 {
-    r.MotExistant = "1";
+    r.MotExistant = 1;
     Demarre(0);
     PerdMot("ZZZZZZ");
     EXPECT_EQ(env.MotsDemandes.size(), 6u);
@@ -567,13 +567,13 @@ TEST_F(JeuTest, RefusedWordOnTheSixthRowLosesTheWord)
 
 TEST_F(JeuTest, WeightFromTheSettings)
 {
-    struct Cas { const char* v; const char* a; const char* f; const char* existe; const char* temps; QLocale::Language langue; const char* visu; } cas[] = {
-        {"1", "0", "0", "0", "30", QLocale::French, "X 1,60"},
-        {"2", "0", "0", "0", "48", QLocale::French, "X 0,63"},
-        {"0", "0", "0", "1", "5", QLocale::English, "X 24.00"},
-        {"2", "1", "1", "0", "60", QLocale::French, "X 0,70"},
-        {"1", "1", "0", "1", "20", QLocale::French, "X 5,40"},
-        {"2", "0", "1", "0", "30", QLocale::French, "X 1,20"},
+    struct Cas { int v; int a; int f; int existe; int temps; QLocale::Language langue; const char* visu; } cas[] = {
+        {1, 0, 0, 0, 30, QLocale::French, "X 1,60"},
+        {2, 0, 0, 0, 48, QLocale::French, "X 0,63"},
+        {0, 0, 0, 1, 5, QLocale::English, "X 24.00"},
+        {2, 1, 1, 0, 60, QLocale::French, "X 0,70"},
+        {1, 1, 0, 1, 20, QLocale::French, "X 5,40"},
+        {2, 0, 1, 0, 30, QLocale::French, "X 1,20"},
     };
     for (const Cas& c : cas) {
         r.OptionVal = c.v;
@@ -590,9 +590,9 @@ TEST_F(JeuTest, WeightFromTheSettings)
 
 TEST_F(JeuTest, FoundWordPointsUseTheWeightAndTheAttemptRow)
 {
-    r.OptionVal = "0";
-    r.MotExistant = "1";
-    r.IntervalTemps = "5"; // weight 24.00
+    r.OptionVal = 0;
+    r.MotExistant = 1;
+    r.IntervalTemps = 5; // weight 24.00
     jeu->CalculePoids();
     Demarre(0);
     hasard.AjouteArrondi(0, 30);
@@ -665,7 +665,7 @@ TEST_F(JeuTest, ASingleWordListGivesItsWordAgainInsteadOfWaitingForever)
 
 TEST_F(JeuTest, NoWordToDrawLeavesTheGameUnstartedAndTheSavedGameInPlace)
 {
-    env.PartieSauvee = Sauvegarde(CasesDepart, 500, 1, 2, 0);
+    env.Fichier = Sauvegarde(CasesDepart, 500, 1, 2, 0);
     for (Dictionnaire d : {DictionnaireDe(6, {"", ""}), Dictionnaire(6), DictionnaireDe(5, {"BALLE"})}) {
         dico = d;
         EXPECT_FALSE(jeu->PeutTirerMot());
@@ -674,20 +674,20 @@ TEST_F(JeuTest, NoWordToDrawLeavesTheGameUnstartedAndTheSavedGameInPlace)
         EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
         EXPECT_EQ(jeu->TexteBouton0(), 200);
         EXPECT_TRUE(env.Sons.empty());
-        EXPECT_TRUE(env.PartieSauvee.has_value());
+        EXPECT_TRUE(env.Fichier.has_value());
     }
 }
 
 TEST_F(JeuTest, InitialLettersByShownAndRandomCounts)
 {
-    struct Cas { const char* v; const char* a; std::vector<int> positions; const char* ligne; } cas[] = {
-        {"0", "0", {}, "......"},
-        {"1", "0", {}, "B....."},
-        {"1", "1", {3}, "...L.."},
-        {"1", "1", {0}, "B....."},
-        {"2", "0", {}, "BA...."},
-        {"2", "1", {0, 0, 4}, "B...O."},    // the second place is drawn again until it is not 0
-        {"2", "2", {2, 2, 2, 5}, "..L..N"}, // and again until it differs from the first
+    struct Cas { int v; int a; std::vector<int> positions; const char* ligne; } cas[] = {
+        {0, 0, {}, "......"},
+        {1, 0, {}, "B....."},
+        {1, 1, {3}, "...L.."},
+        {1, 1, {0}, "B....."},
+        {2, 0, {}, "BA...."},
+        {2, 1, {0, 0, 4}, "B...O."},    // the second place is drawn again until it is not 0
+        {2, 2, {2, 2, 2, 5}, "..L..N"}, // and again until it differs from the first
     };
     for (const Cas& c : cas) {
         r.OptionVal = c.v;
@@ -732,7 +732,7 @@ TEST_F(JeuTest, BlackBallPlacesNothingAndGoesAtTheNextWord)
 TEST_F(JeuTest, BallCompletingTwoLinesRewardsOnlyTheFirstAndTheGridIsRefilledAtTheNextWord)
 {
     // Row 0 and the diagonal both wait for cell 0.
-    env.PartieSauvee = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0);
+    env.Fichier = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0);
     Demarre(0, {});
     EXPECT_EQ(env.NbAnnonces, 1);
     hasard.AjouteArrondi(0, 30);
@@ -758,7 +758,7 @@ TEST_F(JeuTest, BallCompletingTwoLinesRewardsOnlyTheFirstAndTheGridIsRefilledAtT
 
 TEST_F(JeuTest, RestoredGridHoldingACompleteLineIsReplacedByAFreshOne)
 {
-    env.PartieSauvee = Sauvegarde({0, 1, 2, 3, 4, 9}, 0, 0, 1, 0);
+    env.Fichier = Sauvegarde({0, 1, 2, 3, 4, 9}, 0, 0, 1, 0);
     Demarre(0, CasesDepart);
     EXPECT_EQ(Boules(), CasesDepart);
     EXPECT_EQ(jeu->partie().PartieReprise, 0);
@@ -793,7 +793,7 @@ TEST_F(JeuTest, StopDuringTheFirstWordAsksNothing)
 
 TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesIt)
 {
-    env.PartieSauvee = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0);
+    env.Fichier = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0);
     Demarre(0, {});
     hasard.AjouteArrondi(0, 30);
     Tape("BALLON");
@@ -807,7 +807,7 @@ TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesI
     EXPECT_EQ(env.NbQuestionsSauvegarde, 1);
     EXPECT_EQ(env.NombreSons(3), 0);
     ASSERT_EQ(env.PartiesEcrites.size(), 1u);
-    const InstantanePartie& s = env.PartiesEcrites[0];
+    const PartieSauvee& s = env.PartiesEcrites[0];
     std::vector<int> cases;
     for (int i = 0; i < 25; ++i)
         if (s.Boules[i])
@@ -822,14 +822,14 @@ TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesI
     EXPECT_TRUE(Boules().empty());
 
     // The saved settings come back with the game, and the weight is recomputed.
-    env.PartieSauvee->OptionVal = "2";
-    env.PartieSauvee->IntervalTemps = "20";
-    env.PartieSauvee->MotExistant = "1";
+    env.Fichier->OptionVal = 2;
+    env.Fichier->IntervalTemps = 20;
+    env.Fichier->MotExistant = 1;
     jeu->DefinitScoresTable({2000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200, 1100});
     hasard.AjouteIndice(2, 5);
     jeu->CommandeNouveauOuArret();
     EXPECT_EQ(env.NbAnnonces, 2);
-    EXPECT_FALSE(env.PartieSauvee.has_value());
+    EXPECT_FALSE(env.Fichier.has_value());
     EXPECT_EQ(jeu->partie().Mot1, "MAISON  ");
     EXPECT_EQ(Ligne(0), "MA....");
     EXPECT_EQ(Boules(), (std::vector<int>{0, 5, 11, 17, 20, 23}));
@@ -838,8 +838,8 @@ TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesI
     EXPECT_EQ(jeu->ecran().VisuMots, 3);
     EXPECT_EQ(jeu->ecran().VisuErreurs, 1);
     EXPECT_EQ(jeu->partie().NbBonus, 1);
-    EXPECT_EQ(r.MotExistant, "1");
-    EXPECT_EQ(r.IntervalTemps, "20");
+    EXPECT_EQ(r.MotExistant, 1);
+    EXPECT_EQ(r.IntervalTemps, 20);
     EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,00");
     EXPECT_EQ(jeu->ecran().InfoTimer, "20");
     EXPECT_EQ(jeu->partie().PartieReprise, 0);
@@ -857,7 +857,7 @@ TEST_F(JeuTest, ScoreAndCountsStopAtWhatASavedGameHoldsSoTheSaveCanBeResumed)
 {
     // The bonus line waits for cell 0; the word, its marks and the bonus
     // would take the score past 2^31 - 1 and the counts past 32767.
-    env.PartieSauvee = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 2147483000, 1, 32767, 32767);
+    env.Fichier = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 2147483000, 1, 32767, 32767);
     Demarre(0, {});
     hasard.AjouteArrondi(0, 30);
     Tape("BALLON");
@@ -915,7 +915,7 @@ TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)
     jeu->TickDemo();
     EXPECT_TRUE(Boules().empty());
 
-    r.CurAnim = "1";
+    r.CurAnim = 1;
     jeu->DemarreAnimation();
     EXPECT_TRUE(jeu->minuteries().TimerDemo);
     for (int c : {0, 1, 0, 2, 3, 4})
@@ -960,11 +960,11 @@ TEST_F(JeuTest, AnimationSwitchedOffWhileStoppedLeavesTheNewGameButtonLitOnceThe
     // The settings command stops the animation (the dim light), the player
     // switches it off, and it does not start again: the captions put the lit
     // light back.
-    r.CurAnim = "1";
+    r.CurAnim = 1;
     jeu->DemarreAnimation();
     jeu->ArreteAnimation();
     EXPECT_EQ(jeu->IconeBouton(0), 9);
-    r.CurAnim = "0";
+    r.CurAnim = 0;
     jeu->DemarreAnimation();
     EXPECT_EQ(jeu->IconeBouton(0), 9);
     jeu->RemetIconesNormales();
@@ -988,7 +988,7 @@ TEST_F(JeuTest, HoverAndQuickToggles)
     EXPECT_EQ(jeu->ecran().BoutonSurvole, 9);
 
     jeu->BasculeReglage(1); // word check on, only between games
-    EXPECT_EQ(r.MotExistant, "1");
+    EXPECT_EQ(r.MotExistant, 1);
     EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,20");
 
     Demarre(0);
@@ -997,7 +997,7 @@ TEST_F(JeuTest, HoverAndQuickToggles)
     jeu->SurvolBouton(2);
     EXPECT_EQ(jeu->ecran().BoutonSurvole, 2);
     jeu->BasculeReglage(0);
-    EXPECT_EQ(r.MotExistant, "1");
+    EXPECT_EQ(r.MotExistant, 1);
     EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,20");
     jeu->BasculeReglage(2);
     EXPECT_EQ(r.SonsActifs, 0);

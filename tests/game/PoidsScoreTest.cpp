@@ -55,12 +55,12 @@ TEST(PoidsScore, SinglePrecisionAgreesWithExactRuleOverAllowedSettings)
 TEST(PoidsScore, FromSettingsRecordWithLocale)
 {
     Reglages r;
-    r.OptionVal = "2";
-    r.Aleatoire = "0";
-    r.Futur3 = "0";
-    r.MotExistant = "0";
-    r.IntervalTemps = "48";
-    r.Nombre = "8"; // the word length plays no part
+    r.OptionVal = 2;
+    r.Aleatoire = 0;
+    r.Futur3 = 0;
+    r.MotExistant = 0;
+    r.IntervalTemps = 48;
+    r.Nombre = 8; // the word length plays no part
     EXPECT_EQ(CalculePoids(r, k_francais), 63);
     EXPECT_EQ(r.Poidscore, QStringLiteral("0,63"));
     EXPECT_EQ(TexteVisuPoids(r.Poidscore), QStringLiteral("X 0,63"));

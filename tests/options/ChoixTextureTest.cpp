@@ -43,9 +43,9 @@ TEST(ChoixTexture, MotifsParSurface)
 
 TEST(FichierAide, FichierParLangue)
 {
-    EXPECT_EQ(CheminFichierAide(QStringLiteral("/jeu"), QStringLiteral("0")), QStringLiteral("/jeu/zirvo2Kf"));
-    EXPECT_EQ(CheminFichierAide(QStringLiteral("/jeu/"), QStringLiteral("1")), QStringLiteral("/jeu/zirvo2Ku"));
-    EXPECT_EQ(CheminFichierAide(QStringLiteral("/jeu"), QStringLiteral("5")), QStringLiteral("/jeu/zirvo2Ku"));
+    EXPECT_EQ(CheminFichierAide(QStringLiteral("/jeu"), 0), QStringLiteral("/jeu/zirvo2Kf"));
+    EXPECT_EQ(CheminFichierAide(QStringLiteral("/jeu/"), 1), QStringLiteral("/jeu/zirvo2Ku"));
+    EXPECT_EQ(CheminFichierAide(QStringLiteral("/jeu"), 5), QStringLiteral("/jeu/zirvo2Ku"));
     EXPECT_EQ(AncreSujetAide(k_sommaireAide), QStringLiteral("sommaire"));
     EXPECT_EQ(AncreSujetAide(k_sujetReglages), QStringLiteral("sujet2"));
 }

@@ -119,24 +119,24 @@ TEST(PoidsReglages, TexteDuPanneauDePoids)
         int v, r, o;
         bool motExistant;
         int temps;
-        const char* langage;
+        int langage;
         QLocale::Language langue;
         QString attendu;
     };
     const Cas cas[] = {
-        {0, 0, 0, true, 5, "0", QLocale::English, QStringLiteral("multiplié par 24.00")},
-        {2, 0, 0, false, 60, "1", QLocale::English, QStringLiteral("multiplied with 0.50")},
-        {1, 1, 0, false, 20, "1", QLocale::English, QStringLiteral("multiplied with 2.70")},
+        {0, 0, 0, true, 5, 0, QLocale::English, QStringLiteral("multiplié par 24.00")},
+        {2, 0, 0, false, 60, 1, QLocale::English, QStringLiteral("multiplied with 0.50")},
+        {1, 1, 0, false, 20, 1, QLocale::English, QStringLiteral("multiplied with 2.70")},
         // Exactly 0.625: the half goes up, with the French decimal comma.
-        {2, 0, 0, false, 48, "0", QLocale::French, QStringLiteral("multiplié par 0,63")},
-        {1, 0, 0, false, 30, "0", QLocale::French, QStringLiteral("multiplié par 1,60")},
+        {2, 0, 0, false, 48, 0, QLocale::French, QStringLiteral("multiplié par 0,63")},
+        {1, 0, 0, false, 30, 0, QLocale::French, QStringLiteral("multiplié par 1,60")},
     };
     for (const Cas& c : cas) {
         CompteursLettres compteurs;
         compteurs.Ouvre(c.v, c.r, c.o);
         const QLocale locale(c.langue);
         EXPECT_EQ(TexteAffPoids(PoidsReglagesCentiemes(compteurs, c.motExistant, c.temps),
-                                QString::fromLatin1(c.langage), locale),
+                                c.langage, locale),
                   c.attendu);
     }
 }

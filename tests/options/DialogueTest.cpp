@@ -35,7 +35,7 @@ protected:
             QFile(dossier.filePath(nom)).open(QIODevice::WriteOnly);
         ASSERT_TRUE(QDir(dossier.path()).mkdir("sous-dossier"));
         QFile(dossier.filePath("sous-dossier/profond.wav")).open(QIODevice::WriteOnly);
-        reglages.Langage = QStringLiteral("0");
+        reglages.Langage = 0;
         reglages.FichiersSons = QStringList(13, QString());
         reglages.FichiersSons[SonBouleJaune] = QStringLiteral("/ancien/jaune.wav");
     }
@@ -119,7 +119,7 @@ TEST_F(DialogueTest, OpensOnTheCurrentDirectoryWithNothingPicked)
         EXPECT_NEAR(place.height(), c.place.height(), 15) << c.nom;
     }
 
-    reglages.Langage = QStringLiteral("1");
+    reglages.Langage = 1;
     Dialogue anglais(reglages, SonBouleJaune, {});
     EXPECT_EQ(anglais.windowTitle(), QStringLiteral("File selection"));
     EXPECT_EQ(Controle<QPushButton>(&anglais, "Annuler")->text(), QStringLiteral("No sound"));

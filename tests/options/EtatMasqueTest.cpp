@@ -6,13 +6,12 @@
 namespace {
 using Action = EtatMasque::Action;
 
-Reglages Masque(const char* maskBur, const char* typColBur = "1", const char* fond = "16711680",
-                const char* texture = "/jeu/texture13.gif")
+Reglages Masque(int maskBur, int typColBur = 1, int fond = 16711680, const char* texture = "/jeu/texture13.gif")
 {
     Reglages r;
-    r.MaskBur = QString::fromLatin1(maskBur);
-    r.TypColBur = QString::fromLatin1(typColBur);
-    r.Fondclavier = QString::fromLatin1(fond);
+    r.MaskBur = maskBur;
+    r.TypColBur = typColBur;
+    r.Fondclavier = fond;
     r.Futur2 = QString::fromLatin1(texture);
     return r;
 }
@@ -21,7 +20,7 @@ Reglages Masque(const char* maskBur, const char* typColBur = "1", const char* fo
 TEST(EtatMasque, MontreAuDemarrageCacheAvecLaFenetreMinimisee)
 {
     EtatMasque etat;
-    const Reglages r = Masque("1");
+    const Reglages r = Masque(1);
     EXPECT_EQ(etat.Redimensionnement(false, r), Action::Montrer);
     EXPECT_EQ(etat.Redimensionnement(false, r), Action::Rien);
     EXPECT_EQ(etat.Redimensionnement(true, r), Action::Cacher);
@@ -33,7 +32,7 @@ TEST(EtatMasque, MontreAuDemarrageCacheAvecLaFenetreMinimisee)
 TEST(EtatMasque, SansMasqueRienNestMontre)
 {
     EtatMasque etat;
-    const Reglages r = Masque("0");
+    const Reglages r = Masque(0);
     EXPECT_EQ(etat.Redimensionnement(false, r), Action::Rien);
     EXPECT_EQ(etat.Redimensionnement(true, r), Action::Cacher);
     EXPECT_EQ(etat.Redimensionnement(false, r), Action::Rien);
@@ -43,7 +42,7 @@ TEST(EtatMasque, SansMasqueRienNestMontre)
 TEST(EtatMasque, UnDemarrageMinimiseNeMontrePasLeMasque)
 {
     EtatMasque etat;
-    const Reglages r = Masque("1");
+    const Reglages r = Masque(1);
     EXPECT_EQ(etat.Redimensionnement(true, r), Action::Cacher);
     EXPECT_EQ(etat.Redimensionnement(false, r), Action::Montrer);
 }
@@ -58,16 +57,16 @@ TEST(EtatMasque, DecisionDeRafraichissementAuOk)
         bool attendu;
     };
     const Cas cas[] = {
-        {"rien de change", Masque("1"), Masque("1"), false},
-        {"masque eteint", Masque("1"), Masque("0"), true},
-        {"masque allume", Masque("0"), Masque("1"), true},
-        {"type change, masque allume", Masque("1", "1"), Masque("1", "0"), true},
-        {"type change, masque eteint", Masque("0", "1"), Masque("0", "0"), false},
-        {"texture changee", Masque("1"), Masque("1", "1", "16711680", "/jeu/texture12.gif"), true},
-        {"texture changee, masque eteint", Masque("0"), Masque("0", "1", "16711680", "/jeu/texture12.gif"), false},
-        {"couleur changee, masque en couleur", Masque("1", "0"), Masque("1", "0", "255"), true},
-        {"couleur changee, masque en texture", Masque("1", "1"), Masque("1", "1", "255"), false},
-        {"couleur changee, masque eteint", Masque("0", "0"), Masque("0", "0", "255"), false},
+        {"rien de change", Masque(1), Masque(1), false},
+        {"masque eteint", Masque(1), Masque(0), true},
+        {"masque allume", Masque(0), Masque(1), true},
+        {"type change, masque allume", Masque(1, 1), Masque(1, 0), true},
+        {"type change, masque eteint", Masque(0, 1), Masque(0, 0), false},
+        {"texture changee", Masque(1), Masque(1, 1, 16711680, "/jeu/texture12.gif"), true},
+        {"texture changee, masque eteint", Masque(0), Masque(0, 1, 16711680, "/jeu/texture12.gif"), false},
+        {"couleur changee, masque en couleur", Masque(1, 0), Masque(1, 0, 255), true},
+        {"couleur changee, masque en texture", Masque(1, 1), Masque(1, 1, 255), false},
+        {"couleur changee, masque eteint", Masque(0, 0), Masque(0, 0, 255), false},
     };
     for (const Cas& c : cas) {
         EtatMasque etat;
@@ -83,10 +82,10 @@ TEST(EtatMasque, CouleurDuBureauChangeeLeMasqueRevientRepeint)
     // The whole settings command: OK minimises the game window, the command
     // restores it, and the mask comes back with the game.
     EtatMasque etat;
-    Reglages r = Masque("1", "0");
+    Reglages r = Masque(1, 0);
     ASSERT_EQ(etat.Redimensionnement(false, r), Action::Montrer);
     etat.MemoriseAvantReglages(r);
-    r.Fondclavier = QStringLiteral("255");
+    r.Fondclavier = 255;
     ASSERT_TRUE(etat.DecideRafraichissement(r));
     EXPECT_EQ(etat.Redimensionnement(true, r), Action::Cacher);
     ASSERT_TRUE(etat.FinReglages());
@@ -100,17 +99,17 @@ TEST(EtatMasque, CouleurDuBureauChangeeLeMasqueRevientRepeint)
 TEST(EtatMasque, MasqueEteintPuisRallume)
 {
     EtatMasque etat;
-    Reglages r = Masque("1");
+    Reglages r = Masque(1);
     ASSERT_EQ(etat.Redimensionnement(false, r), Action::Montrer);
     etat.MemoriseAvantReglages(r);
-    r.MaskBur = QStringLiteral("0");
+    r.MaskBur = 0;
     ASSERT_TRUE(etat.DecideRafraichissement(r));
     EXPECT_EQ(etat.Redimensionnement(true, r), Action::Cacher);
     ASSERT_TRUE(etat.FinReglages());
     EXPECT_EQ(etat.Redimensionnement(false, r), Action::Rien);
 
     etat.MemoriseAvantReglages(r);
-    r.MaskBur = QStringLiteral("1");
+    r.MaskBur = 1;
     ASSERT_TRUE(etat.DecideRafraichissement(r));
     EXPECT_EQ(etat.Redimensionnement(true, r), Action::Cacher);
     ASSERT_TRUE(etat.FinReglages());

@@ -78,8 +78,8 @@ TEST(LegendesEspacees, EachCaptionStandsClearOfItsNeighbour)
     Reglages reglages = ReglagesParDefaut(dossier.path());
     reglages.FichiersSons = QStringList(13, QString());
     ThemeJeu theme;
-    struct Cas { const char* nom; const char* langage; std::function<Mesure(Reglages&)> mesure; } cas[] = {
-        {"settings, keyboard layouts", "0", [&](Reglages& r) {
+    struct Cas { const char* nom; int langage; std::function<Mesure(Reglages&)> mesure; } cas[] = {
+        {"settings, keyboard layouts", 0, [&](Reglages& r) {
              LiensReglages liens;
              liens.reglages = &r;
              liens.repertoire = dossier.path();
@@ -88,30 +88,30 @@ TEST(LegendesEspacees, EachCaptionStandsClearOfItsNeighbour)
              f.show();
              return Options(&f);
          }},
-        {"wave-file chooser", "0", [&](Reglages& r) {
+        {"wave-file chooser", 0, [&](Reglages& r) {
              Dialogue f(r, SonBouleJaune, {});
              f.show();
              return Etiquette(&f);
          }},
-        {"wave-file chooser", "1", [&](Reglages& r) {
+        {"wave-file chooser", 1, [&](Reglages& r) {
              Dialogue f(r, SonBouleJaune, {});
              f.show();
              return Etiquette(&f);
          }},
-        {"texture chooser", "0", [&](Reglages& r) {
+        {"texture chooser", 0, [&](Reglages& r) {
              Texture f(CibleTexture::FondJeu, dossier.path(), r.Langage);
              f.show();
              return Etiquette(&f);
          }},
-        {"texture chooser", "1", [&](Reglages& r) {
+        {"texture chooser", 1, [&](Reglages& r) {
              Texture f(CibleTexture::FondJeu, dossier.path(), r.Langage);
              f.show();
              return Etiquette(&f);
          }},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.nom) + " " + c.langage);
-        reglages.Langage = QString::fromLatin1(c.langage);
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.langage));
+        reglages.Langage = c.langage;
         const Mesure m = c.mesure(reglages);
         EXPECT_GE(m.voisin - m.finTexte, 5);
         EXPECT_TRUE(m.entier);

@@ -34,8 +34,8 @@ TEST(OuvreAide, FichierAbsentSignaleEnDeuxLignes)
 {
     QTemporaryDir dossier;
     BoitesMessagesSimulees boites;
-    OuvreAide(nullptr, dossier.path(), QStringLiteral("0"));
-    OuvreAide(nullptr, dossier.path(), QStringLiteral("1"), k_sujetReglages);
+    OuvreAide(nullptr, dossier.path(), 0);
+    OuvreAide(nullptr, dossier.path(), 1, k_sujetReglages);
     ASSERT_EQ(boites.messages.size(), 2);
     EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Erreur);
     EXPECT_EQ(boites.messages[0].texte, QStringLiteral("Fichier d'aide introuvable !\nVeuillez réinstaller le jeu."));
@@ -49,9 +49,9 @@ TEST(OuvreAide, FichiersQuiNeSontPasDesAidesRefuses)
     BoitesMessagesSimulees boites;
     // A folder of that name, then an empty file.
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("zirvo2Kf")));
-    OuvreAide(nullptr, dossier.path(), QStringLiteral("0"));
+    OuvreAide(nullptr, dossier.path(), 0);
     EcritAide(dossier.filePath(QStringLiteral("zirvo2Ku")), QByteArray());
-    OuvreAide(nullptr, dossier.path(), QStringLiteral("1"));
+    OuvreAide(nullptr, dossier.path(), 1);
     EXPECT_EQ(boites.messages.size(), 2);
 }
 
@@ -62,7 +62,7 @@ TEST(OuvreAide, OuvreLeSujetDemandeDansLaLangue)
     EcritAide(dossier.filePath(QStringLiteral("zirvo2Kf")), k_aide);
     EcritAide(dossier.filePath(QStringLiteral("zirvo2Ku")), k_aide);
 
-    OuvreAide(nullptr, dossier.path(), QStringLiteral("1"));
+    OuvreAide(nullptr, dossier.path(), 1);
     VisionneuseAide* visionneuse = VisionneuseAide::InstanceExistante();
     ASSERT_NE(visionneuse, nullptr);
     EXPECT_TRUE(visionneuse->isVisible());
@@ -71,7 +71,7 @@ TEST(OuvreAide, OuvreLeSujetDemandeDansLaLangue)
 
     // The settings window's help button: topic 2 of the French file.
     Reglages reglages = ReglagesParDefaut(dossier.path());
-    reglages.Langage = QStringLiteral("0");
+    reglages.Langage = 0;
     LiensReglages liens;
     liens.reglages = &reglages;
     liens.repertoire = dossier.path();

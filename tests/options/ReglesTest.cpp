@@ -56,7 +56,7 @@ protected:
     {
         ASSERT_TRUE(dossier.isValid());
         reglages = ReglagesParDefaut(dossier.path());
-        reglages.Langage = QStringLiteral("0");
+        reglages.Langage = 0;
         liens.reglages = &reglages;
         liens.repertoire = dossier.path();
         liens.theme = &theme;
@@ -138,7 +138,7 @@ TEST_F(ReglesTest, LeChangementDeLangueRelegendeLaFenetre)
     EXPECT_TRUE(Legende(fenetre.get(), QStringLiteral("AffPoids")).startsWith(QStringLiteral("multiplié par ")));
 
     Controle<QRadioButton>(fenetre.get(), QStringLiteral("Langue(1)"))->click();
-    EXPECT_EQ(reglages.Langage, QStringLiteral("1"));
+    EXPECT_EQ(reglages.Langage, 1);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Adjustments of Zirvo 2001"));
     EXPECT_EQ(Controle<QPushButton>(fenetre.get(), QStringLiteral("Aide"))->text(), QStringLiteral("Help"));
     EXPECT_EQ(Controle<QLabel>(fenetre.get(), QStringLiteral("TitreVisible"))->text(),
@@ -151,15 +151,15 @@ TEST_F(ReglesTest, LeChangementDeLangueRelegendeLaFenetre)
     // A click on the French flag selects French again.
     QTest::mouseClick(Controle<QLabel>(fenetre.get(), QStringLiteral("Drapeau(0)")), Qt::LeftButton);
     EXPECT_TRUE(Controle<QRadioButton>(fenetre.get(), QStringLiteral("Langue(0)"))->isChecked());
-    EXPECT_EQ(reglages.Langage, QStringLiteral("0"));
+    EXPECT_EQ(reglages.Langage, 0);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Réglages de Zirvo 2001"));
 }
 
 TEST_F(ReglesTest, LesBarresDesLettresEcriventLesReglages)
 {
-    reglages.OptionVal = QStringLiteral("2");
-    reglages.Aleatoire = QStringLiteral("1");
-    reglages.Futur3 = QStringLiteral("1");
+    reglages.OptionVal = 2;
+    reglages.Aleatoire = 1;
+    reglages.Futur3 = 1;
     auto fenetre = Ouvre();
     auto* visibles = Controle<QScrollBar>(fenetre.get(), QStringLiteral("VScroll3"));
     // The top arrow lowers the value.
@@ -168,15 +168,15 @@ TEST_F(ReglesTest, LesBarresDesLettresEcriventLesReglages)
     EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("Nbvisi")), QStringLiteral("1"));
     EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("Nbalea")), QStringLiteral("0"));
     EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("Nbobli")), QStringLiteral("1"));
-    EXPECT_EQ(reglages.OptionVal, QStringLiteral("1"));
-    EXPECT_EQ(reglages.Aleatoire, QStringLiteral("0"));
-    EXPECT_EQ(reglages.Futur3, QStringLiteral("1"));
+    EXPECT_EQ(reglages.OptionVal, 1);
+    EXPECT_EQ(reglages.Aleatoire, 0);
+    EXPECT_EQ(reglages.Futur3, 1);
     EXPECT_EQ(Controle<QScrollBar>(fenetre.get(), QStringLiteral("VScroll4"))->maximum(), 1);
 }
 
 TEST_F(ReglesTest, OuverteAZeroLettreVisibleLesAutresBarresSontBloquees)
 {
-    reglages.OptionVal = QStringLiteral("0");
+    reglages.OptionVal = 0;
     auto fenetre = Ouvre();
     for (const char* nom : {"VScroll4", "VScroll5"}) {
         auto* barre = Controle<QScrollBar>(fenetre.get(), QString::fromLatin1(nom));
@@ -184,15 +184,15 @@ TEST_F(ReglesTest, OuverteAZeroLettreVisibleLesAutresBarresSontBloquees)
         barre->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(barre->value(), 0);
     }
-    EXPECT_EQ(reglages.Aleatoire, QStringLiteral("0"));
-    EXPECT_EQ(reglages.Futur3, QStringLiteral("0"));
+    EXPECT_EQ(reglages.Aleatoire, 0);
+    EXPECT_EQ(reglages.Futur3, 0);
 }
 
 TEST_F(ReglesTest, PoidsAfficheAvecLaVirguleFrancaise)
 {
     liens.locale = QLocale(QLocale::French, QLocale::France);
-    reglages.OptionVal = QStringLiteral("2");
-    reglages.IntervalTemps = QStringLiteral("48");
+    reglages.OptionVal = 2;
+    reglages.IntervalTemps = 48;
     auto fenetre = Ouvre();
     EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("AffPoids")), QStringLiteral("multiplié par 0,63"));
     EXPECT_EQ(reglages.Poidscore, QStringLiteral("0,63"));
@@ -219,7 +219,7 @@ TEST_F(ReglesTest, OkEcritLaConfigurationEtRafraichitLeJeu)
     Controle<QPushButton>(fenetre.get(), QStringLiteral("OK"))->click();
 
     EXPECT_EQ(fenetre->result(), QDialog::Accepted);
-    EXPECT_EQ(reglages.MaxiJoueur, QString::number(0x0000FF));
+    EXPECT_EQ(reglages.MaxiJoueur, 0x0000FF);
     EXPECT_EQ(fond, QColor(255, 0, 0));
     EXPECT_TRUE(controleMot);
     EXPECT_EQ(visuPoids, QStringLiteral("X ") + reglages.Poidscore);
@@ -236,10 +236,10 @@ TEST_F(ReglesTest, OkEcritLaConfigurationEtRafraichitLeJeu)
     EXPECT_EQ(champs[9], QStringLiteral("\"1\""));  // the other fields quoted
     const auto relu = AnalyseConfiguration({QString::fromLatin1(contenu).trimmed()});
     ASSERT_TRUE(relu.has_value());
-    EXPECT_EQ(relu->MotExistant, QStringLiteral("1"));
-    EXPECT_EQ(relu->Visiclavier, QStringLiteral("0"));
-    EXPECT_EQ(relu->Typeclavier, QStringLiteral("1"));
-    EXPECT_EQ(relu->MaxiJoueur, QString::number(0x0000FF));
+    EXPECT_EQ(relu->MotExistant, 1);
+    EXPECT_EQ(relu->Visiclavier, 0);
+    EXPECT_EQ(relu->Typeclavier, 1);
+    EXPECT_EQ(relu->MaxiJoueur, 0x0000FF);
     EXPECT_TRUE(boites.messages.isEmpty());
 }
 
@@ -269,14 +269,14 @@ TEST_F(ReglesTest, PaletteSelonLOnglet)
     EXPECT_EQ(fenetre->CouleurBureau(), PaletteReglages()[5]);
     EXPECT_EQ(fenetre->CouleurJeu(), jeu);
     // The settings change only at OK.
-    EXPECT_EQ(reglages.Fondclavier, QStringLiteral("16711680"));
+    EXPECT_EQ(reglages.Fondclavier, 16711680);
     // A click on a swatch selects its row's tab and fill type.
     fenetre->ClicCouleur(0);
     EXPECT_EQ(fenetre->OngletCouleur(), 0);
-    EXPECT_EQ(reglages.TypColJeu, QStringLiteral("0"));
+    EXPECT_EQ(reglages.TypColJeu, 0);
     fenetre->ClicTexture(2);
     EXPECT_EQ(fenetre->OngletCouleur(), 2);
-    EXPECT_EQ(reglages.TypColTxt, QStringLiteral("1"));
+    EXPECT_EQ(reglages.TypColTxt, 1);
 }
 
 TEST_F(ReglesTest, TextureChoisieParLeSelecteur)
@@ -312,8 +312,8 @@ TEST_F(ReglesTest, TextureChoisieParLeSelecteur)
 
 TEST_F(ReglesTest, LeMasqueNEstRafraichiQueSiSesReglagesChangent)
 {
-    reglages.MaskBur = QStringLiteral("1");
-    reglages.TypColBur = QStringLiteral("0");
+    reglages.MaskBur = 1;
+    reglages.TypColBur = 0;
     int rafraichissements = 0;
     liens.rafraichitMasque = [&] { ++rafraichissements; };
 
@@ -342,7 +342,7 @@ TEST_F(ReglesTest, LeMasqueNEstRafraichiQueSiSesReglagesChangent)
         fenetre->Valide();
     }
     EXPECT_EQ(rafraichissements, 2);
-    EXPECT_EQ(reglages.MaskBur, QStringLiteral("0"));
+    EXPECT_EQ(reglages.MaskBur, 0);
 }
 
 TEST_F(ReglesTest, FermetureParLeSystemeGardeLesChangements)

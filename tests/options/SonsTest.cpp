@@ -34,7 +34,7 @@ protected:
     {
         ASSERT_TRUE(dossier.isValid());
         reglages = ReglagesParDefaut(dossier.path());
-        reglages.Langage = QStringLiteral("0");
+        reglages.Langage = 0;
         reglages.FichiersSons[SonArretJeu].clear();
         liens.reglages = &reglages;
         liens.repertoire = dossier.path();
@@ -128,17 +128,17 @@ TEST_F(SonsTest, ControlsStandAtTheirPlaces)
 
 TEST_F(SonsTest, CaptionsInBothLanguages)
 {
-    struct Cas { const char* langage; const char* titre; const char* evenements; const char* fichiers;
+    struct Cas { int langage; const char* titre; const char* evenements; const char* fichiers;
                  const char* ouverture; const char* noire; const char* coupes; const char* ecoute;
                  const char* selection; const char* pasDeSon; } cas[] = {
-        {"0", "Sons", "Evènement", "Fichier son", " Ouverture du jeu", " Tirage boule noire",
+        {0, "Sons", "Evènement", "Fichier son", " Ouverture du jeu", " Tirage boule noire",
          "      Sons désactivés", "       Ecoute du son", "         Sélection fichier", " < Pas de son >"},
-        {"1", "Sounds", "Event", "Sound file", " Beginning of the game", " Taking black marker",
+        {1, "Sounds", "Event", "Sound file", " Beginning of the game", " Taking black marker",
          "      Sounds OFF", "       Play sound", "         File selection", " < No sound >"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.langage);
-        reglages.Langage = QString::fromLatin1(c.langage);
+        reglages.Langage = c.langage;
         reglages.SonsActifs = 0;
         auto f = Ouvre();
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.titre));

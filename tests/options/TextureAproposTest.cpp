@@ -39,7 +39,7 @@ TEST(Texture, ListeLesFichiersDeLaSurfaceEtRendLeChemin)
         Fichier(dossier, QString::fromLatin1(nom));
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("sous")));
 
-    Texture fenetre(CibleTexture::FondJeu, dossier.path(), QStringLiteral("0"));
+    Texture fenetre(CibleTexture::FondJeu, dossier.path(), 0);
     EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Sélection fichier"));
     auto* fichiers = fenetre.findChild<QListWidget*>(QStringLiteral("File1"));
     auto* ok = fenetre.findChild<QPushButton*>(QStringLiteral("Ouvrir"));
@@ -74,7 +74,7 @@ TEST(Texture, LesPeauxEtLaCaseDeFermeture)
     QTemporaryDir dossier;
     for (const char* nom : {"skin01.jpg", "skin02.gif", "skin03.bmp", "texture11.gif"})
         Fichier(dossier, QString::fromLatin1(nom));
-    Texture fenetre(CibleTexture::Titres, dossier.path(), QStringLiteral("1"));
+    Texture fenetre(CibleTexture::Titres, dossier.path(), 1);
     EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("File selection"));
     EXPECT_EQ(fenetre.findChild<QListWidget*>(QStringLiteral("File1"))->count(), 3);
     EXPECT_EQ(fenetre.findChild<Panneau3D*>(QStringLiteral("NomWave"))->Texte(), QStringLiteral("*.gif;*.jpg;*.bmp"));
@@ -103,7 +103,7 @@ private:
 TEST(Apropos, LiensSoulignesEtOuverts)
 {
     OuvreurEnregistre ouvreur;
-    Apropos fenetre(QStringLiteral("0"));
+    Apropos fenetre(0);
     EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("A propos"));
     auto* email = fenetre.findChild<QLabel*>(QStringLiteral("Email"));
     auto* site = fenetre.findChild<QLabel*>(QStringLiteral("UrlWeb"));

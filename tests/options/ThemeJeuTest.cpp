@@ -64,14 +64,14 @@ TEST(ThemeJeu, FondDuJeuCouleurOuTexture)
     QTemporaryDir dossier;
     ThemeJeu theme;
     Reglages reglages = ReglagesParDefaut(dossier.path());
-    reglages.MaxiJoueur = QString::number(0x00FF00);
-    reglages.TypColJeu = QStringLiteral("0");
+    reglages.MaxiJoueur = 0x00FF00;
+    reglages.TypColJeu = 0;
     FondFenetreJeu fond = CalculeFondJeu(reglages, theme, {100, 80});
     EXPECT_TRUE(fond.image.isNull());
     EXPECT_EQ(fond.couleur, QColor(0, 255, 0));
 
     // Texture on but its holder empty: the holder's dark grey.
-    reglages.TypColJeu = QStringLiteral("1");
+    reglages.TypColJeu = 1;
     fond = CalculeFondJeu(reglages, theme, {100, 80});
     ASSERT_FALSE(fond.image.isNull());
     EXPECT_EQ(Pixel(fond.image, 0, 0), QColor(0x40, 0x40, 0x40));
@@ -102,13 +102,13 @@ TEST(ThemeJeu, PeauDesPanneaux)
     int clavier = 0;
     const QList<Panneau3D*> panneaux{&a, nullptr, &b};
 
-    reglages.TypColTxt = QStringLiteral("1");
+    reglages.TypColTxt = 1;
     AppliqueTheme(reglages, theme, {50, 50}, 1.0, panneaux, [&] { ++clavier; });
     EXPECT_FALSE(a.ImageFond().isNull());
     EXPECT_EQ(b.StyleImageFond(), Panneau3D::StyleImage::Etire);
     EXPECT_EQ(clavier, 1);
 
-    reglages.TypColTxt = QStringLiteral("0");
+    reglages.TypColTxt = 0;
     AppliqueTheme(reglages, theme, {50, 50}, 1.0, panneaux, [&] { ++clavier; });
     EXPECT_TRUE(a.ImageFond().isNull());
     EXPECT_TRUE(b.ImageFond().isNull());
@@ -123,18 +123,18 @@ TEST(CacheBureau, CouleurOuTextureDuBureau)
     CacheBureau masque(&reglages, &theme, nullptr);
     masque.resize(40, 30);
 
-    reglages.TypColBur = QStringLiteral("0");
-    reglages.Fondclavier = QString::number(0x0000FF);
+    reglages.TypColBur = 0;
+    reglages.Fondclavier = 0x0000FF;
     masque.Active();
     EXPECT_EQ(Pixel(masque.ImageAffichee(), 5, 5), QColor(255, 0, 0));
 
     // Any fill type other than "1" is the colour.
-    reglages.TypColBur = QStringLiteral("2");
+    reglages.TypColBur = 2;
     masque.Active();
     EXPECT_EQ(Pixel(masque.ImageAffichee(), 5, 5), QColor(255, 0, 0));
 
     // Texture with an empty holder: black; with a picture: the picture tiled.
-    reglages.TypColBur = QStringLiteral("1");
+    reglages.TypColBur = 1;
     masque.Active();
     EXPECT_EQ(Pixel(masque.ImageAffichee(), 5, 5), QColor(Qt::black));
     ASSERT_TRUE(theme.ChargeFichier(TextureConfiguration::FondBureau,

@@ -34,7 +34,7 @@ TEST(VersionTest, AutresPaysAvertitSansRienEcrireNiFermer)
     QApplication::sendEvent(&version, &echap);
     EXPECT_FALSE(version.close());
     EXPECT_TRUE(version.isVisible());
-    EXPECT_EQ(reglages.Langage, QStringLiteral("5"));
+    EXPECT_EQ(reglages.Langage, 5);
     EXPECT_FALSE(QFile::exists(CheminConfiguration(dossier.path())));
 }
 
@@ -48,10 +48,10 @@ TEST(VersionTest, FrancaisOuAnglaisEstEcritEtFerme)
         version.show();
         QTest::mouseClick(version.Choix(i), Qt::LeftButton);
         EXPECT_FALSE(version.isVisible());
-        EXPECT_EQ(reglages.Langage, QString::number(i));
+        EXPECT_EQ(reglages.Langage, i);
         const ResultatConfiguration relu = LitConfiguration(dossier.path());
         EXPECT_EQ(relu.origine, OrigineConfiguration::Fichier);
-        EXPECT_EQ(relu.reglages.Langage, QString::number(i));
+        EXPECT_EQ(relu.reglages.Langage, i);
     }
 }
 
@@ -72,7 +72,7 @@ TEST(VersionTest, UnEchecDEcritureEstSignaleDansLaLangueChoisie)
         QTest::mouseClick(version.Choix(i), Qt::LeftButton);
         EXPECT_FALSE(version.isVisible());
         EXPECT_EQ(version.result(), QDialog::Accepted);
-        EXPECT_EQ(reglages.Langage, QString::number(i));
+        EXPECT_EQ(reglages.Langage, i);
         ASSERT_EQ(boites.messages.size(), 1);
         EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Erreur);
         EXPECT_EQ(boites.messages[0].texte, attendus[i]);
@@ -89,7 +89,7 @@ TEST(VersionTest, UnClicSurLeDrapeauChoisitAussi)
     QWidget* drapeau = version.findChild<QWidget*>(QStringLiteral("Drapeaux(1)"));
     ASSERT_NE(drapeau, nullptr);
     QTest::mouseClick(drapeau, Qt::LeftButton);
-    EXPECT_EQ(reglages.Langage, QStringLiteral("1"));
+    EXPECT_EQ(reglages.Langage, 1);
 }
 
 }

@@ -124,3 +124,26 @@ TEST(ChampsTexte, GarbageNeverBreaksTheSplit)
     EXPECT_EQ(DecoupeChamps(enorme, &valide).size(), 200001);
     EXPECT_FALSE(valide);
 }
+
+// Bytes that give the text back: Latin-1 when it can hold the text (what the
+// game always wrote), else a UTF-8 mark and UTF-8.
+TEST(ChampsTexte, FaithfulBytesGiveTheTextBack)
+{
+    const struct Cas { QString texte; bool latin1; } cas[] = {
+        {QStringLiteral("\"1\",\"C:\\\\Jeux\\\\x.gif\"\r\n"), true},
+        {QString::fromUtf8("\"/jeux/été\"\r\nsuite"), true},
+        {QString::fromUtf8("\"/jeux/Παιχνίδι\"\r\n\"2\"\r\n"), false},
+        {QString::fromUtf8("\"/游戏/😀\"\r\n"), false},
+        {QString::fromUtf8("ï»¿ begins like the mark\r\n"), false},
+        {QString(), true},
+    };
+    for (const Cas& c : cas) {
+        const QByteArray octets = EnOctetsFideles(c.texte);
+        EXPECT_EQ(octets == EnOctets(c.texte), c.latin1) << c.texte.toStdString();
+        EXPECT_EQ(DecoupeLignesFideles(octets).join(QLatin1Char('|')),
+                  c.texte.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QLatin1Char('|')))
+            << c.texte.toStdString();
+    }
+    // Latin-1 bytes without the mark stay Latin-1, whatever UTF-8 they may look like.
+    EXPECT_EQ(DecoupeLignesFideles("\xc3\xa9t\xc3\xa9"), QStringList{QString::fromUtf8("Ã©tÃ©")});
+}

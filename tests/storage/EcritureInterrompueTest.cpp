@@ -8,7 +8,7 @@
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
 #include "storage/InsertionScore.h"
-#include "storage/InstantaneSauvegarde.h"
+#include "storage/PartieSauvee.h"
 #include "storage/PartieSauvee.h"
 #include "storage/TableScores.h"
 
@@ -49,10 +49,10 @@ PartieSauvee Partie(qint64 score)
 {
     PartieSauvee p;
     p.Boules[0] = p.Boules[6] = 1;
-    p.OptionVal = "2";
-    p.Aleatoire = "1";
-    p.IntervalTemps = "48";
-    p.MotExistant = "1";
+    p.OptionVal = 2;
+    p.Aleatoire = 1;
+    p.IntervalTemps = 48;
+    p.MotExistant = 1;
     p.Poidscore = "1,40";
     p.Score = score;
     p.NbErreurs = 1;
@@ -95,10 +95,10 @@ protected:
     {
         const QString d = dossier.path();
         reglagesAnciens = ReglagesParDefaut(d);
-        reglagesAnciens.Langage = "0";
+        reglagesAnciens.Langage = 0;
         reglagesNouveaux = reglagesAnciens;
-        reglagesNouveaux.Langage = "1";
-        reglagesNouveaux.Nombre = "8";
+        reglagesNouveaux.Langage = 1;
+        reglagesNouveaux.Nombre = 8;
         dicoAncien = GrandDictionnaire(Dictionnaire::NombreMotsMaximum - 1);
         dicoNouveau = dicoAncien;
         dicoNouveau.InsereA(0, "AAAAAAAA");
@@ -276,7 +276,7 @@ TEST_F(EcritureInterrompue, TheOperationsTheWindowsCallReportTheFailure)
     const QString cheminPartie = d + "/zirvo2K.SA5";
     ASSERT_TRUE(SauvePartie(cheminPartie, Partie(1000)));
     SimuleEchecEcriture(100);
-    EXPECT_FALSE(EnregistreInstantane(cheminPartie, VersInstantanePartie(Partie(2000))));
+    EXPECT_FALSE(SauvePartie(cheminPartie, Partie(2000)));
     SimuleEchecEcriture(-1);
     EXPECT_EQ(LitPartieSauvee(cheminPartie)->Score, 1000);
 
@@ -284,7 +284,7 @@ TEST_F(EcritureInterrompue, TheOperationsTheWindowsCallReportTheFailure)
     Reglages r = ReglagesParDefaut(d);
     ASSERT_TRUE(EcritConfiguration(d, r));
     const QByteArray configAvant = Contenu(CheminConfiguration(d));
-    r.Langage = "1";
+    r.Langage = 1;
     QString erreur;
     SimuleEchecEcriture(50);
     EXPECT_FALSE(EcritConfiguration(d, r, GuillemetsConfiguration::FenetreReglages, &erreur));

@@ -2,7 +2,7 @@
 // after a bonus is saved with the fresh grid the game gives, comes back at
 // the next new game and is gone afterwards; a damaged file stays; a failed
 // write says so and keeps the earlier save. Also the Sauve window.
-#include "storage/InstantaneSauvegarde.h"
+#include "storage/PartieSauvee.h"
 #include "storage/ui/EnregistrementPartie.h"
 #include "storage/ui/Sauve.h"
 
@@ -33,15 +33,15 @@ QByteArray Octets(const QString& chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-InstantanePartie Sauvegarde(const std::vector<int>& cases, qint64 score, int erreurs, int mots, int bonus)
+PartieSauvee Sauvegarde(const std::vector<int>& cases, qint64 score, int erreurs, int mots, int bonus)
 {
-    InstantanePartie p;
+    PartieSauvee p;
     for (int c : cases)
         p.Boules[static_cast<size_t>(c)] = 1;
-    p.OptionVal = "1";
-    p.Aleatoire = "0";
-    p.IntervalTemps = "30";
-    p.MotExistant = "0";
+    p.OptionVal = 1;
+    p.Aleatoire = 0;
+    p.IntervalTemps = 30;
+    p.MotExistant = 0;
     p.Poidscore = "1,60";
     p.Score = score;
     p.NbErreurs = erreurs;
@@ -68,16 +68,16 @@ public:
     int langage = 0;
     // A folder the game cannot change: the file reads but stays.
     bool dossierVerrouille = false;
-    bool EcritPartieSauvee(const InstantanePartie& partie) override
+    bool EcritPartieSauvee(const PartieSauvee& partie) override
     {
         EnvironnementScripte::EcritPartieSauvee(partie);
         return EnregistrePartie(nullptr, chemin, partie, 0);
     }
-    std::optional<InstantanePartie> ReprendPartieSauvee() override
+    std::optional<PartieSauvee> ReprendPartieSauvee() override
     {
         if (dossierVerrouille)
             return std::nullopt;
-        return RestaureInstantane(chemin);
+        return ReprendPartie(chemin);
     }
     bool PartieSauveeBloquee() override { return ::PartieSauveeBloquee(chemin); }
     bool AjoutePas(const PasSequence& pas) override
@@ -102,16 +102,16 @@ protected:
     void SetUp() override
     {
         env.chemin = dossier.filePath("zirvo2K.SA6");
-        r.OptionVal = "1";
-        r.Aleatoire = "0";
-        r.Futur3 = "0";
-        r.IntervalTemps = "30";
-        r.MotExistant = "0";
-        r.Nombre = "6";
-        r.Langage = "0";
-        r.Typeclavier = "0";
-        r.MotValidAuto = "0";
-        r.CurAnim = "0";
+        r.OptionVal = 1;
+        r.Aleatoire = 0;
+        r.Futur3 = 0;
+        r.IntervalTemps = 30;
+        r.MotExistant = 0;
+        r.Nombre = 6;
+        r.Langage = 0;
+        r.Typeclavier = 0;
+        r.MotValidAuto = 0;
+        r.CurAnim = 0;
         jeu = std::make_unique<Jeu>(r, dico, hasard, env);
         jeu->DefinitLocale(QLocale(QLocale::French, QLocale::France));
         jeu->Initialise();
@@ -133,7 +133,7 @@ protected:
 TEST_F(PartieEnregistree, AGameSavedAfterABonusComesBackWithItsFreshGridOnce)
 {
     // A saved game whose grid waits for cell 0 to complete row 0.
-    ASSERT_TRUE(EnregistreInstantane(env.chemin, Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0)));
+    ASSERT_TRUE(SauvePartie(env.chemin, Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0)));
     hasard.AjouteIndice(0, dico.NombreMots());
     jeu->CommandeNouveauOuArret();
     EXPECT_EQ(env.NbAnnonces, 1);
@@ -177,7 +177,7 @@ TEST_F(PartieEnregistree, AGameSavedAfterABonusComesBackWithItsFreshGridOnce)
 
 TEST_F(PartieEnregistree, ADamagedSaveIsLeftInPlaceAndTheGameStartsFromZero)
 {
-    ASSERT_TRUE(EnregistreInstantane(env.chemin, Sauvegarde({1, 2, 3}, 700, 1, 3, 0)));
+    ASSERT_TRUE(SauvePartie(env.chemin, Sauvegarde({1, 2, 3}, 700, 1, 3, 0)));
     // Only the first 50 lines are left.
     const QByteArray abime = Octets(env.chemin).split('\n').mid(0, 50).join('\n') + '\n';
     {
@@ -185,7 +185,7 @@ TEST_F(PartieEnregistree, ADamagedSaveIsLeftInPlaceAndTheGameStartsFromZero)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(abime);
     }
-    EXPECT_FALSE(RestaureInstantane(env.chemin).has_value());
+    EXPECT_FALSE(ReprendPartie(env.chemin).has_value());
     hasard.AjouteIndice(0, dico.NombreMots());
     jeu->CommandeNouveauOuArret();
     EXPECT_EQ(env.NbAnnonces, 0);
@@ -202,7 +202,7 @@ TEST_F(PartieEnregistree, ASaveThatCannotBeRemovedStaysAndIsToldOncePerRunInTheG
         QStringLiteral("The last saved game cannot be resumed: its file cannot be removed from the game's "
                        "folder.\nFile : "),
     };
-    ASSERT_TRUE(EnregistreInstantane(env.chemin, Sauvegarde({1, 2, 3}, 700, 1, 3, 0)));
+    ASSERT_TRUE(SauvePartie(env.chemin, Sauvegarde({1, 2, 3}, 700, 1, 3, 0)));
     const QByteArray avant = Octets(env.chemin);
     env.dossierVerrouille = true;
     for (int langage : {0, 1}) {
@@ -229,8 +229,8 @@ TEST_F(PartieEnregistree, ASaveThatCannotBeRemovedStaysAndIsToldOncePerRunInTheG
 
 TEST_F(PartieEnregistree, AFailedWriteSaysSoAndKeepsTheEarlierSaveWhole)
 {
-    const InstantanePartie ancienne = Sauvegarde({1, 2, 3}, 700, 1, 3, 0);
-    ASSERT_TRUE(EnregistreInstantane(env.chemin, ancienne));
+    const PartieSauvee ancienne = Sauvegarde({1, 2, 3}, 700, 1, 3, 0);
+    ASSERT_TRUE(SauvePartie(env.chemin, ancienne));
     const QByteArray avant = Octets(env.chemin);
     SimuleEchecEcriture(40);
     EXPECT_FALSE(EnregistrePartie(nullptr, env.chemin, Sauvegarde({5, 6}, 9000, 0, 8, 2), 1));
@@ -239,7 +239,7 @@ TEST_F(PartieEnregistree, AFailedWriteSaysSoAndKeepsTheEarlierSaveWhole)
     ASSERT_EQ(boites.messages.size(), 1);
     EXPECT_EQ(boites.messages[0].texte, "Write failure !\nPlease re-initialize the game.");
 
-    const std::optional<InstantanePartie> lue = RestaureInstantane(env.chemin);
+    const std::optional<PartieSauvee> lue = ReprendPartie(env.chemin);
     ASSERT_TRUE(lue);
     EXPECT_EQ(lue->Boules, ancienne.Boules);
     EXPECT_EQ(lue->Score, 700);

@@ -41,7 +41,7 @@ protected:
 QByteArray Configuration(std::initializer_list<std::pair<int, QByteArray>> remplaces = {})
 {
     Reglages r = ReglagesParDefaut(QStringLiteral("/jeu"));
-    r.Langage = QStringLiteral("0");
+    r.Langage = 0;
     r.Poidscore = QStringLiteral("1.60"); // no comma, so that a split on commas gives the fields
     QList<QByteArray> champs = FormateConfiguration(r, GuillemetsConfiguration::Commun).chopped(2).split(',');
     for (const auto& [numero, champ] : remplaces)
@@ -90,15 +90,16 @@ TEST_F(FichiersAbimes, Configuration)
         {"Latin-1 letters in a path", Configuration({{32, "\"C:\\Jeux\\\xe9t\xe9.gif\""}}), Gardee},
         {"an empty line before the record", "\r\n" + bon, Remplacee},
         {"truncated in the middle", bon.left(bon.size() / 2), Remplacee},
-        {"negative thinking time", Configuration({{3, "\"-30\""}}), Remplacee},
-        {"negative colour", Configuration({{5, "-1"}}), Remplacee},
+        // Numbers out of range are brought into it (ConfigurationTest has the values).
+        {"negative thinking time", Configuration({{3, "\"-30\""}}), Gardee},
+        {"negative colour", Configuration({{5, "-1"}}), Gardee},
+        {"validation setting beyond 32 bits", Configuration({{29, "\"4294967296\""}}), Gardee},
+        {"desktop mask setting beyond 32 bits", Configuration({{31, "\"-2147483649\""}}), Gardee},
         {"huge thinking time", Configuration({{3, "99999999999999999999999"}}), Remplacee},
-        {"validation setting beyond 32 bits", Configuration({{29, "\"4294967296\""}}), Remplacee},
-        {"desktop mask setting beyond 32 bits", Configuration({{31, "\"-2147483649\""}}), Remplacee},
         {"NUL byte in a number", Configuration({{7, QByteArray("\"6") + '\0' + "\""}}), Remplacee},
         {"opening quote missing", Configuration({{8, "0\""}}), Remplacee},
         {"quote inside a path", Configuration({{32, "\"a\"b.gif\""}}), Remplacee},
-        {"UTF-8 byte order mark", "\xEF\xBB\xBF" + bon, Remplacee},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF" + bon, Gardee},  // how paths outside Latin-1 are kept
         {"UTF-16 text", Utf16(bon), Remplacee},
     };
     for (const Cas& c : cas) {
@@ -106,11 +107,11 @@ TEST_F(FichiersAbimes, Configuration)
         const ResultatConfiguration r = LitConfiguration(dossier.path(), {}, k_francais);
         if (c.issue == Gardee) {
             EXPECT_EQ(r.origine, OrigineConfiguration::Fichier) << c.nom;
-            EXPECT_EQ(r.reglages.Langage, QStringLiteral("0")) << c.nom;
+            EXPECT_EQ(r.reglages.Langage, 0) << c.nom;
         } else {
             // Silently replaced by the default record: the language is asked again.
             EXPECT_EQ(r.origine, OrigineConfiguration::DefautEcrit) << c.nom;
-            EXPECT_EQ(r.reglages.Langage, QStringLiteral("5")) << c.nom;
+            EXPECT_EQ(r.reglages.Langage, 5) << c.nom;
         }
     }
 }
@@ -124,11 +125,11 @@ TEST_F(FichiersAbimes, NumbersOfTheConfigurationReachTheGameInTheirPlainForm)
          Configuration({{1, "\"2\""}, {7, "\" +08 \""}, {10, "\"01\""}, {34, "\"02\""}, {29, "-0"}}));
     const ResultatConfiguration r = LitConfiguration(dossier.path(), {}, k_francais);
     ASSERT_EQ(r.origine, OrigineConfiguration::Fichier);
-    EXPECT_EQ(r.reglages.OptionVal, QStringLiteral("2"));
-    EXPECT_EQ(r.reglages.Nombre, QStringLiteral("8"));
-    EXPECT_EQ(r.reglages.Typeclavier, QStringLiteral("1"));
-    EXPECT_EQ(r.reglages.Futur3, QStringLiteral("2"));
-    EXPECT_EQ(r.reglages.MotValidAuto, QStringLiteral("0"));
+    EXPECT_EQ(r.reglages.OptionVal, 2);
+    EXPECT_EQ(r.reglages.Nombre, 8);
+    EXPECT_EQ(r.reglages.Typeclavier, 1);
+    EXPECT_EQ(r.reglages.Futur3, 2);
+    EXPECT_EQ(r.reglages.MotValidAuto, 0);
 }
 
 TEST_F(FichiersAbimes, HighScores)

@@ -1,6 +1,9 @@
 // The saved game: file format, resume once, damaged files stay.
 #include "storage/PartieSauvee.h"
 
+#include "game/PoidsScore.h"
+#include "storage/Configuration.h"
+
 #include "storage/EcritureAtomique.h"
 #include "storage/Reglages.h"
 
@@ -17,10 +20,10 @@ PartieSauvee Exemple()
     PartieSauvee p;
     for (int i : {0, 6, 12, 18, 3})
         p.Boules[static_cast<size_t>(i)] = 1;
-    p.OptionVal = "2";
-    p.Aleatoire = "1";
-    p.IntervalTemps = "48";
-    p.MotExistant = "1";
+    p.OptionVal = 2;
+    p.Aleatoire = 1;
+    p.IntervalTemps = 48;
+    p.MotExistant = 1;
     p.Poidscore = "1,40";
     p.Score = 1234;
     p.NbErreurs = 2;
@@ -110,8 +113,7 @@ TEST_F(PartieSauveeFichier, DamagedFilesAreNotResumedAndStay)
         Remplace(4, "1,0"),
         Remplace(50, "\"2\",\"1\",\"48\",\"1\",\"1,40\",\"1234\",2,7"), // eight fields
         Remplace(50, "\"2\",\"1\",\"48\",\"1\",\"1,40\",\"12a\",2,7,1"),
-        Remplace(50, "\"2\",\"1\",\"0\",\"1\",\"1,40\",\"1234\",2,7,1"),  // no thinking time
-        Remplace(50, "\"1\",\"2\",\"30\",\"1\",\"1,40\",\"1234\",2,7,1"), // more random than shown
+        Remplace(50, "\"2\",\"un\",\"48\",\"1\",\"1,40\",\"1234\",2,7,1"),  // a setting not a number
         Remplace(50, "\"2\",\"1\",\"30\",\"1\",\"1,40\",\"1234\",3,7,1"), // game already over
         Remplace(50, "\"2\",\"1\",\"30\",\"1\",\"1,40\",\"99999999999\",2,7,1"),
         Remplace(50, "\"2\",\"1\",\"30\",\"1\",\"1,40,\"1234\",2,7,1"),
@@ -173,21 +175,52 @@ TEST_F(PartieSauveeFichier, FailedSaveKeepsTheEarlierOne)
     EXPECT_EQ(lue->Score, 1234);
 }
 
-TEST(PartieSauvee, RestoredSettingsKeepObligatoryLettersWithinShownOnes)
+// The settings of a resumed game over the current ones: the saved ones come
+// back brought into their ranges, and the obligatory letters (not saved) give
+// way to the letters the saved game shows.
+TEST(PartieSauvee, ResumedSettingsOverTheCurrentOnes)
 {
-    Reglages r;
-    r.OptionVal = "2";
-    r.Futur3 = "2";
-    PartieSauvee p = Exemple();
-    p.OptionVal = "1";
-    p.Aleatoire = "0";
-    AppliquePartieSauvee(r, p);
-    EXPECT_EQ(r.OptionVal, QStringLiteral("1"));
-    EXPECT_EQ(r.IntervalTemps, QStringLiteral("48"));
-    EXPECT_EQ(r.MotExistant, QStringLiteral("1"));
-    EXPECT_EQ(r.Futur3, QStringLiteral("1"));
-
-    r.Futur3 = "0";
-    AppliquePartieSauvee(r, Exemple());
-    EXPECT_EQ(r.Futur3, QStringLiteral("0"));
+    struct Lettres { int visibles, aleatoires, obligatoires; };
+    const struct Cas
+    {
+        Lettres courants;      // current OptionVal, Aleatoire, Futur3
+        Lettres sauves;        // saved OptionVal, Aleatoire (obligatoires unused)
+        int tempsSauve;
+        Lettres attendus;
+        int tempsAttendu;
+        int poids;             // hundredths, with the word check of the saved game (on)
+    } cas[] = {
+        {{2, 0, 2}, {1, 0, 0}, 48, {1, 0, 1}, 48, 225},   // 2 obligatory, saved with 1 shown
+        {{2, 0, 2}, {2, 0, 0}, 48, {2, 0, 2}, 48, 175},   // enough shown: kept
+        {{2, 0, 1}, {2, 2, 0}, 48, {2, 2, 0}, 48, 175},
+        {{2, 1, 1}, {1, 1, 0}, 30, {1, 1, 0}, 30, 360},
+        {{1, 0, 1}, {0, 0, 0}, 30, {0, 0, 0}, 30, 400},
+        {{0, 0, 0}, {2, 1, 0}, 30, {2, 1, 0}, 30, 240},
+        // Hand-edited files: out of range, brought back into it.
+        {{2, 0, 2}, {7, 1, 0}, 99, {2, 1, 1}, 60, 140},
+        {{1, 0, 0}, {1, 5, 0}, 0, {1, 1, 0}, 5, 2160},
+        {{1, 0, 1}, {-3, -1, 0}, 30, {0, 0, 0}, 30, 400},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.courants.visibles << c.courants.aleatoires << c.courants.obligatoires
+                                        << " x " << c.sauves.visibles << c.sauves.aleatoires);
+        Reglages r = ReglagesParDefaut(QStringLiteral("/jeu"));
+        r.OptionVal = c.courants.visibles;
+        r.Aleatoire = c.courants.aleatoires;
+        r.Futur3 = c.courants.obligatoires;
+        r.Langage = 1;
+        PartieSauvee p = Exemple();
+        p.OptionVal = c.sauves.visibles;
+        p.Aleatoire = c.sauves.aleatoires;
+        p.IntervalTemps = c.tempsSauve;
+        AppliquePartieSauvee(r, p);
+        EXPECT_EQ(r.OptionVal, c.attendus.visibles);
+        EXPECT_EQ(r.Aleatoire, c.attendus.aleatoires);
+        EXPECT_EQ(r.Futur3, c.attendus.obligatoires);
+        EXPECT_EQ(r.IntervalTemps, c.tempsAttendu);
+        EXPECT_EQ(r.MotExistant, 1);
+        EXPECT_EQ(r.Langage, 1);  // the other settings are not the saved game's
+        EXPECT_EQ(CalculePoidsCentiemes(r), c.poids);
+        EXPECT_FALSE(NormaliseReglages(r));
+    }
 }

@@ -36,9 +36,9 @@ public:
     bool ReponseSauvegardeParDefaut = false;
 
     // The saved-game file: read whole and consumed by ReprendPartieSauvee.
-    std::optional<InstantanePartie> PartieSauvee;
+    std::optional<PartieSauvee> Fichier;
     bool EcritureReussie = true;
-    std::vector<InstantanePartie> PartiesEcrites;
+    std::vector<PartieSauvee> PartiesEcrites;
     // A whole saved game that cannot be deleted (a read-only folder): never
     // given by ReprendPartieSauvee, but there.
     bool PartieBloquee = false;
@@ -98,20 +98,20 @@ public:
         return Prend(ReponsesSauvegarde, ReponseSauvegardeParDefaut);
     }
 
-    bool EcritPartieSauvee(const InstantanePartie& partie) override
+    bool EcritPartieSauvee(const PartieSauvee& partie) override
     {
         Note(QStringLiteral("ecrit"));
         if (!EcritureReussie)
             return false;
         PartiesEcrites.push_back(partie);
-        PartieSauvee = partie;
+        Fichier = partie;
         return true;
     }
-    std::optional<InstantanePartie> ReprendPartieSauvee() override
+    std::optional<PartieSauvee> ReprendPartieSauvee() override
     {
         Note(QStringLiteral("lit"));
-        std::optional<InstantanePartie> lue = PartieSauvee;
-        PartieSauvee.reset();
+        std::optional<PartieSauvee> lue = Fichier;
+        Fichier.reset();
         return lue;
     }
 

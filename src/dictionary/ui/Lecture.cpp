@@ -35,12 +35,12 @@ void CentreHorizontalement(QWidget* w, int haut)
 }
 }
 
-Lecture::Lecture(const QString& chemin, int longueur, const QString& langage, Dictionnaire& dictionnaire,
+Lecture::Lecture(const QString& chemin, int longueur, int langage, Dictionnaire& dictionnaire,
                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_chemin(chemin)
     , m_longueur(longueur)
-    , m_langage(langage)
+    , m_langage(langage == 0 ? 0 : 1)
     , m_dictionnaire(dictionnaire)
 {
     setObjectName(QStringLiteral("Lecture"));
@@ -55,7 +55,7 @@ Lecture::Lecture(const QString& chemin, int longueur, const QString& langage, Di
     QPalette bleu = m_label1->palette();
     bleu.setColor(QPalette::WindowText, CouleurWindows(0x00FF0000));
     m_label1->setPalette(bleu);
-    m_label1->setText(LibelleVersion(langage.trimmed() == QLatin1String("0") ? 0 : 1) + QStringLiteral(" B"));
+    m_label1->setText(LibelleVersion(m_langage) + QStringLiteral(" B"));
     CentreHorizontalement(m_label1, 2760);
 
     m_panneau = Etiquette(this, QStringLiteral("Panneau"), font());

@@ -24,8 +24,8 @@ public:
     static constexpr int Hauteur = 4155;
 
     // Loads the file `chemin` of words of `longueur` letters into
-    // `dictionnaire`; `langage` ("0" French, "1" English) chooses the texts.
-    Lecture(const QString& chemin, int longueur, const QString& langage, Dictionnaire& dictionnaire,
+    // `dictionnaire`; `langage` (0 French, 1 English) chooses the texts.
+    Lecture(const QString& chemin, int longueur, int langage, Dictionnaire& dictionnaire,
             QWidget* parent = nullptr);
 
     // The main window's title picture and the logo tile of the background.
@@ -52,7 +52,7 @@ private:
 
     QString m_chemin;
     int m_longueur;
-    QString m_langage;
+    int m_langage = 0;
     Dictionnaire& m_dictionnaire;
     ResultatLecture m_resultat = ResultatLecture::Ok;
     bool m_charge = false;

@@ -15,9 +15,9 @@
 #include <QPushButton>
 
 namespace {
-int Langue(const QString& langage)
+int Langue(int langage)
 {
-    return langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    return langage == 0 ? 0 : 1;
 }
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, quint32 couleur, const QFont& police)
@@ -59,7 +59,7 @@ QString CreditAuteurs(int langue)
     return langue == 0 ? QStringLiteral("L'équipe Zirvo 2001") : QStringLiteral("The Zirvo 2001 team");
 }
 
-Apropos::Apropos(const QString& langage, QWidget* parent)
+Apropos::Apropos(int langage, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Apropos"));
@@ -198,7 +198,7 @@ void Apropos::paintEvent(QPaintEvent*)
     DessineBandeGravee(peintre, width(), {4680, 4740, 4800});
 }
 
-void MontreApropos(QWidget* parent, const QString& langage, const std::function<int(QDialog&)>& montre)
+void MontreApropos(QWidget* parent, int langage, const std::function<int(QDialog&)>& montre)
 {
     Apropos fenetre(langage, parent);
     if (montre)

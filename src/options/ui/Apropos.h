@@ -24,7 +24,7 @@ class Apropos : public QDialog
 
 public:
     // `langage` as the settings hold it.
-    explicit Apropos(const QString& langage, QWidget* parent = nullptr);
+    explicit Apropos(int langage, QWidget* parent = nullptr);
 
     // Which link is underlined: 0 none, 1 the e-mail, 2 the web site.
     int LienSouligne() const;
@@ -48,4 +48,4 @@ private:
 
 // Shows the about window over `parent` through `montre` (the game window's
 // modal show; empty: QDialog::exec).
-void MontreApropos(QWidget* parent, const QString& langage, const std::function<int(QDialog&)>& montre = {});
+void MontreApropos(QWidget* parent, int langage, const std::function<int(QDialog&)>& montre = {});

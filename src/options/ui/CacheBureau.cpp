@@ -60,12 +60,12 @@ void CacheBureau::RameneJeu()
 
 void CacheBureau::Repeint()
 {
-    const bool texture = m_reglages && m_reglages->TypColBur.trimmed() == QLatin1String("1");
+    const bool texture = m_reglages && m_reglages->TypColBur == 1;
     if (texture && m_theme) {
         m_image = ImagePavee(m_theme->Image(TextureConfiguration::FondBureau), size().expandedTo(QSize(1, 1)),
                              ThemeJeu::CouleurVide(TextureConfiguration::FondBureau), devicePixelRatioF());
     } else {
-        const quint32 valeur = m_reglages ? static_cast<quint32>(m_reglages->Fondclavier.trimmed().toLongLong()) : 0;
+        const quint32 valeur = m_reglages ? static_cast<quint32>(m_reglages->Fondclavier) : 0;
         m_image = QPixmap((QSizeF(size().expandedTo(QSize(1, 1))) * devicePixelRatioF()).toSize());
         m_image.setDevicePixelRatio(devicePixelRatioF());
         m_image.fill(CouleurWindows(valeur));

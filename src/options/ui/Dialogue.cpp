@@ -33,7 +33,7 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const Q
     setObjectName(QStringLiteral("Dialogue"));
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
-    const int langue = m_reglages.Langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    const int langue = m_reglages.langue();
     setWindowTitle(TexteLangue(608, langue));
     RedimensionneTwips(this, 5715, 3720);
     setFixedSize(size());

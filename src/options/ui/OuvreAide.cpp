@@ -4,10 +4,10 @@
 #include "platform/VisionneuseAide.h"
 #include "resources/Textes.h"
 
-void OuvreAide(QWidget* appelant, const QString& repertoire, const QString& langage, int sujet)
+void OuvreAide(QWidget* appelant, const QString& repertoire, int langage, int sujet)
 {
     if (AfficheAide(appelant, CheminFichierAide(repertoire, langage), AncreSujetAide(sujet)))
         return;
-    const int langue = langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    const int langue = langage == 0 ? 0 : 1;
     MessageErreur(appelant, TexteLangue(110, langue), TexteLangue(118, langue));
 }

@@ -11,5 +11,5 @@
 class QWidget;
 
 // `sujet`: k_sommaireAide for the contents, or a topic number.
-// `langage` as the settings hold it ("0" French, any other value English).
-void OuvreAide(QWidget* appelant, const QString& repertoire, const QString& langage, int sujet = k_sommaireAide);
+// `langage` as the settings hold it (0 French, any other value English).
+void OuvreAide(QWidget* appelant, const QString& repertoire, int langage, int sujet = k_sommaireAide);

@@ -64,21 +64,14 @@ void EcarteOptions(QRadioButton* premiere, QRadioButton* seconde)
     premiere->setGeometry(x1, premiere->y(), x2 - x1, premiere->height());
     seconde->setGeometry(x2, seconde->y(), std::max(largeur2, std::min(seconde->width(), droite - x2)), seconde->height());
 }
-QString Drapeau(bool on)
+int Drapeau(bool on)
 {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
+    return on ? 1 : 0;
 }
 
-bool NonNul(const QString& texte)
+quint32 Couleur(int valeur)
 {
-    return Reglages::Entier(texte) != 0;
-}
-
-quint32 Couleur(const QString& texte)
-{
-    bool ok = false;
-    const qlonglong valeur = texte.trimmed().toLongLong(&ok);
-    return ok ? static_cast<quint32>(valeur) & 0xFFFFFFu : 0u;
+    return static_cast<quint32>(valeur) & 0xFFFFFFu;
 }
 
 TextureConfiguration TextureDeRangee(int rangee)
@@ -106,7 +99,7 @@ QString& CheminRangee(Reglages& reglages, int rangee)
     }
 }
 
-QString& TypeRangee(Reglages& reglages, int rangee)
+int& TypeRangee(Reglages& reglages, int rangee)
 {
     switch (rangee) {
     case 0:
@@ -138,7 +131,7 @@ Regles::Regles(const LiensReglages& liens, QWidget* parent)
 
 int Regles::Langue() const
 {
-    return m_reglages.Langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    return m_reglages.langue();
 }
 
 Regles::Valeur Regles::CreeValeur(QWidget* cadre, const char* nomPanneau, const char* nomBarre, int xPanneau,
@@ -301,14 +294,14 @@ void Regles::Construit()
         m_nombre.panneau->DefinitTexte(QString::number(valeur));
         if (m_miseAJour)
             return;
-        m_reglages.Nombre = QString::number(valeur);
+        m_reglages.Nombre = valeur;
         AffichePoids();
     });
     connect(m_temps.barre, &QScrollBar::valueChanged, this, [this](int valeur) {
         m_temps.panneau->DefinitTexte(QString::number(valeur));
         if (m_miseAJour)
             return;
-        m_reglages.IntervalTemps = QString::number(valeur);
+        m_reglages.IntervalTemps = valeur;
         AffichePoids();
     });
     connect(m_visibles.barre, &QScrollBar::valueChanged, this, [this](int v) {
@@ -440,8 +433,8 @@ void Regles::ConstruitCouleurs(QWidget* cadre)
 void Regles::Ouvre()
 {
     m_miseAJour = true;
-    m_bouton2->setChecked(NonNul(m_reglages.MotExistant));
-    m_temps.barre->setValue(Reglages::Entier(m_reglages.IntervalTemps));
+    m_bouton2->setChecked(m_reglages.MotExistant != 0);
+    m_temps.barre->setValue(m_reglages.IntervalTemps);
     m_temps.panneau->DefinitTexte(QString::number(m_temps.barre->value()));
 
     m_couleurJeu = Couleur(m_reglages.MaxiJoueur);
@@ -451,20 +444,19 @@ void Regles::Ouvre()
     for (int rangee = 0; rangee < 3; ++rangee)
         AfficheTexture(rangee, ThemeJeu::LitImage(CheminTexture(m_liens.repertoire, CheminRangee(m_reglages, rangee))));
 
-    m_nombre.barre->setValue(Reglages::Entier(m_reglages.Nombre));
+    m_nombre.barre->setValue(m_reglages.Nombre);
     m_nombre.panneau->DefinitTexte(QString::number(m_nombre.barre->value()));
-    m_compteurs.Ouvre(Reglages::Entier(m_reglages.OptionVal), Reglages::Entier(m_reglages.Aleatoire),
-                      Reglages::Entier(m_reglages.Futur3));
+    m_compteurs.Ouvre(m_reglages.OptionVal, m_reglages.Aleatoire, m_reglages.Futur3);
     AfficheCompteurs();
 
-    m_boutonBur->setChecked(NonNul(m_reglages.MaskBur));
-    m_boutonAnim->setChecked(NonNul(m_reglages.CurAnim));
-    m_bouton3->setChecked(NonNul(m_reglages.Visiclavier));
-    m_langue[NonNul(m_reglages.Langage) ? 1 : 0]->setChecked(true);
-    m_clavier[NonNul(m_reglages.Typeclavier) ? 1 : 0]->setChecked(true);
-    m_motauto[NonNul(m_reglages.MotValidAuto) ? 1 : 0]->setChecked(true);
+    m_boutonBur->setChecked(m_reglages.MaskBur != 0);
+    m_boutonAnim->setChecked(m_reglages.CurAnim != 0);
+    m_bouton3->setChecked(m_reglages.Visiclavier != 0);
+    m_langue[m_reglages.Langage != 0 ? 1 : 0]->setChecked(true);
+    m_clavier[m_reglages.Typeclavier != 0 ? 1 : 0]->setChecked(true);
+    m_motauto[m_reglages.MotValidAuto != 0 ? 1 : 0]->setChecked(true);
     for (int rangee = 0; rangee < 3; ++rangee)
-        m_options[rangee][NonNul(TypeRangee(m_reglages, rangee)) ? 1 : 0]->setChecked(true);
+        m_options[rangee][TypeRangee(m_reglages, rangee) != 0 ? 1 : 0]->setChecked(true);
     m_onglet = 0;
     AfficheOnglets();
     m_miseAJour = false;
@@ -472,8 +464,8 @@ void Regles::Ouvre()
     // Each control writes its setting back as it shows it: a value outside
     // its bar comes back inside it.
     m_reglages.MotExistant = Drapeau(m_bouton2->isChecked());
-    m_reglages.IntervalTemps = QString::number(m_temps.barre->value());
-    m_reglages.Nombre = QString::number(m_nombre.barre->value());
+    m_reglages.IntervalTemps = m_temps.barre->value();
+    m_reglages.Nombre = m_nombre.barre->value();
     m_reglages.MaskBur = Drapeau(m_boutonBur->isChecked());
     m_reglages.CurAnim = Drapeau(m_boutonAnim->isChecked());
     m_reglages.Visiclavier = Drapeau(m_bouton3->isChecked());
@@ -533,9 +525,9 @@ void Regles::AfficheCompteurs()
     m_visibles.panneau->DefinitTexte(QString::number(m_compteurs.Visibles()));
     m_aleatoires.panneau->DefinitTexte(QString::number(m_compteurs.Aleatoires()));
     m_obligatoires.panneau->DefinitTexte(QString::number(m_compteurs.Obligatoires()));
-    m_reglages.OptionVal = QString::number(m_compteurs.Visibles());
-    m_reglages.Aleatoire = QString::number(m_compteurs.Aleatoires());
-    m_reglages.Futur3 = QString::number(m_compteurs.Obligatoires());
+    m_reglages.OptionVal = m_compteurs.Visibles();
+    m_reglages.Aleatoire = m_compteurs.Aleatoires();
+    m_reglages.Futur3 = m_compteurs.Obligatoires();
     m_miseAJour = avant;
 }
 
@@ -659,13 +651,13 @@ void Regles::Valide()
     const int langue = Langue();
 
     // 1. The colours of the swatches become the settings.
-    m_reglages.MaxiJoueur = QString::number(m_couleurJeu);
-    m_reglages.Fondclavier = QString::number(m_couleurBureau);
+    m_reglages.MaxiJoueur = static_cast<int>(m_couleurJeu);
+    m_reglages.Fondclavier = static_cast<int>(m_couleurBureau);
     if (m_liens.definitCouleurFondJeu)
         m_liens.definitCouleurFondJeu(CouleurWindows(m_couleurJeu));
     // 2 to 4. The game window's indicator, weight and keyboard.
     if (m_liens.afficheControleMot)
-        m_liens.afficheControleMot(NonNul(m_reglages.MotExistant));
+        m_liens.afficheControleMot(m_reglages.MotExistant != 0);
     if (m_liens.afficheVisuPoids)
         m_liens.afficheVisuPoids(TexteVisuPoids(m_reglages.Poidscore));
     if (m_liens.disposeClavier)

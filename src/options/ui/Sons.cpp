@@ -117,7 +117,7 @@ Sons::Sons(const LiensSons& liens, QWidget* parent)
 
 int Sons::Langue() const
 {
-    return m_reglages.Langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    return m_reglages.langue();
 }
 
 void Sons::Construit()

@@ -14,13 +14,13 @@
 #include <QPushButton>
 
 namespace {
-int Langue(const QString& langage)
+int Langue(int langage)
 {
-    return langage.trimmed() == QLatin1String("0") ? 0 : 1;
+    return langage == 0 ? 0 : 1;
 }
 }
 
-Texture::Texture(CibleTexture cible, const QString& repertoire, const QString& langage, QWidget* parent,
+Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWidget* parent,
                  const QWidget* centreSur)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -135,7 +135,7 @@ void Texture::paintEvent(QPaintEvent* evenement)
     DessineBandeGravee(peintre, width(), {3360, 3420, 3480});
 }
 
-std::optional<QString> ChoisitTexture(CibleTexture cible, const QString& repertoire, const QString& langage,
+std::optional<QString> ChoisitTexture(CibleTexture cible, const QString& repertoire, int langage,
                                       QWidget* parent, const QWidget* centreSur)
 {
     Texture fenetre(cible, repertoire, langage, parent, centreSur);

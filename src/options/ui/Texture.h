@@ -24,7 +24,7 @@ public:
     // `repertoire`: the folder shown first (the data directory); `langage`
     // as the settings hold it. The chooser is centred on `centreSur` (the game
     // window, as the wave-file chooser), else on the parent's window.
-    Texture(CibleTexture cible, const QString& repertoire, const QString& langage, QWidget* parent = nullptr,
+    Texture(CibleTexture cible, const QString& repertoire, int langage, QWidget* parent = nullptr,
             const QWidget* centreSur = nullptr);
 
     // The path picked, empty while nothing was picked.
@@ -59,5 +59,5 @@ private:
 
 // Opens the chooser modally over `parent`; the chosen path, or nothing when
 // it was closed without a pick.
-std::optional<QString> ChoisitTexture(CibleTexture cible, const QString& repertoire, const QString& langage,
+std::optional<QString> ChoisitTexture(CibleTexture cible, const QString& repertoire, int langage,
                                       QWidget* parent, const QWidget* centreSur = nullptr);

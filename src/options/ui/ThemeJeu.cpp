@@ -13,11 +13,6 @@ int Index(TextureConfiguration texture)
 {
     return static_cast<int>(texture);
 }
-
-bool EstUn(const QString& texte)
-{
-    return texte.trimmed() == QLatin1String("1");
-}
 }
 
 QPixmap ThemeJeu::Image(TextureConfiguration texture) const
@@ -73,8 +68,8 @@ ChargeTexture ThemeJeu::Chargeur()
 FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme, QSize taille, qreal ratio)
 {
     FondFenetreJeu fond;
-    fond.couleur = CouleurWindows(static_cast<quint32>(reglages.MaxiJoueur.trimmed().toLongLong()));
-    if (!EstUn(reglages.TypColJeu))
+    fond.couleur = CouleurWindows(static_cast<quint32>(reglages.MaxiJoueur));
+    if (reglages.TypColJeu != 1)
         return fond;
     const QPixmap tuile = theme.Image(TextureConfiguration::FondJeu);
     const QColor vide = ThemeJeu::CouleurVide(TextureConfiguration::FondJeu);
@@ -120,7 +115,7 @@ FondFenetreJeu AppliqueTheme(const Reglages& reglages, const ThemeJeu& theme, QS
                              const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier)
 {
     const FondFenetreJeu fond = CalculeFondJeu(reglages, theme, tailleFenetre, ratio);
-    if (!EstUn(reglages.TypColTxt))
+    if (reglages.TypColTxt != 1)
         OteTextureTitres(panneaux, disposeClavier);
     else
         PoseTextureTitres(theme, panneaux, disposeClavier);

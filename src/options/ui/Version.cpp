@@ -94,7 +94,7 @@ void Version::ChoisitLangue(int i)
     }
     if (i != 0 && i != 1)
         return;
-    m_reglages.Langage = i == 0 ? QStringLiteral("0") : QStringLiteral("1");
+    m_reglages.Langage = i == 0 ? 0 : 1;
     // A file that cannot be written keeps its old record: the language
     // holds for this run, the question comes back at the next start, and the
     // player is told so in the language just chosen.

@@ -2,13 +2,13 @@
 
 #include "platform/BoitesMessages.h"
 #include "resources/Textes.h"
-#include "storage/InstantaneSauvegarde.h"
+#include "storage/PartieSauvee.h"
 
 #include <QDir>
 
-bool EnregistrePartie(QWidget* parent, const QString& chemin, const InstantanePartie& partie, int langage)
+bool EnregistrePartie(QWidget* parent, const QString& chemin, const PartieSauvee& partie, int langage)
 {
-    if (EnregistreInstantane(chemin, partie))
+    if (SauvePartie(chemin, partie))
         return true;
     MessageErreur(parent, TexteLangue(124, langage), TexteLangue(118, langage));
     return false;
