@@ -55,6 +55,15 @@ bool EcritFichierAtomique(const QString& chemin, const QByteArray& contenu, QStr
         fichier.commit();
         return false;
     }
+    // What is still buffered must reach the disk before the new file replaces
+    // the old one: commit() alone ignores a failure of that last write (a
+    // full disk) and would put an empty or cut file in place of a sound one.
+    if (!fichier.flush() || fichier.error() != QFileDevice::NoError) {
+        if (erreur) *erreur = fichier.errorString();
+        fichier.cancelWriting();
+        fichier.commit();
+        return false;
+    }
     if (!fichier.commit()) {
         if (erreur) *erreur = fichier.errorString();
         return false;
