@@ -35,9 +35,11 @@ run: build
 	"$(CURDIR)/$(BUILD)/zirvo2001" --data-dir "$(DIR)"
 
 test: build
+	@scripts/install-deps.sh test
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: deps
+	@scripts/install-deps.sh test
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIRVO_SANITIZE=ON
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

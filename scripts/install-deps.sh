@@ -14,7 +14,9 @@ packages=(
 )
 # Extra groups of packages, asked for by name: "fuzz" (clang and libFuzzer),
 # "dictionaries" (word lists), "screen" (Xvfb and tools to look at the game),
-# "icons" (renders the game's icon, scripts/make-icons.sh).
+# "icons" (renders the game's icon, scripts/make-icons.sh), "test" (what the
+# screen-reader test needs: a private D-Bus session, the accessibility
+# registry and its Python bindings; make test asks for it).
 for group in "$@"; do
   case "$group" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
@@ -24,6 +26,7 @@ for group in "$@"; do
       dict-freedict-fra-nld dict-freedict-fra-por dict-freedict-fra-swe) ;;
     screen) packages+=(xvfb xdotool imagemagick x11-utils) ;;
     icons) packages+=(librsvg2-bin) ;;
+    test) packages+=(dbus-daemon at-spi2-core python3 python3-pyatspi xvfb xdotool) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

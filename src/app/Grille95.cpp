@@ -1,5 +1,6 @@
 #include "app/Grille95.h"
 
+#include "app/AccessibiliteGrille95.h"
 #include "app/SortieSonsJeu.h"
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/NomsFichiers.h"
@@ -227,6 +228,7 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     m_jeu.DefinitLocale(m_dependances.locale);
 
     ConstruitFenetre();
+    m_accessibilite = new AccessibiliteGrille95(*this);
 
     m_timer1.setInterval(1000);
     m_timer2.setInterval(500);
@@ -998,9 +1000,11 @@ void Grille95::Synchronise()
     m_suivant->setVisible(montreSuivant);
     if (montreSuivant && !m_suivantVisible)
         m_suivant->setFocus();
-    else if (!montreSuivant && focusWidget() != m_gameTitr)
+    else if (!montreSuivant && focusWidget() != m_gameTitr && !AccessibiliteGrille95::GardeFocus(focusWidget()))
         m_gameTitr->setFocus();
     m_suivantVisible = montreSuivant;
+    if (m_accessibilite)
+        m_accessibilite->Suit(e, p);
 
     // The timers follow the game once its sequence is over; a sequence asked
     // by the step that just ran starts now (never while a question of that

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+class AccessibiliteGrille95;
 class CacheBureau;
 class Forme;
 class Panneau3D;
@@ -289,4 +290,6 @@ private:
     std::array<Panneau3D*, 4> m_reg{};
     std::array<Panneau3D*, 31> m_key{};
     QWidget* m_gameTitr = nullptr;
+    // Names, roles and announcements for a screen reader; Tab and the focus frame.
+    AccessibiliteGrille95* m_accessibilite = nullptr;
 };

@@ -11,6 +11,7 @@ struct CaseGrille
 {
     QString lettre;   // Label1: "", ".", or a capital letter
     int marque = 0;   // 0 none (absent or not marked), 1 green oval, 2 red square
+    bool marquee = false; // the letter of a proposal, evaluated: marque 0 then means absent
 };
 
 struct CaseSaisie

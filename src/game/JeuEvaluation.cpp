@@ -49,6 +49,7 @@ void Jeu::VerifieProposition()
         CaseGrille& c = m_ecran.Grille[ligne + k];
         c.lettre = QString(p.LettresProposition[k]);
         c.marque = p.Marques[k];
+        c.marquee = true;
         switch (p.Marques[k]) {
         case 2:
             points += 3;

@@ -1,0 +1,71 @@
+#pragma once
+// The main window for a screen reader and for the keyboard alone.
+//
+// It names every region and control of the window in the current language
+// (the words come from TextesAccessibles), gives the bevelled panels that act
+// as buttons, cells and toggles their accessible role, state and action, and
+// announces what happens without the focus moving (a marked row, a found or
+// lost word, a drawn ball, a bonus line, the last seconds) through the name
+// changes of a status object, "Annonces".
+//
+// For the keyboard: Tab goes from the input row to the command buttons and
+// the two quick toggles; Space or Enter press the one that has the focus;
+// Alt and a letter of its caption press a command button; a frame shows
+// where the focus is.
+//
+// It finds the widgets by their object names and only reads the game; the
+// window calls Suit() each time it has painted the game.
+#include "game/TextesAccessibles.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class Grille95;
+class Panneau3D;
+class QLabel;
+struct Ecran;
+struct Partie;
+
+class AccessibiliteGrille95 : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AccessibiliteGrille95(Grille95& fenetre);
+
+    // The window has painted this state of the game.
+    void Suit(const Ecran& ecran, const Partie& partie);
+    // A control that keeps the keyboard focus when the game repaints (the
+    // window otherwise gives it back to the input row).
+    static bool GardeFocus(const QWidget* widget);
+    // Builds the accessible interfaces of the game's panels (once per program).
+    static void InstalleFabrique();
+
+    // The last announcement, as told to the screen reader.
+    QString DerniereAnnonce() const;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Construit();
+    void NommeFixes(const TextesAccessibles& t);
+    void Annonce(const QStringList& annonces);
+    void Active(QWidget* controle);
+    void PlaceCadreFocus();
+    void Nomme(QWidget* w, const QString& nom, const QString& description = QString());
+
+    Grille95& m_fenetre;
+    bool m_construit = false;
+    int m_langue = -1;
+    QString m_legendes;   // captions the fixed names were made from
+    VueAccessible m_vue;
+    bool m_vueConnue = false;
+    QLabel* m_annonces = nullptr;
+    QWidget* m_grilleBoules = nullptr;
+    QWidget* m_cadreFocus = nullptr;
+    std::array<Panneau3D*, 7> m_bouton{};
+    std::array<QWidget*, 2> m_bascule{};   // TitreFond(7) word check, TitreFond(9) sounds
+};
