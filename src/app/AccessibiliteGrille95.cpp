@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -398,11 +399,22 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
         if (Panneau3D* touche = f.Key(k))
             Nomme(touche, t.Touche(k, e.LegendeTouche[k]), t.NomClavier());
 
-    const VueAccessible vue{e, p.Etat, n, p.EssaiCourant, p.Mot1};
-    if (m_vueConnue && langue == m_langue)
-        Annonce(t.Annonces(m_vue, vue));
-    m_vue = vue;
-    m_vueConnue = true;
+    // The window may paint several states in one turn of the event loop (the
+    // game as it is, then the first step of the sequence that shows it in
+    // turn): only the last one of the turn is what the player sees and hears.
+    m_vueEnAttente = VueAccessible{e, p.Etat, n, p.EssaiCourant, p.Mot1};
+    if (!m_comparaisonPrevue) {
+        m_comparaisonPrevue = true;
+        QTimer::singleShot(0, this, [this] {
+            m_comparaisonPrevue = false;
+            const int langue = m_fenetre.reglages().langage() == 0 ? 0 : 1;
+            if (m_vueConnue && langue == m_langueAnnonces)
+                Annonce(TextesAccessibles(langue == 1).Annonces(m_vue, m_vueEnAttente));
+            m_vue = m_vueEnAttente;
+            m_vueConnue = true;
+            m_langueAnnonces = langue;
+        });
+    }
     m_langue = langue;
     PlaceCadreFocus();
 }

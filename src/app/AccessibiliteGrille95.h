@@ -61,8 +61,11 @@ private:
     bool m_construit = false;
     int m_langue = -1;
     QString m_legendes;   // captions the fixed names were made from
-    VueAccessible m_vue;
+    VueAccessible m_vue;            // the state the last announcements were made from
+    VueAccessible m_vueEnAttente;   // the last state painted in this turn of the event loop
     bool m_vueConnue = false;
+    bool m_comparaisonPrevue = false;
+    int m_langueAnnonces = -1;
     QLabel* m_annonces = nullptr;
     QWidget* m_grilleBoules = nullptr;
     QWidget* m_cadreFocus = nullptr;

@@ -138,10 +138,12 @@ def marques(cache, proposition):
 
 
 def main():
-    pyatspi.Registry.registerEventListener(ecoute, "object:property-change:accessible-name")
     app = attend(application, "the game on the accessibility bus")
     if not app:
         return 1
+    # Listened to once the game is on the bus: it then hears of the listener
+    # from the registry and sends its name changes.
+    pyatspi.Registry.registerEventListener(ecoute, "object:property-change:accessible-name")
     fenetre = attend(lambda: next((app[i] for i in range(app.childCount)
                                    if app[i].name.startswith("Zirvo 2001 - ")), None), "the main window")
     if not fenetre:
@@ -263,6 +265,8 @@ def main():
     attend(lambda: cherche(fenetre, pyatspi.ROLE_LABEL, "Mots trouvés : 1" if FR else "Words found: 1"),
            "the words panel reading one word found", limite=10)
 
+    if len(set(entendu)) != len(entendu):
+        echec("an announcement was heard twice")
     print("HEARD IN ALL:")
     for a in entendu:
         print("  " + a)
