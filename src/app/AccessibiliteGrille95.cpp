@@ -330,7 +330,7 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
     if (!m_construit)
         Construit();
     Grille95& f = m_fenetre;
-    const int langue = f.reglages().langage() == 0 ? 0 : 1;
+    const int langue = f.reglages().langue();
     const TextesAccessibles t(langue == 1);
     const int n = std::clamp(f.FinLigne()[0] + 1, 5, 8);
 
@@ -348,7 +348,7 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
         b->setProperty(k_inactif, inactif);
         Nomme(b, b->Texte(), inactif ? t.BoutonIndisponible() : QString());
     }
-    const bool motExistant = Reglages::Entier(f.reglages().MotExistant) != 0;
+    const bool motExistant = f.reglages().MotExistant != 0;
     const bool sons = f.reglages().SonsActifs != 0;
     if (m_bascule[0]) {
         m_bascule[0]->setProperty(k_coche, motExistant);
@@ -407,7 +407,7 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
         m_comparaisonPrevue = true;
         QTimer::singleShot(0, this, [this] {
             m_comparaisonPrevue = false;
-            const int langue = m_fenetre.reglages().langage() == 0 ? 0 : 1;
+            const int langue = m_fenetre.reglages().langue();
             if (m_vueConnue && langue == m_langueAnnonces)
                 Annonce(TextesAccessibles(langue == 1).Annonces(m_vue, m_vueEnAttente));
             m_vue = m_vueEnAttente;
