@@ -186,6 +186,10 @@ void Grille95::InsereScore()
 bool Grille95::DemandeSauvegarde()
 {
     ++m_questionsOuvertes;
+    // "Arrêt jeu" shows inset while its question is open, as the other
+    // buttons do while their window is.
+    Synchronise();
+    m_bouton[0]->repaint();
     const bool oui = DemandeSauvegardePartie(this, m_reglages.langue(), m_imageTitre,
                                              [this](QDialog& f) { return MontreModal(f); });
     --m_questionsOuvertes;

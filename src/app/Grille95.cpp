@@ -19,6 +19,7 @@
 #include "platform/TraductionsQt.h"
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
+#include "storage/ui/DialogueJeu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,10 +79,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        m_grille->ToucheEnfonceeFenetre(e);
         // A key held down from the last letter of a word must not go on to
         // press the button that has just appeared.
-        if (!e->isAutoRepeat() && isVisible())
+        if (m_grille->ToucheEnfonceeFenetre(e) && isVisible())
             QPushButton::keyPressEvent(e);
         e->accept();
     }
@@ -1067,7 +1067,15 @@ void Grille95::FenetrePas(const PasSequence& pas)
 {
     switch (pas.type) {
     case PasSequence::Type::Felicitation: FeliciteBonus(); break;
-    case PasSequence::Type::EntreeScore: InsereScore(); break;
+    case PasSequence::Type::EntreeScore:
+        // The lost word, the game-over button and the command bar with no
+        // game are on screen before the name is asked.
+        ++m_questionsOuvertes;
+        Synchronise();
+        repaint();
+        --m_questionsOuvertes;
+        InsereScore();
+        break;
     case PasSequence::Type::AnnonceReprise: AnnonceReprise(); break;
     case PasSequence::Type::PartieBloquee: SignalePartieBloquee(); break;
     default: break;
@@ -1219,12 +1227,14 @@ void Grille95::keyReleaseEvent(QKeyEvent* evenement)
     evenement->accept();
 }
 
-void Grille95::ToucheEnfonceeFenetre(QKeyEvent* evenement)
+bool Grille95::ToucheEnfonceeFenetre(QKeyEvent* evenement)
 {
     if (m_termine)
-        return;
-    // A key held down repeats its press without a release in between: the
-    // game counts the repeats and types the letter once.
+        return false;
+    // A key held down: the server's repeats, flagged by Qt or not, type
+    // nothing; the game counts the presses since the last real release.
+    if (!ToucheReelle(m_toucheMaintenue, evenement))
+        return false;
     m_jeu.ToucheEnfoncee(CodeToucheEnfoncee(evenement));
     const int caractere = CodeCaractere(evenement);
     if (caractere > 0)
@@ -1232,12 +1242,13 @@ void Grille95::ToucheEnfonceeFenetre(QKeyEvent* evenement)
     Synchronise();
     if (!m_jeu.SequenceEnCours())
         SynchroniseMinuteries(caractere > 0);
+    return true;
 }
 
 void Grille95::ToucheRelacheeFenetre(QKeyEvent* evenement)
 {
-    // The releases of a repeating key are not real ones.
-    if (m_termine || evenement->isAutoRepeat())
+    // The releases that Qt flags as repeats are not real ones.
+    if (m_termine || !ToucheReelle(m_toucheMaintenue, evenement))
         return;
     m_jeu.ToucheRelachee();
     Synchronise();

@@ -17,6 +17,7 @@
 #include "game/EnvironnementJeu.h"
 #include "game/Hasard.h"
 #include "game/Jeu.h"
+#include "game/ToucheMaintenue.h"
 #include "options/EtatMasque.h"
 #include "options/ui/ThemeJeu.h"
 #include "storage/Reglages.h"
@@ -69,11 +70,14 @@ public:
     // Client area of the window, in twips. The width is the window width of
     // the game's layout (8150) less its two 30-twip side borders; the height
     // is the layout height less the 384 twips of the frame it counts in, with
-    // or without the visual keyboard.
+    // the visual keyboard.
     static constexpr int LargeurFenetre = 8150;
     static constexpr int LargeurClient = LargeurFenetre - 2 * 30;
     static constexpr int HauteurAvecClavier = 7150 - 384;
-    static constexpr int HauteurSansClavier = 5740 - 384;
+    // Without the keyboard the client area ends under the grid (its input row
+    // reaches 5364) with the margin of the left column (120), so that no
+    // panel's bottom border is cut.
+    static constexpr int HauteurSansClavier = 840 + 4524 + 120;
     // The closing sound is cut after this long: closing always ends promptly.
     static constexpr int k_plafondSonFermetureMs = 3000;
 
@@ -200,7 +204,8 @@ private:
     void FinProgramme(int code);
 
     // Keys previewed by the window, whichever control has the focus.
-    void ToucheEnfonceeFenetre(QKeyEvent* evenement);
+    // False when the press types nothing: a key held down (ToucheMaintenue).
+    bool ToucheEnfonceeFenetre(QKeyEvent* evenement);
     void ToucheRelacheeFenetre(QKeyEvent* evenement);
     void SurvolBouton(int i);
     void EteintBouton();
@@ -230,6 +235,7 @@ private:
     int m_boutonEnfonce = -1;       // command button inset while its window is open
     Sequenceur m_sequenceur;
     int m_celluleRemplie = -2;      // ball cell whose circles are drawn (-1 black ball, -2 none)
+    ToucheMaintenue m_toucheMaintenue;  // a key held down types once, whatever Qt's repeat flag says
     int m_questionsOuvertes = 0;    // a question of a rule step is open: its effects wait for the step's end
     bool m_fermetureDemandee = false;
     bool m_sonFermetureFini = false;

@@ -22,6 +22,7 @@
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
+#include "storage/ui/Saisie.h"
 #include "storage/ui/Sauve.h"
 
 #include <QCheckBox>
@@ -377,6 +378,12 @@ TEST_F(Grille95Test, LaHauteurEtLeClavierSuiventLesReglages)
         int visibles = 0;
         for (int k = 1; k <= 30; ++k)
             visibles += w->Key(k)->isVisible() ? 1 : 0;
+        // No panel runs into the window's bottom edge: each one's bottom
+        // border is on screen.
+        for (QWidget* enfant : w->findChildren<Panneau3D*>(Qt::FindDirectChildrenOnly)) {
+            if (enfant->isVisible())
+                EXPECT_LE(enfant->geometry().bottom(), w->height() - 1) << enfant->objectName().toStdString();
+        }
         if (c.toucheCachee == 0) {
             EXPECT_EQ(visibles, 0);
         } else {
@@ -986,4 +993,146 @@ TEST_F(Grille95Test, UneReprisePlieLesLettresObligatoiresALaPartieSauvee)
     EXPECT_EQ(suivante->reglages().Langage, 0);
 }
 
+}
+
+// --- End of a game and the stop question ------------------------------------------------------------
+
+namespace {
+
+// One proposal that is not the hidden word, on one of the ways a game takes
+// it: Enter, the green key, a right click on the keyboard, or the thinking
+// time running out (nothing typed, the countdown ticks).
+enum class Voie { Clavier, ToucheVerte, ClicDroit, TempsEcoule };
+
+void JoueEssaiPerdu(Grille95& w, Voie voie)
+{
+    const int essai = w.jeu().partie().EssaiCourant;
+    const int erreurs = w.jeu().partie().NbErreurs;
+    const QString cache = w.jeu().partie().Mot1.left(6);
+    const QString proposition = cache == QLatin1String("ZYZYZY") ? QStringLiteral("YZYZYZ") : QStringLiteral("ZYZYZY");
+    switch (voie) {
+    case Voie::Clavier:
+        TapeMot(w, proposition);
+        Tape(w, Qt::Key_Return, QStringLiteral("\r"));
+        Relache(w, Qt::Key_Return, QStringLiteral("\r"));
+        break;
+    case Voie::ToucheVerte:
+        TapeMot(w, proposition);
+        QTest::mousePress(w.Key(29), Qt::LeftButton);
+        QTest::mouseRelease(w.Key(29), Qt::LeftButton);
+        break;
+    case Voie::ClicDroit:
+        TapeMot(w, proposition);
+        QTest::mousePress(w.Key(5), Qt::RightButton);
+        QTest::mouseRelease(w.Key(5), Qt::RightButton);
+        break;
+    case Voie::TempsEcoule:
+        for (int i = 0; i < 100 && w.jeu().partie().EssaiCourant == essai && w.jeu().partie().NbErreurs == erreurs;
+             ++i) {
+            w.jeu().TickTimer1();
+            w.Synchronise();
+        }
+        break;
+    }
+}
+
+} // namespace
+
+TEST_F(Grille95Test, LaPartieFinieEstMontreeAvantLaSaisieDuNom)
+{
+    // Whatever way the last proposal of the third lost word came, the name
+    // entry opens over the finished game: the lost word, three failures,
+    // "<< Partie finie >>", the command bar with no game, no key pressed.
+    struct Vu
+    {
+        bool ouverte = false;
+        QString alerteur, erreurs, suivant, bouton0;
+        bool suivantVisible = false, reglagesActif = false, touchesLevees = true;
+    };
+    const std::pair<const char*, Voie> voies[] = {
+        {"keyboard", Voie::Clavier},
+        {"green key", Voie::ToucheVerte},
+        {"right click", Voie::ClicDroit},
+        {"time-out", Voie::TempsEcoule},
+    };
+    for (const auto& [nom, voie] : voies) {
+        SCOPED_TRACE(nom);
+        CopieDonnees();
+        EcritReglages([](Reglages& r) {
+            r.OptionVal = 0;
+            r.MotValidAuto = 1;
+            r.IntervalTemps = 5;
+            r.MotExistant = 0;
+        });
+        Vu vu;
+        Grille95* fenetre = nullptr;
+        auto w = Fenetre([&](QDialog& d) {
+            if (qobject_cast<Lecture*>(&d))
+                return d.exec();  // the loading window closes itself
+            if (qobject_cast<Saisie*>(&d) && !vu.ouverte) {
+                vu.ouverte = true;
+                vu.alerteur = Controle(*fenetre, QStringLiteral("Alerteur"))->Texte();
+                vu.erreurs = Controle(*fenetre, QStringLiteral("VisuErreurs(1)"))->Texte();
+                vu.suivant = fenetre->Suivant()->text();
+                vu.suivantVisible = fenetre->Suivant()->isVisible();
+                vu.bouton0 = fenetre->Bouton(0)->Texte();
+                vu.reglagesActif = fenetre->Bouton(1)->CouleurTexte() == QColor(Qt::black);
+                for (int k = 1; k <= 30; ++k)
+                    vu.touchesLevees = vu.touchesLevees && fenetre->Key(k)->Biseau() != Panneau3D::TypeBiseau::Enfonce;
+                return int(QDialog::Rejected);
+            }
+            return int(QDialog::Accepted);
+        });
+        fenetre = w.get();
+        ASSERT_TRUE(w->Demarre());
+        w->show();
+        w->CommandeBouton(0);
+        ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+        w->jeu().partie().NbErreurs = 2;  // the next lost word ends the game
+        w->jeu().partie().Score = 500;    // with a score for the table
+        const QString cache = w->jeu().partie().Mot1.trimmed();
+        for (int essai = 0; essai < 6 && !vu.ouverte; ++essai)
+            JoueEssaiPerdu(*w, voie);
+
+        ASSERT_TRUE(vu.ouverte);
+        EXPECT_EQ(vu.alerteur, QStringLiteral("Le mot était\n") + cache);
+        EXPECT_EQ(vu.erreurs, QStringLiteral("3"));
+        EXPECT_TRUE(vu.suivantVisible);
+        EXPECT_EQ(vu.suivant, QStringLiteral("<< Partie finie >>"));
+        EXPECT_EQ(vu.bouton0, QStringLiteral("Nouveau jeu"));
+        EXPECT_TRUE(vu.reglagesActif);
+        EXPECT_TRUE(vu.touchesLevees);
+    }
+}
+
+TEST_F(Grille95Test, ArretJeuResteEnfonceQuandLaQuestionEstOuverte)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 1;
+        r.MotExistant = 0;
+    });
+    bool question = false;
+    Panneau3D::TypeBiseau pendant = Panneau3D::TypeBiseau::Aucun;
+    Grille95* fenetre = nullptr;
+    auto w = Fenetre([&](QDialog& d) {
+        if (qobject_cast<Lecture*>(&d))
+            return d.exec();  // the loading window closes itself
+        if (qobject_cast<Sauve*>(&d) && !question) {
+            question = true;
+            pendant = fenetre->Bouton(0)->Biseau();
+        }
+        return int(QDialog::Rejected);
+    });
+    fenetre = w.get();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    for (int essai = 0; essai < 6; ++essai)
+        JoueEssaiPerdu(*w, Voie::Clavier);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
+    w->CommandeBouton(0);  // "Arrêt/Sauve" between words, a word played: the save question
+    ASSERT_TRUE(question);
+    EXPECT_EQ(pendant, Panneau3D::TypeBiseau::Enfonce);
+    EXPECT_NE(w->Bouton(0)->Biseau(), Panneau3D::TypeBiseau::Enfonce);
 }

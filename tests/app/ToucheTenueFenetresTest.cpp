@@ -3,6 +3,8 @@
 // press with the same time stamp, and Qt flags some of those pairs and not
 // others.
 #include "DictionnaireMemoire.h"
+#include "app/Grille95.h"
+#include "storage/Configuration.h"
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/ui/GestionMots.h"
 #include "platform/BoitesMessagesSimulees.h"
@@ -10,6 +12,8 @@
 #include "storage/ui/Saisie.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -96,7 +101,40 @@ TEST(ToucheTenueFenetres, AHeldKeyTypesOnceInEveryWindow)
          },
          "E", "EE"},
     };
-    for (const CasFenetre& c : cas) {
+    CasFenetre jeu{"main window",
+         [](QTemporaryDir& dossier) {
+             // The shipped dictionaries and high scores, a chosen language,
+             // no mask, no letter shown in advance, proposals wait for Enter.
+             const QDir donnees(QStringLiteral(ZIRVO_SOURCE_DIR "/data"));
+             for (const QString& nom : donnees.entryList({QStringLiteral("zirvo2K.da?"), QStringLiteral("zirvo2K.SC?")}))
+                 QFile::copy(donnees.filePath(nom), dossier.filePath(nom));
+             Reglages r = ReglagesParDefaut(dossier.path());
+             r.Langage = 0;
+             r.MaskBur = 0;
+             r.OptionVal = 0;
+             r.Futur3 = 0;
+             r.MotValidAuto = 1;
+             EcritConfiguration(dossier.path(), r, GuillemetsConfiguration::Commun);
+             DependancesGrille95 d;
+             d.repertoire = dossier.path();
+             d.sequencesImmediates = true;
+             d.finProgramme = [](int) {};
+             auto f = std::make_shared<Grille95>(d);
+             f->Demarre();
+             f->show();
+             f->CommandeBouton(0);
+             Fenetre fe{f, [f] {
+                            QString s;
+                            for (int i = 0; i < 6; ++i)
+                                s += f->findChild<Panneau3D*>(QStringLiteral("Saisie1(%1)").arg(i))->Texte();
+                            return s;
+                        }};
+             return fe;
+         },
+         "E", "EE"};
+    std::vector<CasFenetre> tous(std::begin(cas), std::end(cas));
+    tous.push_back(jeu);
+    for (const CasFenetre& c : tous) {
         QTemporaryDir dossier;
         Fenetre f = c.ouvre(dossier);
         TientE(f.fenetre.get(), 10000);
