@@ -4,17 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-QByteArray FormeDuJeu(const QString& entree, int longueur, bool minusculesSeules)
+QByteArray LettresSansAccents(const QString& mot, int maxi)
 {
-    const QString mot = entree.trimmed();
-    if (mot.isEmpty())
-        return QByteArray();
-    if (minusculesSeules) {
-        for (QChar c : mot)
-            if (c.isUpper())
-                return QByteArray();
-    }
-
     // Canonical decomposition splits an accented letter into its base letter
     // and combining accents; the accents are then dropped.
     const QString decompose = mot.normalized(QString::NormalizationForm_D);
@@ -33,9 +24,24 @@ QByteArray FormeDuJeu(const QString& entree, int longueur, bool minusculesSeules
             resultat += char(u);
         else
             return QByteArray();
-        if (resultat.size() > longueur)
+        if (resultat.size() > maxi)
             return QByteArray();
     }
+    return resultat;
+}
+
+QByteArray FormeDuJeu(const QString& entree, int longueur, bool minusculesSeules)
+{
+    const QString mot = entree.trimmed();
+    if (mot.isEmpty())
+        return QByteArray();
+    if (minusculesSeules) {
+        for (QChar c : mot)
+            if (c.isUpper())
+                return QByteArray();
+    }
+
+    const QByteArray resultat = LettresSansAccents(mot, longueur);
     return resultat.size() == longueur ? resultat : QByteArray();
 }
 

@@ -7,6 +7,10 @@
 #include <QString>
 #include <functional>
 
+// The letters of a word in upper case A-Z, accents dropped, œ and æ spelt out;
+// empty when another character is met or the result grows past maxi letters.
+QByteArray LettresSansAccents(const QString& mot, int maxi);
+
 // The game's form of one list entry: accented Latin letters folded to their
 // base letter (é -> E, ç -> C), the ligatures œ and æ written OE and AE,
 // upper case. Empty when the entry is not then exactly `longueur` letters A to

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -206,24 +207,7 @@ bool FormeExclue(const QByteArray& forme, const QByteArray& racine, const std::s
 
 QByteArray FormeComparee(const QString& mot)
 {
-    const QString decompose = mot.trimmed().normalized(QString::NormalizationForm_D);
-    QByteArray resultat;
-    for (QChar c : decompose) {
-        const ushort u = c.unicode();
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        if (u == 0x0153 || u == 0x0152)
-            resultat += "OE";
-        else if (u == 0x00E6 || u == 0x00C6)
-            resultat += "AE";
-        else if (u >= 'a' && u <= 'z')
-            resultat += char(u - 'a' + 'A');
-        else if (u >= 'A' && u <= 'Z')
-            resultat += char(u);
-        else
-            return QByteArray();
-    }
-    return resultat;
+    return LettresSansAccents(mot.trimmed(), std::numeric_limits<int>::max());
 }
 
 QString CleLigneListe(const QString& ligne)
