@@ -4,7 +4,6 @@
 #include "storage/LectureBornee.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -83,16 +82,20 @@ int PourcentProgression(int i, int n)
 ResultatLecture LitDictionnaire(const QString& chemin, int longueur, Dictionnaire& dictionnaire,
                                 const RappelProgression& progression)
 {
-    const QFileInfo info(chemin);
-    if (chemin.isEmpty() || !info.exists() || info.isDir())
+    QFile fichier;
+    switch (OuvreFichierOrdinaire(chemin, fichier)) {
+    case OuvertureFichier::Ouvert:
+        break;
+    case OuvertureFichier::Absent:
+    case OuvertureFichier::Dossier:
         return ResultatLecture::FichierIntrouvable;
+    case OuvertureFichier::PasOrdinaire:
+    case OuvertureFichier::Illisible:
+        return ResultatLecture::FichierIncorrect;
+    }
 
     Dictionnaire lu(longueur);
     const int largeur = lu.Longueur();
-
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return ResultatLecture::FichierIncorrect;
     // The largest valid file is a header and 32767 words; anything longer is
     // refused without being read whole.
     const qint64 tailleMaximale = qint64(Dictionnaire::NombreMotsMaximum + 1) * largeur;

@@ -15,8 +15,8 @@ using RappelProgression = std::function<void(int pourcent)>;
 enum class ResultatLecture
 {
     Ok,
-    FichierIntrouvable, // no file at that path
-    FichierIncorrect,   // damaged: see LitDictionnaire
+    FichierIntrouvable, // nothing at that path (also a broken link or a loop of links), or a directory
+    FichierIncorrect,   // damaged, or not a plain file: see LitDictionnaire
 };
 
 // Reads the word count at the start of a header record: digits, spaces
@@ -36,7 +36,9 @@ int PourcentProgression(int i, int n);
 //   - no header record (empty file), or a size that is not a whole number of
 //     records (a trailing partial record is a damaged word);
 //   - a header count above 32767 (what no file the game writes can hold);
-//   - a file that exists but cannot be opened or read.
+//   - a file that exists but cannot be opened or read;
+//   - a named pipe, a device or a socket: refused without being opened,
+//     since opening or reading one may never end.
 ResultatLecture LitDictionnaire(const QString& chemin, int longueur, Dictionnaire& dictionnaire,
                                 const RappelProgression& progression = {});
 

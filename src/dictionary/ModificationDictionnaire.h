@@ -10,7 +10,7 @@ enum class ResultatInsertion
 {
     Ajoute,            // inserted at Index (the search's Haut)
     DejaPresent,       // found at Index, nothing changed
-    DictionnairePlein, // the count already is the largest the file header can
+    DictionnairePlein, // the words already are as many as the file header can
                        // state (9999 for 5 letters, 32767 otherwise): refused,
                        // since the file written afterwards could not be read back
     MotInvalide,       // not exactly L letters A to Z: refused, nothing changed
@@ -35,7 +35,9 @@ struct Suppression
 };
 
 // Looks `mot` up; when absent, inserts it at Haut (the later words move up one
-// place) and the count grows by one.
+// place) and the count grows by one; when a short file (a header stating more
+// words than follow) left empty entries at the end, the word takes the place
+// of one and the count stays. Only the words count towards a full list.
 Insertion InsereMot(Dictionnaire& dictionnaire, const QByteArray& mot);
 // Looks `mot` up; when found, removes the entry at Milieu (the later words move
 // down one place) and the count drops by one. Deleting the last word leaves

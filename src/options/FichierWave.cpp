@@ -177,14 +177,20 @@ std::optional<SonWave> LitFichierWave(const QString& chemin, QString* erreur)
 {
     if (chemin.isEmpty())
         return Refus(erreur, "no file name");
-    QFile fichier(chemin);
-    const QFileInfo info(chemin);
-    if (!info.isFile())
+    QFile fichier;
+    switch (OuvreFichierOrdinaire(chemin, fichier)) {
+    case OuvertureFichier::Ouvert:
+        break;
+    case OuvertureFichier::Absent:
+    case OuvertureFichier::Dossier:
         return Refus(erreur, "no such file");
-    if (info.size() > k_tailleMaxiFichierWave)
-        return Refus(erreur, "file too big");
-    if (!fichier.open(QIODevice::ReadOnly))
+    case OuvertureFichier::PasOrdinaire:
+        return Refus(erreur, "not a plain file");
+    case OuvertureFichier::Illisible:
         return Refus(erreur, "file cannot be opened");
+    }
+    if (fichier.size() > k_tailleMaxiFichierWave)
+        return Refus(erreur, "file too big");
     // Read at most the limit, in case the file grew since it was measured.
     QByteArray contenu;
     if (!LitAuPlus(fichier, k_tailleMaxiFichierWave + 1, &contenu))

@@ -3,7 +3,6 @@
 #include "storage/LectureBornee.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -11,12 +10,17 @@
 LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage)
 {
     lignes->clear();
-    const QFileInfo info(chemin);
-    if (!info.exists() || !info.isFile())
-        return LectureTexte::Absente;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    QFile fichier;
+    switch (OuvreFichierOrdinaire(chemin, fichier)) {
+    case OuvertureFichier::Ouvert:
+        break;
+    case OuvertureFichier::Illisible:
         return LectureTexte::Illisible;
+    case OuvertureFichier::Absent:
+    case OuvertureFichier::Dossier:
+    case OuvertureFichier::PasOrdinaire:
+        return LectureTexte::Absente;
+    }
     // Read one byte more than allowed so a file that grows past the limit is
     // caught without trusting the size reported before opening.
     QByteArray contenu;

@@ -1,6 +1,14 @@
 #include "storage/EcritureAtomique.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 #include <utility>
 
@@ -22,6 +30,19 @@ bool EcritContenu(QSaveFile& fichier, const QByteArray& contenu)
     const qint64 reste = contenu.size() - ecrits;
     return fichier.write(contenu.constData() + ecrits, reste) == reste;
 }
+
+QString NatureFichier(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a directory");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a plain file");
+}
 } // namespace
 
 void SimuleEchecEcriture(qint64 octetsAvantEchec)
@@ -37,6 +58,21 @@ void SimuleArretEcriture(qint64 octetsAvantArret, std::function<void()> arret)
 
 bool EcritFichierAtomique(const QString& chemin, const QByteArray& contenu, QString* erreur)
 {
+    // Only a plain file, or nothing, is replaced: the new file is renamed over
+    // the old one, which would turn a pipe or a device (or the target of a
+    // link to one) into a plain file.
+    struct stat etat {};
+    if (::stat(QFile::encodeName(chemin).constData(), &etat) == 0) {
+        if (!S_ISREG(etat.st_mode)) {
+            if (erreur)
+                *erreur = QStringLiteral("%1 is not a regular file (%2); it is left as it is")
+                              .arg(chemin, NatureFichier(etat.st_mode));
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        if (erreur) *erreur = QStringLiteral("%1: %2").arg(chemin, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
         if (erreur) *erreur = fichier.errorString();
@@ -69,4 +105,21 @@ bool EcritFichierAtomique(const QString& chemin, const QByteArray& contenu, QStr
         return false;
     }
     return true;
+}
+
+QStringList SupprimeTemporairesPerimes(const QString& repertoire)
+{
+    // The game's files, then the six letters or digits the writer adds.
+    static const QRegularExpression nom(QStringLiteral(
+        "^zirvo2K\\.(INI|d[ak][5-8]|SC[5-8]|SA[5-8])\\.[A-Za-z0-9]{6}$"));
+    QStringList supprimes;
+    const QDir dossier(repertoire.isEmpty() ? QStringLiteral(".") : repertoire);
+    const QFileInfoList fichiers =
+        dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& f : fichiers) {
+        if (f.isFile() && !f.isSymLink() && nom.match(f.fileName()).hasMatch()
+            && QFile::remove(f.absoluteFilePath()))
+            supprimes << f.fileName();
+    }
+    return supprimes;
 }

@@ -4,12 +4,21 @@
 // disk or a read-only file never leaves a half-written file behind.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // Replaces the file at `chemin` with `contenu`. Returns false, and leaves the
 // previous file untouched, when any step fails; `erreur` then says why.
+// Only a plain file is ever replaced: a target that is something else once
+// links are followed (a directory, a named pipe, a device) is refused as it is.
 bool EcritFichierAtomique(const QString& chemin, const QByteArray& contenu, QString* erreur = nullptr);
+
+// The temporary files of this writer, named after the game's own files
+// ("zirvo2K.INI.a1B2c3"): a save cut short (the game killed) may leave one
+// behind. Removes those found in `repertoire` and returns their names. Only
+// plain files named after the game's files and this writer's pattern go.
+QStringList SupprimeTemporairesPerimes(const QString& repertoire);
 
 // Test hook: when set, the next writes fail after writing this many bytes
 // (negative: no failure). Used to prove that an interrupted write loses nothing.

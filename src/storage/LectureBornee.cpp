@@ -1,6 +1,13 @@
 #include "storage/LectureBornee.h"
 
+#include <QFile>
+#include <QString>
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool LitAuPlus(QIODevice& fichier, qint64 limite, QByteArray* contenu)
 {
@@ -29,4 +36,38 @@ bool LitAuPlus(QIODevice& fichier, qint64 limite, QByteArray* contenu)
     }
     contenu->resize(lus);
     return true;
+}
+
+OuvertureFichier OuvreFichierOrdinaire(const QString& chemin, QFile& fichier)
+{
+    if (chemin.isEmpty())
+        return OuvertureFichier::Absent;
+    const QByteArray nom = QFile::encodeName(chemin);
+    // Looked at before opening: opening a pipe waits for a writer, and
+    // opening a device may do anything.
+    struct stat avant {};
+    if (::stat(nom.constData(), &avant) != 0)
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG
+                   ? OuvertureFichier::Absent
+                   : OuvertureFichier::Illisible;
+    if (S_ISDIR(avant.st_mode))
+        return OuvertureFichier::Dossier;
+    if (!S_ISREG(avant.st_mode))
+        return OuvertureFichier::PasOrdinaire;
+    // Non-blocking, in case something else was put there since.
+    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ELOOP ? OuvertureFichier::Absent : OuvertureFichier::Illisible;
+    struct stat ouvert {};
+    if (::fstat(fd, &ouvert) != 0 || !S_ISREG(ouvert.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(ouvert.st_mode) ? OuvertureFichier::Dossier : OuvertureFichier::PasOrdinaire;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fichier.setFileName(chemin);
+    if (!fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return OuvertureFichier::Illisible;
+    }
+    return OuvertureFichier::Ouvert;
 }

@@ -9,3 +9,22 @@
 // Reads from `fichier` until its end or until `limite` bytes are in
 // `contenu`. False on a read error (`contenu` then holds what came before).
 bool LitAuPlus(QIODevice& fichier, qint64 limite, QByteArray* contenu);
+
+class QFile;
+class QString;
+
+// What became of opening a file of the game for reading.
+enum class OuvertureFichier
+{
+    Ouvert,       // a plain file, open for reading
+    Absent,       // nothing there: no such file, a broken link, a loop of links
+    Dossier,      // a directory
+    PasOrdinaire, // a named pipe, a device, a socket: never opened, since
+                  // opening or reading one may block the game for ever
+    Illisible,    // a plain file that cannot be opened (permissions...)
+};
+
+// Opens `chemin` into `fichier` for reading, only when it is a plain file once
+// links are followed. The check and the file opened are the same: a pipe put
+// in its place in between is still refused, without blocking.
+OuvertureFichier OuvreFichierOrdinaire(const QString& chemin, QFile& fichier);

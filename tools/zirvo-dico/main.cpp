@@ -13,6 +13,7 @@
 #include "dictionary/ModificationDictionnaire.h"
 #include "dictionary/RechercheMot.h"
 #include "game/Marques.h"
+#include "storage/LectureBornee.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -170,6 +171,10 @@ bool Charge(const QString& chemin, int longueur, Dictionnaire& d)
     case ResultatLecture::FichierIncorrect:
         break;
     }
+    if (QFileInfo::exists(chemin) && !QFileInfo(chemin).isFile()) {
+        Signale(QStringLiteral("%1: not a regular file, not read").arg(chemin));
+        return false;
+    }
     Signale(QStringLiteral("%1: incorrect dictionary file (run 'zirvo-dico check %1')").arg(chemin));
     return false;
 }
@@ -253,13 +258,19 @@ int Verifie(const Arguments& a)
     if (!longueur)
         return ErreurUsage(QStringLiteral("give the word length with -l, or end the file name with 5 to 8"));
 
-    QFile fichier(chemin);
-    if (!QFileInfo(chemin).isFile()) {
+    QFile fichier;
+    switch (OuvreFichierOrdinaire(chemin, fichier)) {
+    case OuvertureFichier::Ouvert:
+        break;
+    case OuvertureFichier::Absent:
+    case OuvertureFichier::Dossier:
         Signale(QStringLiteral("%1: no such file").arg(chemin));
         return Negatif;
-    }
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        Signale(QStringLiteral("%1: cannot read (%2)").arg(chemin, fichier.errorString()));
+    case OuvertureFichier::PasOrdinaire:
+        Signale(QStringLiteral("%1: not a regular file, not read").arg(chemin));
+        return Negatif;
+    case OuvertureFichier::Illisible:
+        Signale(QStringLiteral("%1: cannot read").arg(chemin));
         return Negatif;
     }
     // Far beyond the largest valid file (32768 records of 8 bytes).
@@ -386,7 +397,7 @@ int Modifie(const Arguments& a, bool ajout)
                 Affiche(QStringLiteral("%1: already present at %2").arg(m).arg(r.Index));
                 break;
             case ResultatInsertion::DictionnairePlein:
-                Affiche(QStringLiteral("%1: not added, the dictionary is full (%2 words)").arg(m).arg(d.NombreMots()));
+                Affiche(QStringLiteral("%1: not added, the dictionary is full (%2 words)").arg(m).arg(d.NombreMotsRemplis()));
                 break;
             case ResultatInsertion::MotInvalide:
                 Affiche(QStringLiteral("%1: not a word of %2 letters A to Z").arg(m).arg(longueur));
