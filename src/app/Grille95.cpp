@@ -550,6 +550,12 @@ bool Grille95::Demarre()
     m_etatMasque = EtatMasque();
 
     m_repertoire = m_dependances.repertoire.isEmpty() ? QDir::currentPath() : m_dependances.repertoire;
+    // One game per folder: a second copy says so and ends before writing anything.
+    m_verrou = std::make_unique<VerrouDossier>(m_repertoire);
+    if (const QString refus = m_verrou->PrendAuDemarrage(m_dependances.locale); !refus.isEmpty()) {
+        MessageAvertissement(this, TitreApplication(), refus);
+        return false;
+    }
 
     partie.FenetreVisible = 1;
     partie.ScoresDifferes = 0;

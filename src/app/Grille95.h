@@ -22,6 +22,7 @@
 #include "options/ui/ThemeJeu.h"
 #include "storage/Reglages.h"
 #include "storage/TableScores.h"
+#include "storage/VerrouDossier.h"
 
 #include <QLocale>
 #include <QPixmap>
@@ -258,6 +259,7 @@ private:
     QPixmap m_imageTitre;           // GameTitr's picture
     QPixmap m_fondLogo;             // FondLogo
     ThemeJeu m_theme;               // the game and desktop textures and the skin of the panels
+    std::unique_ptr<VerrouDossier> m_verrou; // the data folder, held while the game runs
     QPixmap m_fondFenetre;          // the window background the theme prepares, tiled; none: the colour
 
     QTimer m_timer1;

@@ -1,0 +1,55 @@
+#pragma once
+// One game at a time in a data folder. Each copy of the game rewrites the
+// settings, the dictionary and the scores from what it holds in memory, so
+// two copies in one folder would undo each other's changes. The game holds a
+// lock file in its folder for as long as it runs; a second copy finds it,
+// tells the player and ends before writing anything. The lock of a copy that
+// ended without removing it (killed, power cut) is recognised as stale from
+// the process it names, and taken over.
+#include <QLocale>
+#include <QLockFile>
+#include <QString>
+
+class VerrouDossier
+{
+public:
+    enum class Etat
+    {
+        Libre,      // not tried yet, or released
+        Pris,       // this copy holds the folder
+        DejaOuvert, // another running copy of the game holds it
+        SansVerrou, // no lock can be made there (read-only folder...): the
+                    // game runs without one, as it would have no file to
+                    // rewrite either
+    };
+
+    explicit VerrouDossier(const QString& repertoire);
+
+    // Takes the lock without waiting.
+    Etat Prend();
+    Etat EtatVerrou() const { return m_etat; }
+    // Whether the game may go on: anything but DejaOuvert.
+    bool PeutJouer() const { return m_etat != Etat::DejaOuvert; }
+
+    // The start of the game in the folder: takes the lock; when another copy
+    // holds it, returns what to tell the player (TexteJeuDejaOuvert in the
+    // language of the folder's settings, read without writing anything, else
+    // of `locale`); otherwise clears the temporary files a save cut short
+    // left in the folder and returns an empty text.
+    QString PrendAuDemarrage(const QLocale& locale = QLocale());
+
+    static QString NomFichier() { return QStringLiteral("zirvo2K.LCK"); }
+
+private:
+    QString m_repertoire;
+    QLockFile m_verrou;
+    Etat m_etat = Etat::Libre;
+};
+
+// What the second copy tells the player (0 French, any other value English),
+// with the folder on its own line.
+QString TexteJeuDejaOuvert(int langage, const QString& repertoire);
+
+// The language of the settings file of the folder (0 or 1), read without
+// writing; when it has none yet, French under a French `locale`, else English.
+int LangueDossier(const QString& repertoire, const QLocale& locale);
