@@ -11,27 +11,14 @@
 
 namespace {
 
-// Calls the picture loader for the three pictures of the record. With
-// `resultatCompte` false the answers are ignored (defaults kept whatever happens).
-bool ChargeTextures(const QString& repertoire, const Reglages& r, const ChargeTexture& charge,
-                    bool resultatCompte)
+// Hands the three pictures of the record to the window.
+void ChargeTextures(const QString& repertoire, const Reglages& r, const ChargeTexture& charge)
 {
     if (!charge)
-        return true;
-    bool ok = true;
-    const struct { TextureConfiguration role; const QString* texte; } textures[] = {
-        {TextureConfiguration::FondJeu, &r.Futur1},
-        {TextureConfiguration::FondBureau, &r.Futur2},
-        {TextureConfiguration::Peau, &r.Futur4},
-    };
-    for (const auto& t : textures) {
-        if (!charge(t.role, CheminTexture(repertoire, *t.texte))) {
-            ok = false;
-            if (resultatCompte)
-                return false;
-        }
-    }
-    return ok || !resultatCompte;
+        return;
+    charge(TextureConfiguration::FondJeu, CheminTexture(repertoire, r.Futur1));
+    charge(TextureConfiguration::FondBureau, CheminTexture(repertoire, r.Futur2));
+    charge(TextureConfiguration::Peau, CheminTexture(repertoire, r.Futur4));
 }
 
 } // namespace
@@ -136,12 +123,10 @@ ResultatConfiguration LitConfiguration(const QString& repertoire, const ChargeTe
         QStringList lignes;
         if (LitLignesFichier(chemin, &lignes, k_tailleMaxFichierTexte, CodageTexte::Fidele) != LectureTexte::Lue)
             return std::nullopt;
-        std::optional<Reglages> r = AnalyseConfiguration(lignes);
-        if (!r || !ChargeTextures(repertoire, *r, chargeTexture, true))
-            return std::nullopt;
-        return r;
+        return AnalyseConfiguration(lignes);
     };
     const auto termine = [&](Reglages r, OrigineConfiguration origine) {
+        ChargeTextures(repertoire, r, chargeTexture);
         CalculePoids(r, locale);
         return ResultatConfiguration{r, origine};
     };
@@ -157,7 +142,6 @@ ResultatConfiguration LitConfiguration(const QString& repertoire, const ChargeTe
         if (std::optional<Reglages> relu = essaie())
             return termine(*relu, OrigineConfiguration::DefautEcrit);
     }
-    ChargeTextures(repertoire, defaut, chargeTexture, false);
     return termine(defaut, OrigineConfiguration::DefautEnMemoire);
 }
 

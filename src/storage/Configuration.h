@@ -27,14 +27,13 @@ enum class TextureConfiguration
     Peau,       // field 35, skin of panels and buttons
 };
 
-// Called by the reader for each picture of a record that is otherwise sound,
-// with the full path of the picture (relative names taken in the data
-// directory; empty when the field is empty). The window loads the picture
-// when the file exists, drops the one it showed when it does not, and
-// returns false only when the file exists but cannot be loaded: the record
-// is then treated as damaged. The reader may call it for two records in a
-// row (the file read, then the default record).
-using ChargeTexture = std::function<bool(TextureConfiguration, const QString& chemin)>;
+// Called by the reader for each picture of the record it keeps, with the
+// full path of the picture (relative names taken in the data directory;
+// empty when the field is empty). The window loads the picture when the file
+// exists and can be decoded; otherwise it drops the one it showed, and that
+// surface is painted with its plain colour. A picture never makes the record
+// count as damaged: one bad picture must not cost every other setting.
+using ChargeTexture = std::function<void(TextureConfiguration, const QString& chemin)>;
 
 enum class OrigineConfiguration
 {
@@ -83,9 +82,10 @@ QByteArray FormateConfiguration(const Reglages& reglages, GuillemetsConfiguratio
 // is left empty: the caller computes it.
 std::optional<Reglages> AnalyseConfiguration(const QStringList& lignes);
 
-// Reads the configuration of `repertoire`. A missing or damaged file (or one
-// whose picture cannot be loaded) is silently replaced by the default record
-// and read again, once; when that fails too, the defaults are used in memory.
+// Reads the configuration of `repertoire`. A missing or damaged file is
+// silently replaced by the default record and read again, once; when that
+// fails too, the defaults are used in memory. The pictures of the settings
+// kept are then handed to `chargeTexture`, once each.
 // Never fails. The weight is computed with `locale`.
 ResultatConfiguration LitConfiguration(const QString& repertoire, const ChargeTexture& chargeTexture = {},
                                        const QLocale& locale = QLocale());

@@ -163,3 +163,76 @@ TEST(ThemeJeu, TexturesLivrees)
 }
 
 }  // namespace
+
+namespace {
+
+// A BMP file stating `largeur` × `hauteur` pixels of 24 bits, as long as they
+// need but sparse: it costs no disk, only a reader that trusts it costs memory.
+QString GrandeBmp(const QTemporaryDir& dossier, const QString& nom, qint32 largeur, qint32 hauteur)
+{
+    const qint64 ligne = (qint64(largeur) * 3 + 3) / 4 * 4;
+    const qint64 taille = 54 + ligne * hauteur;
+    QByteArray entete(54, '\0');
+    auto mot32 = [&](int position, qint64 valeur) {
+        for (int i = 0; i < 4; ++i)
+            entete[position + i] = char((valeur >> (8 * i)) & 0xFF);
+    };
+    entete[0] = 'B';
+    entete[1] = 'M';
+    mot32(2, taille > 0xFFFFFFFFLL ? 0 : taille);
+    mot32(10, 54);
+    mot32(14, 40);
+    mot32(18, largeur);
+    mot32(22, hauteur);
+    entete[26] = 1;  // planes
+    entete[28] = 24; // bits per pixel
+    const QString chemin = dossier.filePath(nom);
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(entete);
+    EXPECT_TRUE(f.resize(taille));
+    return chemin;
+}
+
+} // namespace
+
+TEST(ThemeJeu, AHugePictureIsNotDecodedAndCostsNoSetting)
+{
+    QTemporaryDir dossier;
+    struct Cas
+    {
+        const char* nom;
+        QString chemin;
+    };
+    QFile zeros(dossier.filePath("texture-zeros.gif"));
+    ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(zeros.resize(qint64(2) << 30)); // 2 GB, sparse
+    zeros.close();
+    const Cas cas[] = {
+        {"4000 x 4000", GrandeBmp(dossier, "texture-4000.bmp", 4000, 4000)},
+        {"20000 x 20000", GrandeBmp(dossier, "skin-20000.bmp", 20000, 20000)},
+        {"2 GB of zeros", zeros.fileName()},
+    };
+    for (const Cas& c : cas)
+        EXPECT_TRUE(ThemeJeu::LitImage(c.chemin).isNull()) << c.nom;
+    // A picture the size of a screen still loads.
+    EXPECT_FALSE(ThemeJeu::LitImage(GrandeBmp(dossier, "texture-ok.bmp", 1920, 1080)).isNull());
+
+    // Named by the settings: the settings are kept, each such surface shows
+    // its plain colour, the others their pictures.
+    for (const Cas& c : cas) {
+        Reglages r = ReglagesParDefaut(dossier.path());
+        r.Langage = 1;
+        r.Futur1 = Image(dossier, QStringLiteral("texture11.png"), {8, 8}, Qt::red);
+        r.Futur4 = c.chemin;
+        ASSERT_TRUE(EcritConfiguration(dossier.path(), r));
+        ThemeJeu theme;
+        ASSERT_TRUE(theme.ChargeFichier(TextureConfiguration::Peau, Image(dossier, "avant.png", {2, 2}, Qt::blue)));
+        const ResultatConfiguration lu = LitConfiguration(dossier.path(), theme.Chargeur());
+        EXPECT_EQ(lu.origine, OrigineConfiguration::Fichier) << c.nom;
+        EXPECT_EQ(lu.reglages.Langage, 1) << c.nom;
+        EXPECT_EQ(lu.reglages.Futur4, c.chemin) << c.nom;
+        EXPECT_TRUE(theme.Image(TextureConfiguration::Peau).isNull()) << c.nom;
+        EXPECT_EQ(theme.Image(TextureConfiguration::FondJeu).size(), QSize(8, 8)) << c.nom;
+    }
+}

@@ -305,31 +305,24 @@ TEST_F(ConfigurationFichier, PathsOutsideLatin1SurviveAWriteAndARead)
     }
 }
 
-TEST_F(ConfigurationFichier, UnloadableTextureReplacesTheRecordOnce)
+TEST_F(ConfigurationFichier, APictureThatCannotBeLoadedCostsNoSetting)
 {
     Reglages r = ReglagesParDefaut(dir.path());
     r.Langage = 0;
     r.Futur2 = "/abimee.gif";
     ASSERT_TRUE(EcritConfiguration(dir.path(), r));
+    const QByteArray avant = Contenu();
 
+    // The window cannot load the desktop texture: it paints that surface
+    // with its plain colour; the settings are those of the file, untouched.
     QStringList appels;
-    const ChargeTexture charge = [&](TextureConfiguration, const QString& chemin) {
-        appels << chemin;
-        return chemin != "/abimee.gif";
-    };
+    const ChargeTexture charge = [&](TextureConfiguration, const QString& chemin) { appels << chemin; };
     const ResultatConfiguration lu = LitConfiguration(dir.path(), charge, k_francais);
-    EXPECT_EQ(lu.origine, OrigineConfiguration::DefautEcrit);
-    EXPECT_EQ(appels, (QStringList{dir.path() + "/texture11.gif", "/abimee.gif", dir.path() + "/texture11.gif",
-                                   dir.path() + "/texture13.gif", dir.path() + "/skin01.jpg"}));
-
-    // Even the default pictures cannot be loaded: no endless rewriting.
-    appels.clear();
-    const ResultatConfiguration rien =
-        LitConfiguration(dir.path(), [&](TextureConfiguration, const QString& c) { appels << c; return false; },
-                         k_francais);
-    EXPECT_EQ(rien.origine, OrigineConfiguration::DefautEnMemoire);
-    EXPECT_EQ(rien.reglages.Langage, 5);
-    EXPECT_LE(appels.size(), 1 + 1 + 3);
+    EXPECT_EQ(lu.origine, OrigineConfiguration::Fichier);
+    EXPECT_EQ(lu.reglages.Langage, 0);
+    EXPECT_EQ(lu.reglages.Futur2, QStringLiteral("/abimee.gif"));
+    EXPECT_EQ(appels, (QStringList{dir.path() + "/texture11.gif", "/abimee.gif", dir.path() + "/skin01.jpg"}));
+    EXPECT_EQ(Contenu(), avant);
 }
 
 TEST_F(ConfigurationFichier, UnwritableDirectoryUsesDefaultsInMemory)

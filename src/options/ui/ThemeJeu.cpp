@@ -35,12 +35,18 @@ QColor ThemeJeu::CouleurVide(TextureConfiguration texture)
 
 QPixmap ThemeJeu::LitImage(const QString& chemin)
 {
-    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || !info.isFile() || info.size() > k_tailleMaxiFichier)
         return QPixmap();
     // The content decides the format, not the name: a "texture" file may be
     // any picture, and a damaged one is simply refused.
     QImageReader lecteur(chemin);
     lecteur.setDecideFormatFromContent(true);
+    // Every format the game reads states its size in its header: a picture
+    // that does not, or states a huge one, is refused before decoding.
+    const QSize taille = lecteur.size();
+    if (!taille.isValid() || taille.isEmpty() || qint64(taille.width()) * taille.height() > k_pixelsMaxi)
+        return QPixmap();
     const QImage image = lecteur.read();
     if (image.isNull())
         return QPixmap();
@@ -62,7 +68,10 @@ bool ThemeJeu::ChargeFichier(TextureConfiguration texture, const QString& chemin
 
 ChargeTexture ThemeJeu::Chargeur()
 {
-    return [this](TextureConfiguration texture, const QString& chemin) { return ChargeFichier(texture, chemin); };
+    return [this](TextureConfiguration texture, const QString& chemin) {
+        if (!ChargeFichier(texture, chemin))
+            m_images[Index(texture)] = QPixmap();
+    };
 }
 
 FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme, QSize taille, qreal ratio)

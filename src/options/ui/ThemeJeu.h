@@ -32,15 +32,24 @@ public:
 
     // Loads a picture file into a holder. A file that does not exist (or an
     // empty path) empties the holder and returns true; a file that exists
-    // but cannot be decoded leaves the holder as it was and returns false.
+    // but cannot be decoded (LitImage) leaves the holder as it was and
+    // returns false.
     bool ChargeFichier(TextureConfiguration texture, const QString& chemin);
 
     // The loader the configuration reader calls for the three pictures of
-    // the record (LitConfiguration's `chargeTexture`).
+    // the record (LitConfiguration's `chargeTexture`): a picture that cannot
+    // be decoded empties its holder, so that surface shows its plain colour.
     ChargeTexture Chargeur();
 
-    // A picture file decoded, or a null picture when the file is missing or
-    // is not a picture the game can read (GIF, BMP, JPEG, PNG...).
+    // Pictures beyond these are not decoded: a tile or a skin is a few
+    // hundred pixels wide, and a huge one would take the game's memory.
+    static constexpr qint64 k_tailleMaxiFichier = 16 * 1024 * 1024;
+    static constexpr qint64 k_pixelsMaxi = 2048 * 2048;
+
+    // A picture file decoded, or a null picture when the file is missing, is
+    // not a picture the game can read (GIF, BMP, JPEG, PNG...), or is larger
+    // than the limits above (its size is read from its header, before any
+    // decoding).
     static QPixmap LitImage(const QString& chemin);
 
 private:
