@@ -5,6 +5,11 @@
 #include "app/Grille95.h"
 
 #include "app/SortieSonsJeu.h"
+#include "app/VueBarreCommandes.h"
+#include "app/VueClavier.h"
+#include "app/VueColonneDroite.h"
+#include "app/VueColonneGauche.h"
+#include "app/VueGrille.h"
 #include "dictionary/NomsFichiers.h"
 #include "dictionary/ui/GestionMots.h"
 #include "options/ui/Apropos.h"
@@ -113,21 +118,13 @@ void Grille95::OuvreAide()
 void Grille95::AppliqueTheme()
 {
     QList<Panneau3D*> panneaux;
-    panneaux.append(m_fondBout);
-    for (Panneau3D* p : m_titreFond)
-        panneaux.append(p);
-    for (Panneau3D* p : m_bouton)
-        panneaux.append(p);
-    for (Panneau3D* p : m_logo)
-        panneaux.append(p);
-    for (Panneau3D* p : m_roue)
-        panneaux.append(p);
-    for (int k = 1; k <= 27; ++k)
-        panneaux.append(m_key[k]);
-    for (Panneau3D* p : m_relief)
-        panneaux.append(p);
-    panneaux.append({m_visuPoids, m_titreSaisie, m_temps, m_alerteur, m_score1, m_visuMots1, m_visuErreurs1,
-                     m_bouleNoire});
+    panneaux.append(m_barre->Fond());
+    for (int i = 0; i < 7; ++i)
+        panneaux.append(m_barre->Bouton(i));
+    panneaux += m_gauche->PanneauxTheme();
+    panneaux += m_droite->PanneauxTheme();
+    panneaux += m_clavier->PanneauxTheme();
+    panneaux += m_grille->PanneauxTheme();
     const FondFenetreJeu fond = ::AppliqueTheme(m_reglages, m_theme, size(), devicePixelRatioF(), panneaux,
                                                 [this] { m_jeu.Clavier_INI(); });
     m_fondFenetre = fond.image;
@@ -189,7 +186,7 @@ bool Grille95::DemandeSauvegarde()
     // "Arrêt jeu" shows inset while its question is open, as the other
     // buttons do while their window is.
     Synchronise();
-    m_bouton[0]->repaint();
+    m_barre->Bouton(0)->repaint();
     const bool oui = DemandeSauvegardePartie(this, m_reglages.langue(), m_imageTitre,
                                              [this](QDialog& f) { return MontreModal(f); });
     --m_questionsOuvertes;

@@ -40,6 +40,11 @@ class Panneau3D;
 class QDialog;
 class QPushButton;
 class SortieSonsJeu;
+class VueBarreCommandes;
+class VueClavier;
+class VueColonneDroite;
+class VueColonneGauche;
+class VueGrille;
 
 // What the window takes from outside; each one has a default for the game.
 struct DependancesGrille95
@@ -96,7 +101,6 @@ public:
     // Window height and visual keyboard from Visiclavier (normal state only).
     void AjusteHauteur();
     void CentreFenetre();
-    void PlaceBoutons();
 
     // --- Languages, dictionary, commands ------------------------------------------
     void AppliqueLangue();
@@ -137,10 +141,10 @@ public:
     // Shows a modal window of the game (through the injected show).
     int MontreModal(QDialog& fenetre);
 
-    Panneau3D* Bouton(int i) const { return m_bouton.at(i); }
-    Panneau3D* Key(int k) const { return m_key.at(k); }
-    Panneau3D* Tektonik() const { return m_tektonik; }
-    QPushButton* Suivant() const { return m_suivant; }
+    Panneau3D* Bouton(int i) const;
+    Panneau3D* Key(int k) const;
+    Panneau3D* Tektonik() const;
+    QPushButton* Suivant() const;
     // The timed effects of the game being played.
     Sequenceur& sequenceur() { return m_sequenceur; }
     QWidget* GameTitr() const { return m_gameTitr; }
@@ -156,7 +160,6 @@ protected:
 
 private:
     friend class ZoneFocus;
-    friend class BoutonSuivant;
 
     // EnvironnementJeu: what the rules ask of the window.
     bool AjoutePas(const PasSequence& pas) override;
@@ -172,11 +175,7 @@ private:
     void InsereScore();
     void AnnonceReprise();
     void SignalePartieBloquee();
-    // The circles of a drawn ball, frame by frame.
-    void ImageRemplissage(int cellule, int cercle, int pourcent);
-    void FinRemplissage(int cellule);
     void FinSequence();
-    Panneau3D* PanneauRemplissage(int cellule) const;
 
     // Windows and parts of the game that come later (CrochetsGrille95.cpp).
     void OuvreReglages();
@@ -192,12 +191,6 @@ private:
     void FermeFenetresTheme();
 
     void ConstruitFenetre();
-    void ConstruitBarreCommandes();
-    void ConstruitColonneGauche();
-    void ConstruitGrille();
-    void ConstruitColonneDroite();
-    void ConstruitClavier();
-    void RelieEteintBouton(Panneau3D* panneau);
 
     void AppliqueConfiguration();
     void ChoisitLangueDemarrage();
@@ -235,7 +228,6 @@ private:
     bool m_clavierVisible = true;
     int m_boutonEnfonce = -1;       // command button inset while its window is open
     Sequenceur m_sequenceur;
-    int m_celluleRemplie = -2;      // ball cell whose circles are drawn (-1 black ball, -2 none)
     ToucheMaintenue m_toucheMaintenue;  // a key held down types once, whatever Qt's repeat flag says
     int m_questionsOuvertes = 0;    // a question of a rule step is open: its effects wait for the step's end
     bool m_fermetureDemandee = false;
@@ -244,8 +236,6 @@ private:
     QString m_essaiChrono;          // the attempt the countdown was started for
     bool m_suivantVisible = false;
     bool m_langueAppliquee = false; // captions may be fetched (a language is chosen)
-    std::array<int, 7> m_iconeAffichee{-1, -1, -1, -1, -1, -1, -1};
-    std::array<QString, 25> m_bouleAffichee{};
 
     // The desktop mask: when it is shown, hidden and refreshed (the resize
     // handler and the settings command), the mask settings from before the
@@ -267,36 +257,12 @@ private:
     QTimer m_montre;
     QTimer m_timerDemo;
 
-    // --- Controls ----------------------------------------------------------------
-    Panneau3D* m_fondBout = nullptr;
-    std::array<Panneau3D*, 7> m_bouton{};
-    std::array<Panneau3D*, 7> m_boutImg{};
-    std::array<Panneau3D*, 5> m_logo{};
-    std::array<Panneau3D*, 5> m_lets{};
-    std::array<Forme*, 5> m_fondLogoForme{};
-    std::array<Panneau3D*, 10> m_titreFond{};
-    Panneau3D* m_temps = nullptr;
-    Panneau3D* m_infoTimer = nullptr;
-    Panneau3D* m_score1 = nullptr;
-    std::array<Panneau3D*, 25> m_roue{};
-    std::array<Panneau3D*, 25> m_roueIco{};
-    Panneau3D* m_alerteur = nullptr;
-    Panneau3D* m_bouleNoire = nullptr;
-    Panneau3D* m_boulePict = nullptr;
-    Panneau3D* m_tektonik = nullptr;
-    std::array<Panneau3D*, 56> m_relief{};
-    std::array<Panneau3D*, 48> m_label1{};
-    std::array<Forme*, 48> m_shape2{};
-    std::array<Panneau3D*, 8> m_saisie1{};
-    std::array<Forme*, 8> m_under{};
-    Panneau3D* m_titreSaisie = nullptr;
-    QPushButton* m_suivant = nullptr;
-    QWidget* m_cache = nullptr;
-    Panneau3D* m_visuMots1 = nullptr;
-    Panneau3D* m_visuErreurs1 = nullptr;
-    Panneau3D* m_visuPoids = nullptr;
-    std::array<Panneau3D*, 4> m_reg{};
-    std::array<Panneau3D*, 31> m_key{};
+    // --- Regions of the window -----------------------------------------------------
+    VueBarreCommandes* m_barre = nullptr;
+    VueColonneGauche* m_gauche = nullptr;
+    VueGrille* m_grille = nullptr;
+    VueColonneDroite* m_droite = nullptr;
+    VueClavier* m_clavier = nullptr;
     QWidget* m_gameTitr = nullptr;
     // Names, roles and announcements for a screen reader; Tab and the focus frame.
     AccessibiliteGrille95* m_accessibilite = nullptr;

@@ -46,7 +46,6 @@ public:
     Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, EnvironnementJeu& environnement);
 
     const Partie& partie() const { return m_partie; }
-    Partie& partie() { return m_partie; }
     const Ecran& ecran() const { return m_ecran; }
     const Minuteries& minuteries() const { return m_minuteries; }
     const std::array<int, 25>& grilleBoules() const { return m_boules; }
@@ -105,6 +104,8 @@ public:
     void TickMontre();
     void TickDemo();
 
+    // The window became active: a key held since before counts as released.
+    void OublieTouches() { m_partie.CompteTouches = 0; }
     // The main window was minimised or restored.
     void EtatFenetreChange(bool minimisee);
 
@@ -150,6 +151,9 @@ public:
     static int PremiereLigneComplete(const std::array<int, 25>& boules);
 
 private:
+    // The rules' own tests set a game in the middle of its course.
+    friend class JeuTest;
+
     // Settings as the rules read them.
     int Nombre() const;               // word length, kept within 5..8
     int Disposition() const;          // keyboard layout 1 (azerty) or 2 (qwerty)

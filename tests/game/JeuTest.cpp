@@ -19,9 +19,10 @@ void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-
 const std::vector<int> CasesDepart = {1, 3, 7, 12, 16, 24}; // six balls, no line
+} // namespace
 
+// Outside the unnamed namespace: Jeu lets it set a game in the middle of its course.
 class JeuTest : public ::testing::Test
 {
 protected:
@@ -142,12 +143,17 @@ protected:
     }
 
     // Loses the word in play with six wrong proposals.
+    // A game set in the middle of its course (score, words played).
+    static Partie& PartieDe(Jeu& j) { return j.m_partie; }
+
     void PerdMot(const QString& faux)
     {
         for (int i = 0; i < 6; ++i)
             Tape(faux);
     }
 };
+
+namespace {
 
 // --- A found word ------------------------------------------------------------------------------
 
@@ -604,7 +610,7 @@ TEST_F(JeuTest, RankingGauge)
 {
     jeu->DefinitScoresTable({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
     jeu->AllumeLogo();
-    Partie& p = jeu->partie();
+    Partie& p = PartieDe(*jeu);
     auto rouges = [&] {
         int n = 0;
         for (FormeLogo f : jeu->ecran().Logo)
@@ -1013,9 +1019,10 @@ TEST_F(JeuTest, LengthChangeResetsTheBoard)
 {
     Demarre(0);
     PerdMot("CHEVAL");
-    jeu->partie().NbErreurs = 2;
     Suivant(1);
     PerdMot("BALLON");
+    Suivant(0);
+    PerdMot("CHEVAL");
     ASSERT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
     jeu->PrepareGrille();
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);

@@ -1,5 +1,6 @@
 #include "storage/ui/DialogueJeu.h"
 
+#include "platform/TraducteurTouches.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -17,18 +18,7 @@ int MontreFenetreModale(QDialog& fenetre, const MontreFenetre& montre)
 
 int CodeTouche(const QKeyEvent* evenement)
 {
-    switch (evenement->key()) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    default: break;
-    }
-    const QString texte = evenement->text();
-    if (texte.isEmpty())
-        return 0;
-    const char16_t c = texte.at(0).unicode();
-    // Control characters other than the two above (Tab, Escape...) type nothing.
-    return c < 32 || c == 127 ? 0 : int(c);
+    return TraducteurTouches::CodeSaisie(evenement);
 }
 
 quint32 IdentiteTouche(const QKeyEvent* evenement)

@@ -1,0 +1,90 @@
+#include "app/VueBarreCommandes.h"
+
+#include "app/PanneauxFenetre.h"
+#include "game/Jeu.h"
+#include "platform/ImageJeu.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+
+#include <QWidget>
+
+using namespace PanneauxFenetre;
+
+namespace {
+
+// Texts of the command buttons 1 to 6 (button 0 follows the game state).
+constexpr std::array<int, 7> k_texteBouton = {200, 204, 206, 208, 210, 212, 214};
+// Width of the window in the game's layout, in twips.
+constexpr int k_largeurFenetre = 8150;
+
+QPixmap Icone(int indice)
+{
+    return indice >= 0 && indice <= 9 ? ImageJeu(QStringLiteral("ico%1").arg(indice)) : QPixmap();
+}
+
+} // namespace
+
+VueBarreCommandes::VueBarreCommandes(QWidget* fenetre)
+    : QObject(fenetre)
+{
+    m_fond = NouveauPanneau(fenetre, QStringLiteral("FondBout"), 0, 0, 9720, 780);
+    m_fond->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+    for (int i = 0; i < 7; ++i) {
+        Panneau3D* b = NouveauPanneau(m_fond, Nom("Bouton", i), 0, 6, 1000, 768);
+        b->DefinitAlignement(Qt::AlignHCenter | Qt::AlignBottom);
+        b->DefinitLargeurBiseau(2);
+        m_bouton[size_t(i)] = b;
+        Panneau3D* img = NouvelleEtiquette(b, Nom("BoutImg", i), 0, 45, 480, 480, fenetre->font());
+        img->DefinitStyleImage(Panneau3D::StyleImage::Centre);
+        m_image[size_t(i)] = img;
+        connect(b, &Panneau3D::SourisDeplacee, this, [this, i] { emit Survol(i); });
+        connect(b, &Panneau3D::Clic, this, [this, i] { emit Clic(i); });
+    }
+    m_image[2]->DefinitImageFond(ImageJeu(QStringLiteral("bouton2")));
+    m_image[5]->DefinitImageFond(ImageJeu(QStringLiteral("bouton5")));
+    m_image[6]->DefinitImageFond(ImageJeu(QStringLiteral("bouton6")));
+    Place();
+}
+
+void VueBarreCommandes::Place()
+{
+    const int w = (k_largeurFenetre - 144) / 7;
+    for (size_t i = 0; i < 7; ++i) {
+        const QRect g = GeometrieTwips(m_bouton[i]);
+        PlaceTwips(m_bouton[i], 100 + w * int(i), g.y(), w - 10, 768);
+        const QRect img = GeometrieTwips(m_image[i]);
+        DeplaceTwips(m_image[i], (w - 10 - img.width()) / 2, 45);
+    }
+}
+
+void VueBarreCommandes::DefinitTextes(int langage)
+{
+    for (size_t i = 1; i < 7; ++i)
+        m_bouton[i]->DefinitTexte(TexteLangue(k_texteBouton[i], langage));
+}
+
+void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int langage, bool avecTextes)
+{
+    for (int i = 0; i < 7; ++i) {
+        Panneau3D* b = m_bouton[size_t(i)];
+        const bool actif = Jeu::BoutonActif(p.Etat, i);
+        Panneau3D::TypeBiseau biseau = Panneau3D::TypeBiseau::Aucun;
+        if (i == enfonce || i == e.BoutonEnfonce)
+            biseau = Panneau3D::TypeBiseau::Enfonce;
+        else if (i == e.BoutonSurvole && actif)
+            biseau = Panneau3D::TypeBiseau::Releve;
+        b->DefinitBiseau(biseau);
+        b->DefinitCouleurTexte(actif ? Noir : Gris);
+        if (i == 0 || i == 1 || i == 3 || i == 4) {
+            int ico = Jeu::IconeBouton(p, e, i);
+            if (i == 0 && ico == 0 && e.IconeNouveauJeuEteinte)
+                ico = 9;
+            if (ico != m_iconeAffichee[size_t(i)]) {
+                m_iconeAffichee[size_t(i)] = ico;
+                m_image[size_t(i)]->DefinitImageFond(Icone(ico));
+            }
+        }
+    }
+    if (avecTextes)
+        m_bouton[0]->DefinitTexte(TexteLangue(Jeu::TexteBouton0(p.Etat), langage));
+}

@@ -1,0 +1,92 @@
+#include "app/VueClavier.h"
+
+#include "app/PanneauxFenetre.h"
+#include "platform/PoliceJeu.h"
+#include "platform/Twips.h"
+
+#include <QWidget>
+
+using namespace PanneauxFenetre;
+
+VueClavier::VueClavier(QWidget* fenetre)
+    : QObject(fenetre)
+{
+    for (int k = 1; k <= 30; ++k) {
+        int gauche = 0, haut = 0, largeur = 492, hauteur = 456;
+        if (k <= 10) {
+            gauche = 2040 + 480 * (k - 1);
+            haut = 5412;
+        } else if (k <= 20) {
+            gauche = 2148 + 480 * (k - 11);
+            haut = 5856;
+        } else if (k <= 27) {
+            gauche = 2292 + 480 * (k - 21);
+            haut = 6312;
+        } else if (k == 28) {
+            gauche = 5652, haut = 6312, largeur = 732;
+        } else if (k == 29) {
+            gauche = 6372, haut = 6312, largeur = 732;
+        } else {
+            gauche = 720, haut = 5772, largeur = 612, hauteur = 612;
+        }
+        Panneau3D* touche = NouveauPanneau(fenetre, Nom("Key", k), gauche, haut, largeur, hauteur);
+        touche->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
+        touche->DefinitLargeurBiseau(2);
+        touche->DefinitCouleurFond(GrisClair);
+        touche->DefinitPolice(PoliceJeu(12, true));
+        if (k == 28) {
+            touche->DefinitCouleurFond(CouleurWindows(0x000080FF));
+            touche->DefinitTexte(SymboleWingdings(0xEF));
+        } else if (k == 29) {
+            touche->DefinitCouleurFond(CouleurWindows(0x0000C000));
+            touche->DefinitTexte(SymboleWingdings(0xFC));
+        } else if (k == 30) {
+            touche->DefinitCouleurFond(CouleurWindows(0x000000FF));
+            touche->DefinitTexte(SymboleWingdings(0xFB));
+        }
+        connect(touche, &Panneau3D::SourisEnfoncee, this, [this, k](Qt::MouseButton b, QPoint) {
+            if (b == Qt::LeftButton || b == Qt::RightButton)
+                emit SourisEnfoncee(k, b == Qt::RightButton);
+        });
+        connect(touche, &Panneau3D::SourisRelachee, this, [this, k](Qt::MouseButton b, QPoint) {
+            if (b == Qt::LeftButton || b == Qt::RightButton)
+                emit SourisRelachee(k, b == Qt::RightButton);
+        });
+        m_key[size_t(k)] = touche;
+    }
+}
+
+void VueClavier::Montre(const Ecran& e, bool visible)
+{
+    for (size_t k = 1; k <= 30; ++k) {
+        Panneau3D* touche = m_key[k];
+        touche->DefinitBiseau(e.ToucheEnfoncee[k] ? Panneau3D::TypeBiseau::Enfonce : Panneau3D::TypeBiseau::Releve);
+        if (k <= 27)
+            touche->DefinitTexte(e.LegendeTouche[k]);
+        const bool selonDisposition = (k == 20 || k == 27) ? e.ToucheVisible[k] : true;
+        touche->setVisible(visible && selonDisposition);
+    }
+}
+
+void VueClavier::DefinitVisible(bool visible)
+{
+    for (size_t k = 1; k <= 30; ++k)
+        m_key[k]->setVisible(visible);
+}
+
+void VueClavier::DefinitPolices()
+{
+    for (size_t k = 1; k <= 27; ++k)
+        m_key[k]->DefinitPolice(PoliceJeu(12, true));
+    m_key[28]->DefinitPolice(PoliceJeu(14, true));
+    m_key[29]->DefinitPolice(PoliceJeu(16, true));
+    m_key[30]->DefinitPolice(PoliceJeu(22, true));
+}
+
+QList<Panneau3D*> VueClavier::PanneauxTheme() const
+{
+    QList<Panneau3D*> p;
+    for (size_t k = 1; k <= 27; ++k)
+        p.append(m_key[k]);
+    return p;
+}

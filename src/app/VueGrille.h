@@ -1,0 +1,55 @@
+#pragma once
+// The attempt grid of the main window: the panel `Tektonik` with the 48 grid
+// cells (their letters and marks), the title `TitreSaisie`, the input row
+// with its cursor bars, the button `Suivant`, and the grid cover `Cache`
+// shown while the unknown-word question is open. It shows the game state it
+// is given and tells the button's clicks and the keys it receives.
+#include "game/Ecran.h"
+#include "game/Partie.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <array>
+
+class Forme;
+class Panneau3D;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+
+class VueGrille : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VueGrille(QWidget* fenetre);
+
+    // Width and place for words of `nombre` letters.
+    void Dimensionne(int nombre);
+    void DefinitTextes(int langage);
+    // `couleurFond` is the window's plain colour, which the cover takes.
+    void Montre(const Ecran& ecran, const Partie& partie, const QColor& couleurFond, int langage, bool avecTextes);
+
+    Panneau3D* Tektonik() const { return m_tektonik; }
+    QPushButton* Suivant() const { return m_suivant; }
+    QList<Panneau3D*> PanneauxTheme() const;
+
+signals:
+    void ClicSuivant();
+    // A key reached the button `Suivant` (the window sees every key first).
+    void ToucheEnfoncee(QKeyEvent* evenement);
+    void ToucheRelachee(QKeyEvent* evenement);
+    void Survol();
+
+private:
+    Panneau3D* m_tektonik = nullptr;
+    std::array<Panneau3D*, 56> m_relief{};
+    std::array<Panneau3D*, 48> m_lettre{};
+    std::array<Forme*, 48> m_marque{};
+    std::array<Panneau3D*, 8> m_saisie{};
+    std::array<Forme*, 8> m_barre{};
+    Panneau3D* m_titreSaisie = nullptr;
+    QPushButton* m_suivant = nullptr;
+    QWidget* m_cache = nullptr;
+};
