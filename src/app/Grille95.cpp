@@ -221,16 +221,11 @@ bool Grille95::Demarre()
     MiseEnPage();
     CentreFenetre();
 
-    if (m_reglages.Langage.trimmed() == QLatin1String("5"))
+    if (m_reglages.Langage == 5)
         ChoisitLangueDemarrage();
 
     AppliqueLangue();
 
-    // The configuration reader only accepts 5..8; a length from anywhere else
-    // is taken as the default one, so that the game always has a dictionary.
-    const int n = m_reglages.nombre();
-    if (n < 5 || n > 8)
-        m_reglages.Nombre = QStringLiteral("6");
     if (!ChoisitDictionnaire())
         return false;
 
@@ -247,9 +242,7 @@ void Grille95::AppliqueConfiguration()
     const ResultatConfiguration lu = LitConfiguration(m_repertoire, m_theme.Chargeur(), m_dependances.locale);
     m_reglages = lu.reglages;
 
-    bool ok = false;
-    const quint32 couleur = m_reglages.MaxiJoueur.trimmed().toUInt(&ok);
-    m_couleurFond = ok ? CouleurWindows(couleur) : QColor(Qt::black);
+    m_couleurFond = CouleurWindows(static_cast<quint32>(m_reglages.MaxiJoueur));
     update();
 
     if (!isMaximized())
@@ -268,9 +261,8 @@ void Grille95::ChoisitLangueDemarrage()
     // The window closes only on French or English; should it have been left
     // some other way, this run goes on in French and the question comes back
     // at the next start (the file still says no language was chosen).
-    const QString l = m_reglages.Langage.trimmed();
-    if (l != QLatin1String("0") && l != QLatin1String("1"))
-        m_reglages.Langage = QStringLiteral("0");
+    if (m_reglages.Langage != 0 && m_reglages.Langage != 1)
+        m_reglages.Langage = 0;
 }
 
 int Grille95::MontreModal(QDialog& fenetre)
@@ -308,7 +300,7 @@ void Grille95::AjusteHauteur()
 {
     if (isMinimized() || isMaximized())
         return;
-    m_clavierVisible = m_reglages.Entier(m_reglages.Visiclavier) == 1;
+    m_clavierVisible = m_reglages.Visiclavier == 1;
     setFixedHeight(TwipsVersPixels(m_clavierVisible ? HauteurAvecClavier : HauteurSansClavier));
     m_clavier->DefinitVisible(m_clavierVisible);
 }
@@ -329,12 +321,12 @@ void Grille95::CentreFenetre()
 
 QString Grille95::Texte(int numero) const
 {
-    return TexteLangue(numero, m_reglages.Langage);
+    return TexteLangue(numero, m_reglages.langue());
 }
 
 void Grille95::AppliqueLangue()
 {
-    const int anglais = m_reglages.langage() != 0 ? 1 : 0;
+    const int anglais = m_reglages.langue();
     AppliqueTraductionsQt(anglais);
     setWindowTitle(TitreFenetreJeu(anglais));
     m_fichierAide = CheminDonnees(m_repertoire, anglais ? QStringLiteral("zirvo2Ku") : QStringLiteral("zirvo2Kf"));
@@ -356,16 +348,16 @@ void Grille95::AppliqueLangue()
 void Grille95::PrepareGrille()
 {
     m_jeu.PrepareGrille();
-    m_grille->Dimensionne(m_reglages.nombre());
+    m_grille->Dimensionne(m_reglages.Nombre);
     Synchronise();
 }
 
 bool Grille95::ChoisitDictionnaire()
 {
-    const int longueur = m_reglages.nombre();
+    const int longueur = m_reglages.Nombre;
     if (longueur < 5 || longueur > 8)
         return true;  // nothing to load for such a length
-    const int langage = m_reglages.langage();
+    const int langage = m_reglages.Langage;
 
     AfficheSablier();
     PrepareGrille();
@@ -388,7 +380,7 @@ bool Grille95::ChoisitDictionnaire()
     // 2030 twips right of the main window's left edge.
     ResultatLecture resultat = ResultatLecture::Ok;
     {
-        Lecture lecture(m_nomFichier, longueur, m_reglages.Langage, m_dictionnaire, this);
+        Lecture lecture(m_nomFichier, longueur, m_reglages.langue(), m_dictionnaire, this);
         lecture.DefinitImages(m_imageTitre, m_fondLogo);
         lecture.Place(pos(), m_premierChargement);
         m_premierChargement = false;
@@ -462,8 +454,8 @@ void Grille95::CommandeBouton(int i)
 
 void Grille95::CommandeReglages()
 {
-    const QString nombreAvant = m_reglages.Nombre;
-    const QString langageAvant = m_reglages.Langage;
+    const int nombreAvant = m_reglages.Nombre;
+    const int langageAvant = m_reglages.Langage;
     MemoriseThemeAvantReglages();
 
     m_jeu.ArreteAnimation();
@@ -472,7 +464,7 @@ void Grille95::CommandeReglages()
     ApresReglages(nombreAvant, langageAvant);
 }
 
-bool Grille95::ApresReglages(const QString& nombreAvant, const QString& langageAvant)
+bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
 {
     m_jeu.DemarreAnimation();
     m_boutonEnfonce = -1;
@@ -510,7 +502,7 @@ void Grille95::BasculeReglage(int k)
     // that it will not be kept, as by the settings window.
     Synchronise();
     if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
-        MessageErreur(this, TexteLangue(124, m_reglages.langage()), TexteLangue(118, m_reglages.langage()));
+        MessageErreur(this, TexteLangue(124, m_reglages.langue()), TexteLangue(118, m_reglages.langue()));
 }
 
 // --- Painting the game ---------------------------------------------------------------------------
@@ -521,7 +513,7 @@ void Grille95::SynchroniseBarre()
     const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
     const Ecran& e = apercu ? apercu->ecran : m_jeu.ecran();
     const Partie& p = apercu ? apercu->partie : m_jeu.partie();
-    m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langage(), m_langueAppliquee);
+    m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langue(), m_langueAppliquee);
 }
 
 void Grille95::Synchronise()
@@ -530,11 +522,11 @@ void Grille95::Synchronise()
     const Ecran& e = apercu ? apercu->ecran : m_jeu.ecran();
     const Partie& p = apercu ? apercu->partie : m_jeu.partie();
 
-    m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langage(), m_langueAppliquee);
-    m_grille->Montre(e, p, m_couleurFond, m_reglages.langage(), m_langueAppliquee);
+    m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langue(), m_langueAppliquee);
+    m_grille->Montre(e, p, m_couleurFond, m_reglages.langue(), m_langueAppliquee);
     m_clavier->Montre(e, m_clavierVisible);
     m_gauche->Montre(e, p);
-    m_droite->Montre(e, m_reglages.Entier(m_reglages.MotExistant) != 0, m_reglages.SonsActifs != 0);
+    m_droite->Montre(e, m_reglages.MotExistant != 0, m_reglages.SonsActifs != 0);
 
     // Suivant takes the focus when it appears; otherwise the focus holder keeps it.
     const bool montreSuivant = e.SuivantVisible;
@@ -633,7 +625,7 @@ int Grille95::AjoutMot(const QString& mot)
     // The cover with its red cross is over the grid while the question is open.
     ++m_questionsOuvertes;
     Synchronise();
-    const int reponse = DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langage(),
+    const int reponse = DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langue(),
                                         [this](QDialog& f) { return MontreModal(f); });
     --m_questionsOuvertes;
     return reponse;
@@ -641,7 +633,7 @@ int Grille95::AjoutMot(const QString& mot)
 
 void Grille95::FeliciteBonus()
 {
-    Brelo brelo(m_reglages.langage(), this);
+    Brelo brelo(m_reglages.langue(), this);
     MontreModal(brelo);
 }
 
