@@ -151,8 +151,8 @@ public:
     static int PremiereLigneComplete(const std::array<int, 25>& boules);
 
 private:
-    // The rules' own tests set a game in the middle of its course.
-    friend class JeuTest;
+    // Tests set a game in the middle of its course.
+    friend struct PartieEnCours;
 
     // Settings as the rules read them.
     int Nombre() const;               // word length, kept within 5..8

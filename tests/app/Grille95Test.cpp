@@ -25,6 +25,8 @@
 #include "storage/ui/Saisie.h"
 #include "storage/ui/Sauve.h"
 
+#include "PartieEnCours.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1088,8 +1090,8 @@ TEST_F(Grille95Test, LaPartieFinieEstMontreeAvantLaSaisieDuNom)
         w->show();
         w->CommandeBouton(0);
         ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
-        w->jeu().partie().NbErreurs = 2;  // the next lost word ends the game
-        w->jeu().partie().Score = 500;    // with a score for the table
+        PartieEnCours::De(w->jeu()).NbErreurs = 2;  // the next lost word ends the game
+        PartieEnCours::De(w->jeu()).Score = 500;    // with a score for the table
         const QString cache = w->jeu().partie().Mot1.trimmed();
         for (int essai = 0; essai < 6 && !vu.ouverte; ++essai)
             JoueEssaiPerdu(*w, voie);

@@ -5,6 +5,7 @@
 
 #include "DictionnaireMemoire.h"
 #include "EnvironnementScripte.h"
+#include "PartieEnCours.h"
 #include "HasardScripte.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@ namespace {
 const std::vector<int> CasesDepart = {1, 3, 7, 12, 16, 24}; // six balls, no line
 } // namespace
 
-// Outside the unnamed namespace: Jeu lets it set a game in the middle of its course.
 class JeuTest : public ::testing::Test
 {
 protected:
@@ -143,9 +143,6 @@ protected:
     }
 
     // Loses the word in play with six wrong proposals.
-    // A game set in the middle of its course (score, words played).
-    static Partie& PartieDe(Jeu& j) { return j.m_partie; }
-
     void PerdMot(const QString& faux)
     {
         for (int i = 0; i < 6; ++i)
@@ -610,7 +607,7 @@ TEST_F(JeuTest, RankingGauge)
 {
     jeu->DefinitScoresTable({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
     jeu->AllumeLogo();
-    Partie& p = PartieDe(*jeu);
+    Partie& p = PartieEnCours::De(*jeu);
     auto rouges = [&] {
         int n = 0;
         for (FormeLogo f : jeu->ecran().Logo)
