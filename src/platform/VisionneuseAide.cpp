@@ -1,8 +1,13 @@
 #include "platform/VisionneuseAide.h"
 
+#include "platform/ContenuAide.h"
+#include "storage/LectureBornee.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -16,7 +21,59 @@ QPointer<VisionneuseAide>& InstanceCourante()
     static QPointer<VisionneuseAide> instance;
     return instance;
 }
+
+// A picture of the help: decoded only when its header states a size the
+// viewer can hold.
+QVariant ImageAide(QFile& fichier)
+{
+    QImageReader lecteur(&fichier);
+    const QSize taille = lecteur.size();
+    if (!taille.isValid() || taille.isEmpty() || qint64(taille.width()) * taille.height() > 2048 * 2048)
+        return QVariant();
+    const QImage image = lecteur.read();
+    return image.isNull() ? QVariant() : QVariant(image);
 }
+}
+
+// The browser of the viewer: what a page names (a picture, a style sheet) is
+// loaded only from the help file's folder, within limits (ContenuAide.h).
+class NavigateurAide : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QString dossier;
+
+    // A refused resource is answered with an empty one (a picture of one
+    // transparent pixel), never with nothing: given nothing, the text layout
+    // would read the file by its name itself, whatever and wherever it is.
+    QVariant loadResource(int type, const QUrl& adresse) override
+    {
+        QVariant ressource;
+        const QString chemin = RessourceAideAutorisee(dossier, adresse);
+        QFile fichier;
+        if (!chemin.isEmpty() && OuvreFichierOrdinaire(chemin, fichier) == OuvertureFichier::Ouvert) {
+            if (type == QTextDocument::ImageResource) {
+                ressource = ImageAide(fichier);
+            } else {
+                QByteArray contenu;
+                if (LitAuPlus(fichier, k_tailleMaxiRessourceAide, &contenu))
+                    ressource = type == QTextDocument::StyleSheetResource ? QVariant(QString::fromUtf8(contenu))
+                                                                          : QVariant(contenu);
+            }
+        }
+        if (ressource.isValid())
+            return ressource;
+        if (type == QTextDocument::ImageResource) {
+            QImage vide(1, 1, QImage::Format_ARGB32);
+            vide.fill(Qt::transparent);
+            return vide;
+        }
+        if (type == QTextDocument::StyleSheetResource)
+            return QString();
+        return QByteArray();
+    }
+};
 
 VisionneuseAide* VisionneuseAide::Instance()
 {
@@ -33,7 +90,7 @@ VisionneuseAide* VisionneuseAide::InstanceExistante()
 
 VisionneuseAide::VisionneuseAide()
     : QWidget(nullptr, Qt::Window)
-    , m_navigateur(new QTextBrowser(this))
+    , m_navigateur(new NavigateurAide(this))
 {
     setObjectName(QStringLiteral("VisionneuseAide"));
     // The game ends when its own window closes, help open or not.
@@ -56,11 +113,14 @@ static std::optional<QByteArray> LitFichierAide(const QString& chemin)
     const QFileInfo info(chemin);
     if (chemin.isEmpty() || !info.isFile() || info.size() <= 0 || info.size() > VisionneuseAide::k_tailleMaxi)
         return std::nullopt;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    QFile fichier;
+    if (OuvreFichierOrdinaire(chemin, fichier) != OuvertureFichier::Ouvert)
         return std::nullopt;
     QByteArray contenu = fichier.read(VisionneuseAide::k_tailleMaxi + 1);
     if (contenu.isEmpty() || contenu.size() > VisionneuseAide::k_tailleMaxi)
+        return std::nullopt;
+    // Nested deeper than any help of ours: the layout could not hold it.
+    if (!ImbricationAcceptable(MesureImbrication(contenu)))
         return std::nullopt;
     return contenu;
 }
@@ -73,6 +133,7 @@ bool VisionneuseAide::Ouvre(const QString& chemin, const QString& ancre, QWidget
     const QByteArray& contenu = *lu;
 
     // Read afresh each time: the language, hence the file, may have changed.
+    static_cast<NavigateurAide*>(m_navigateur)->dossier = QFileInfo(chemin).absolutePath();
     m_navigateur->setHtml(QString::fromUtf8(contenu));
     m_fichier = chemin;
     m_ancre = ancre;

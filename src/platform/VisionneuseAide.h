@@ -6,7 +6,9 @@
 //
 // Only the file's own anchors are followed ("#sujet2"); links to anything
 // else are ignored, so a help file never makes the game open another file or
-// address.
+// address. Pictures and style sheets come only from the help file's own
+// folder, and a page nested deeper than the game's help is not shown
+// (ContenuAide.h).
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -28,7 +30,7 @@ public:
 
     // Shows the file at the anchor (empty: its beginning), in front of
     // `appelant`. False, and nothing shown, when the file cannot be read:
-    // missing, not a plain file, empty or too big.
+    // missing, not a plain file, empty, too big or nested too deep.
     bool Ouvre(const QString& chemin, const QString& ancre, QWidget* appelant = nullptr);
 
     QString FichierOuvert() const { return m_fichier; }
