@@ -7,3 +7,8 @@
 // quits. A configuration with the French language chosen is written first
 // when DIR has none, so that no question window waits for an answer.
 int MesureDemarrage(int argc, char** argv);
+
+// "zirvo-bench --fenetre-nue [Qt options]": the floor the start-up is held
+// against, a bare 543 x 480 Qt Widgets window, shown and painted once; prints
+// the same figures, then quits.
+int MesureFenetreNue(int argc, char** argv);
