@@ -4,7 +4,7 @@
 #   make test-sanitize   the whole test suite under address, undefined-behaviour
 #               and leak sanitizers (build-asan)
 #   make fuzz   fuzzes every file reader for FUZZ_SECONDS each (build-fuzz)
-#   make bench  measures load, search, write, marks and start-up (build-bench)
+#   make bench  measures load, search, write, marks, start-up and typing (build-bench)
 #   make install   installs the game under PREFIX (/usr/local); make uninstall
 #               removes what it installed
 #   make package   builds the Debian package build-package/zirvo2001_*.deb
@@ -46,7 +46,7 @@ test-sanitize: deps
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZIRVO_BENCH=ON -DZIRVO_TESTS=OFF
-	cmake --build build-bench -j$(JOBS) --target zirvo-bench zirvo2001
+	cmake --build build-bench -j$(JOBS) --target zirvo-bench zirvo-fenetre-nue zirvo2001
 	scripts/bench.sh build-bench
 
 fuzz: deps

@@ -1,133 +1,87 @@
+// The start-up of the main window and the typing of proposals, each in a new
+// process started by scripts/bench.sh, beside the bare window program
+// (bench/nue/FenetreNue.cpp) run the same way.
 #include "Mesures.h"
 
+#include "MesureAffichage.h"
 #include "app/Grille95.h"
 #include "app/SonsJeuReels.h"
+#include "platform/Forme.h"
+#include "platform/Panneau3D.h"
 #include "storage/Configuration.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QWindow>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include <cstdio>
-#include <ctime>
+#include <memory>
 
 namespace {
 
-// Lets the first exposure of the window through, paints it whole (the window
-// syncs and flushes its backing store while handling it) and notes when done.
-class PremierAffichage : public QObject
+// Eight letters, sounds off, the language chosen (no question window), unless
+// the directory already has a configuration. With `saisie` proposals need not
+// be dictionary words, so that any letters make one, and a full row is
+// validated at once, so that its last letter starts the marks.
+bool PrepareConfiguration(const char* dossier, bool saisie)
 {
-public:
-    PremierAffichage(QWidget& fenetre, const QElapsedTimer& horloge) : m_fenetre(fenetre), m_horloge(horloge) {}
-    qint64 finMs = -1;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (finMs < 0 && evenement->type() == QEvent::Expose && objet == m_fenetre.windowHandle()
-            && m_fenetre.windowHandle()->isExposed()) {
-            objet->event(evenement);
-            finMs = m_horloge.elapsed();
-            return true;
-        }
-        return false;
+    const QString repertoire = QString::fromLocal8Bit(dossier);
+    if (QFile::exists(CheminConfiguration(repertoire)))
+        return true;
+    Reglages r = ReglagesParDefaut(repertoire);
+    r.Langage = 0;
+    r.Nombre = 8;
+    r.SonsActifs = 0;
+    if (saisie) {
+        r.MotExistant = 0;
+        r.MotValidAuto = 0;
     }
-
-private:
-    QWidget& m_fenetre;
-    const QElapsedTimer& m_horloge;
-};
-
-// Peak resident memory of the process so far (VmHWM), in kB.
-long MemoireCreteKo()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& ligne : f.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    if (EcritConfiguration(repertoire, r))
+        return true;
+    std::fprintf(stderr, "zirvo-bench: cannot write the configuration in %s\n", dossier);
+    return false;
 }
 
-// Milliseconds since the instant the script noted just before starting this
-// process (ZIRVO_LANCEMENT_NS, CLOCK_REALTIME in ns), or -1 without it.
-double DepuisLancementMs()
+DependancesGrille95 Dependances(const char* dossier)
 {
-    const QByteArray lancement = qgetenv("ZIRVO_LANCEMENT_NS");
-    if (lancement.isEmpty())
-        return -1;
-    timespec maintenant {};
-    clock_gettime(CLOCK_REALTIME, &maintenant);
-    const double ns = double(maintenant.tv_sec) * 1e9 + double(maintenant.tv_nsec) - lancement.toDouble();
-    return ns / 1e6;
+    DependancesGrille95 dependances;
+    dependances.repertoire = QString::fromLocal8Bit(dossier);
+    // The game's own sound output, as in main(): what it costs while the
+    // sounds are off is part of the start-up.
+    dependances.sons = std::make_shared<SonsJeuReels>();
+    return dependances;
 }
 
-// Shows the window and lets events through until its first paint is done;
-// the time of its end on `horloge`, or -1.
-qint64 AttendPremierAffichage(QApplication& application, QWidget& fenetre, const QElapsedTimer& horloge)
+// What the window shows, read from its controls: the letters of the input
+// row, and the red squares and green ovals of the grid.
+int CompteSaisies(const QList<Panneau3D*>& saisie)
 {
-    PremierAffichage premier(fenetre, horloge);
-    application.installEventFilter(&premier);
-    fenetre.show();
-    while (premier.finMs < 0 && horloge.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    application.removeEventFilter(&premier);
-    return premier.finMs;
+    return int(std::count_if(saisie.begin(), saisie.end(), [](const Panneau3D* p) { return !p->Texte().isEmpty(); }));
+}
+
+int CompteMarques(const QList<Forme*>& marques)
+{
+    return int(std::count_if(marques.begin(), marques.end(), [](const Forme* f) { return f->Marquee(); }));
 }
 
 } // namespace
 
-int MesureFenetreNue(int argc, char** argv)
-{
-    QElapsedTimer horloge;
-    horloge.start();
-    QApplication application(argc, argv);
-    QWidget fenetre;
-    fenetre.resize(543, 480);
-    const qint64 finMs = AttendPremierAffichage(application, fenetre, horloge);
-    if (finMs < 0) {
-        std::fprintf(stderr, "zirvo-bench: the bare window was never painted\n");
-        return 1;
-    }
-    std::printf("fenetre_nue lancement_ms=%.1f total_ms=%lld memoire_crete_ko=%ld\n", DepuisLancementMs(), finMs,
-                MemoireCreteKo());
-    return 0;
-}
-
 int MesureDemarrage(int argc, char** argv)
 {
-    QElapsedTimer horloge;
-    horloge.start();
     if (argc < 3) {
         std::fprintf(stderr, "usage: zirvo-bench --demarrage DIR [Qt options]\n");
         return 2;
     }
-    const QString repertoire = QString::fromLocal8Bit(argv[2]);
-    if (!QFile::exists(CheminConfiguration(repertoire))) {
-        // Eight letters, sounds off, the language chosen: no question window.
-        Reglages r = ReglagesParDefaut(repertoire);
-        r.Langage = QStringLiteral("0");
-        r.Nombre = QStringLiteral("8");
-        r.SonsActifs = 0;
-        if (!EcritConfiguration(repertoire, r)) {
-            std::fprintf(stderr, "zirvo-bench: cannot write the configuration in %s\n", argv[2]);
-            return 1;
-        }
-    }
-    horloge.restart();
+    if (!PrepareConfiguration(argv[2], false))
+        return 1;
+    QElapsedTimer horloge;
+    horloge.start();
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zirvo 2001"));
     const qint64 application_ms = horloge.elapsed();
 
-    DependancesGrille95 dependances;
-    dependances.repertoire = repertoire;
-    // The game's own sound output, as in main(): what it costs while the
-    // sounds are off is part of the start-up.
-    dependances.sons = std::make_shared<SonsJeuReels>();
-    Grille95 fenetre(dependances);
+    Grille95 fenetre(Dependances(argv[2]));
     const qint64 construction_ms = horloge.elapsed();
     if (!fenetre.Demarre()) {
         std::fprintf(stderr, "zirvo-bench: the game did not start in %s\n", argv[2]);
@@ -135,7 +89,16 @@ int MesureDemarrage(int argc, char** argv)
     }
     const qint64 demarre_ms = horloge.elapsed();
 
-    const qint64 finMs = AttendPremierAffichage(application, fenetre, horloge);
+    qint64 finMs = -1;
+    mesure::ObservateurPeintures observateur(fenetre, [&] {
+        if (finMs >= 0)
+            return;
+        finMs = horloge.elapsed();
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    });
+    QTimer::singleShot(60000, &application, &QCoreApplication::quit);
+    fenetre.show();
+    application.exec();
     if (finMs < 0) {
         std::fprintf(stderr, "zirvo-bench: the window was never painted\n");
         return 1;
@@ -144,7 +107,115 @@ int MesureDemarrage(int argc, char** argv)
     // to the end of the first paint, and their whole.
     std::printf("jeu lancement_ms=%.1f application_ms=%lld fenetre_ms=%lld demarre_ms=%lld affichage_ms=%lld "
                 "total_ms=%lld memoire_crete_ko=%ld\n",
-                DepuisLancementMs(), application_ms, construction_ms - application_ms,
-                demarre_ms - construction_ms, finMs - demarre_ms, finMs, MemoireCreteKo());
+                mesure::DepuisLancementMs(), application_ms, construction_ms - application_ms,
+                demarre_ms - construction_ms, finMs - demarre_ms, finMs, mesure::MemoireCreteKo());
+    return 0;
+}
+
+int MesureSaisie(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: zirvo-bench --saisie DIR PROPOSALS [Qt options]\n");
+        return 2;
+    }
+    if (!PrepareConfiguration(argv[2], true))
+        return 1;
+    // Five at most: the sixth would end the word.
+    const int propositions = std::clamp(std::atoi(argv[3]), 1, 5);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zirvo 2001"));
+    Grille95 fenetre(Dependances(argv[2]));
+    if (!fenetre.Demarre()) {
+        std::fprintf(stderr, "zirvo-bench: the game did not start in %s\n", argv[2]);
+        return 1;
+    }
+    const Jeu& jeu = fenetre.jeu();
+    QList<Panneau3D*> saisie;
+    for (int c = 0; c < 8; ++c)
+        saisie.append(fenetre.findChild<Panneau3D*>(QStringLiteral("Saisie1(%1)").arg(c)));
+    QList<Forme*> grille;
+    for (int i = 0; i < 48; ++i)
+        grille.append(fenetre.findChild<Forme*>(QStringLiteral("Shape2(%1)").arg(i)));
+    if (saisie.contains(nullptr) || grille.contains(nullptr)) {
+        std::fprintf(stderr, "zirvo-bench: the input row or the grid's marks were not found\n");
+        return 1;
+    }
+
+    // One key at a time: its press and release are handed to the window as
+    // the platform would, and the time runs from the press to the end of the
+    // first paint that shows its letter in the input row or, for the last
+    // letter of a row, the first mark of the proposal in the grid.
+    enum class Attente { Rien, Lettre, Marque };
+    Attente attente = Attente::Rien;
+    int avant = 0;
+    QElapsedTimer chrono;
+    std::vector<double> touches;
+    std::vector<double> marques;
+    bool demarre = false;
+    QTimer prochaine;
+    prochaine.setSingleShot(true);
+
+    const auto tape = [&] {
+        // A new proposal starts once the game takes input again.
+        if (jeu.SequenceEnCours() || jeu.partie().Etat != EtatJeu::MotEnCours) {
+            prochaine.start(5);
+            return;
+        }
+        const int saisies = CompteSaisies(saisie);
+        const int nombre = fenetre.reglages().Nombre;
+        // The hidden word's first letter, so that the first cell of the row
+        // gets a red square, then letters beside the word's, so that each
+        // row is a new proposal.
+        const QString& mot = jeu.partie().Mot1;
+        const QChar cachee = saisies < mot.size() && mot[saisies].isLetter() ? mot[saisies] : QLatin1Char('A');
+        const int rang = (cachee.toLatin1() - 'A' + (saisies == 0 ? 0 : 1 + int(marques.size()))) % 26;
+        const Qt::Key touche = Qt::Key(Qt::Key_A + rang);
+        const QString texte(QChar(char16_t(u'a' + rang)));
+        attente = saisies + 1 >= nombre ? Attente::Marque : Attente::Lettre;
+        avant = attente == Attente::Marque ? CompteMarques(grille) : saisies;
+        chrono.start();
+        QCoreApplication::postEvent(fenetre.windowHandle(), new QKeyEvent(QEvent::KeyPress, touche, Qt::NoModifier, texte));
+    };
+    const auto relache = [&] {
+        QCoreApplication::postEvent(fenetre.windowHandle(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    };
+    QObject::connect(&prochaine, &QTimer::timeout, &application, tape);
+
+    mesure::ObservateurPeintures observateur(fenetre, [&] {
+        if (!demarre) {
+            // Shown: a new game, then the first key once it takes input.
+            demarre = true;
+            QTimer::singleShot(0, &application, [&] {
+                fenetre.CommandeBouton(0);
+                prochaine.start(100);
+            });
+            return;
+        }
+        if (attente == Attente::Lettre && CompteSaisies(saisie) > avant) {
+            touches.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        } else if (attente == Attente::Marque && CompteMarques(grille) > avant) {
+            marques.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        } else {
+            return;
+        }
+        attente = Attente::Rien;
+        relache();
+        if (int(marques.size()) >= propositions)
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        else
+            prochaine.start(60);
+    });
+    QTimer::singleShot(120000, &application, [] {
+        std::fprintf(stderr, "zirvo-bench: the proposals were not all typed within two minutes\n");
+        QCoreApplication::exit(1);
+    });
+    fenetre.show();
+    if (application.exec() != 0)
+        return 1;
+    std::printf("jeu_saisie");
+    mesure::ImprimeSerie("touche_ms", touches);
+    mesure::ImprimeSerie("marque_ms", marques);
+    std::printf("\n");
     return 0;
 }

@@ -8,7 +8,9 @@
 // when DIR has none, so that no question window waits for an answer.
 int MesureDemarrage(int argc, char** argv);
 
-// "zirvo-bench --fenetre-nue [Qt options]": the floor the start-up is held
-// against, a bare 543 x 480 Qt Widgets window, shown and painted once; prints
-// the same figures, then quits.
-int MesureFenetreNue(int argc, char** argv);
+// "zirvo-bench --saisie DIR N [Qt options]": the main window shown, a new game
+// started, then N proposals typed key by key (any letters: the word check is
+// off in the configuration written when DIR has none); prints the time from
+// each key press to the end of the paint that shows its letter, and from the
+// last letter of each proposal to the end of the paint of its first mark.
+int MesureSaisie(int argc, char** argv);

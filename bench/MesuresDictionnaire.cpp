@@ -1,5 +1,6 @@
 // How fast the game handles its largest word list (the shipped 8-letter French
-// dictionary, 32767 words) and a proposal. Figures, not checks: nothing here
+// dictionary filled up to 32767 words, the most a file can state) and a
+// proposal. Figures, not checks: nothing here
 // fails, see docs/performance.md.
 #include "Mesures.h"
 
@@ -20,17 +21,44 @@
 
 namespace {
 
+constexpr int k_motsGrand = 32767;
+
+// A file of the largest list: the shipped 8-letter words, then made-up words
+// (the same ones each run) until the list is full. Written once per run.
 QString CheminGrand()
 {
-    return QStringLiteral(ZIRVO_SOURCE_DIR "/data/zirvo2K.da8");
+    static QTemporaryDir dossier;
+    static const QString chemin = [] {
+        const QString livre = QStringLiteral(ZIRVO_SOURCE_DIR "/data/zirvo2K.da8");
+        Dictionnaire d(8);
+        if (LitDictionnaire(livre, 8, d) != ResultatLecture::Ok) {
+            std::fprintf(stderr, "zirvo-bench: cannot read %s\n", qPrintable(livre));
+            std::exit(1);
+        }
+        std::mt19937 alea(2001);
+        while (d.NombreMots() < k_motsGrand) {
+            QByteArray mot(8, 'A');
+            for (char& c : mot)
+                c = char('A' + alea() % 26);
+            InsereMot(d, mot);
+        }
+        const QString plein = dossier.filePath(QStringLiteral("zirvo2K.da8"));
+        if (!dossier.isValid() || !EcritDictionnaire(plein, d)) {
+            std::fprintf(stderr, "zirvo-bench: cannot write the full list in %s\n", qPrintable(dossier.path()));
+            std::exit(1);
+        }
+        return plein;
+    }();
+    return chemin;
 }
 
 const Dictionnaire& Grand()
 {
     static const Dictionnaire d = [] {
         Dictionnaire lu(8);
-        if (LitDictionnaire(CheminGrand(), 8, lu) != ResultatLecture::Ok || lu.NombreMots() != 32767) {
-            std::fprintf(stderr, "zirvo-bench: %s is not the 32767-word dictionary\n", qPrintable(CheminGrand()));
+        if (LitDictionnaire(CheminGrand(), 8, lu) != ResultatLecture::Ok || lu.NombreMots() != k_motsGrand) {
+            std::fprintf(stderr, "zirvo-bench: %s is not a %d-word dictionary\n", qPrintable(CheminGrand()),
+                         k_motsGrand);
             std::exit(1);
         }
         return lu;
