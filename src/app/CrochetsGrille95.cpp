@@ -48,15 +48,15 @@ void Grille95::OuvreReglages()
     };
     // The quick toggle and the weight panel are painted from the settings.
     liens.afficheControleMot = [this](bool) {
-        m_jeu.CalculePoids();
+        jeu().CalculePoids();
         Synchronise();
     };
     liens.afficheVisuPoids = [this](const QString&) {
-        m_jeu.CalculePoids();
+        jeu().CalculePoids();
         Synchronise();
     };
     liens.disposeClavier = [this] {
-        m_jeu.Clavier_INI();
+        jeu().Clavier_INI();
         Synchronise();
     };
     // A mask to refresh: the game minimised hides it, and the restore after
@@ -73,7 +73,7 @@ void Grille95::OuvreScores()
 {
     MontreScores(this, m_scores, m_nomSCO, m_reglages.Nombre, m_reglages.langue(), 0,
                  [this](QDialog& f) { return MontreModal(f); });
-    m_jeu.DefinitScoresTable(ValeursScores(m_scores)); // the erase button may have emptied it
+    jeu().DefinitScoresTable(ValeursScores(m_scores)); // the erase button may have emptied it
 }
 
 // Command 3: the dictionary editor `GestionMots`, modally.
@@ -126,7 +126,7 @@ void Grille95::AppliqueTheme()
     panneaux += m_clavier->PanneauxTheme();
     panneaux += m_grille->PanneauxTheme();
     const FondFenetreJeu fond = ::AppliqueTheme(m_reglages, m_theme, size(), devicePixelRatioF(), panneaux,
-                                                [this] { m_jeu.Clavier_INI(); });
+                                                [this] { jeu().Clavier_INI(); });
     m_fondFenetre = fond.image;
     m_couleurFond = fond.couleur;
     Synchronise();  // the keyboard captions and the grid cover's colour
@@ -171,26 +171,22 @@ void Grille95::FermeFenetresTheme()
 // `Saisie`, the insertion, the rewrite of NomSCO and the `Scores` window.
 void Grille95::InsereScore()
 {
-    const Partie& p = m_jeu.partie();
+    const Partie& p = jeu().partie();
     if (!InsereScoreJoueur(this, m_nomSCO, m_scores, {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.Nombre,
                            m_reglages.langue(), [this](QDialog& f) { return MontreModal(f); }))
         FinProgramme(1);
     else
-        m_jeu.DefinitScoresTable(ValeursScores(m_scores));
+        jeu().DefinitScoresTable(ValeursScores(m_scores));
 }
 
 // The save question of the window `Sauve` when a game is stopped between words.
 bool Grille95::DemandeSauvegarde()
 {
-    ++m_questionsOuvertes;
     // "Arrêt jeu" shows inset while its question is open, as the other
     // buttons do while their window is.
-    Synchronise();
     m_barre->Bouton(0)->repaint();
-    const bool oui = DemandeSauvegardePartie(this, m_reglages.langue(), m_imageTitre,
-                                             [this](QDialog& f) { return MontreModal(f); });
-    --m_questionsOuvertes;
-    return oui;
+    return DemandeSauvegardePartie(this, m_reglages.langue(), m_imageTitre,
+                                   [this](QDialog& f) { return MontreModal(f); });
 }
 
 // The notice of `Sauve` that the last saved game is resumed.

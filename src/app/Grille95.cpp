@@ -55,12 +55,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        m_grille->ToucheEnfonceeFenetre(e);
+        m_grille->m_controleur->ToucheEnfoncee(e);
         e->accept();
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        m_grille->ToucheRelacheeFenetre(e);
+        m_grille->m_controleur->ToucheRelachee(e);
         e->accept();
     }
     void paintEvent(QPaintEvent*) override {}
@@ -79,10 +79,8 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     , m_hasard(m_dependances.hasard ? m_dependances.hasard : std::make_shared<HasardSysteme>())
     , m_sons(m_dependances.sons ? m_dependances.sons : std::make_shared<SortieSonsMuette>())
     , m_dictionnaire(6)
-    , m_jeu(m_reglages, m_dictionnaire, *m_hasard, *this)
-    , m_sequenceur(
-          [this](int evenement, Sequenceur::Fin fin) { m_sons->JoueSon(evenement, m_reglages, std::move(fin)); },
-          [this](const PasSequence& pas) { FenetrePas(pas); }, m_dependances.sequencesImmediates)
+    , m_controleur(std::make_unique<ControleurJeu>(m_reglages, m_dictionnaire, *m_hasard, static_cast<MondeJeu&>(*this),
+                                                   m_dependances.sequencesImmediates))
     , m_couleurFond(Qt::black)
 {
     setObjectName(QStringLiteral("Grille95"));
@@ -91,36 +89,10 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     m_imageTitre = ImageJeu(QStringLiteral("titre"));
     m_fondLogo = ImageJeu(QStringLiteral("logo-tile"));
-    m_jeu.DefinitLocale(m_dependances.locale);
+    jeu().DefinitLocale(m_dependances.locale);
 
     ConstruitFenetre();
     m_accessibilite = new AccessibiliteGrille95(*this);
-
-    m_timer1.setInterval(1000);
-    m_timer2.setInterval(500);
-    m_montre.setInterval(40);
-    m_timerDemo.setInterval(500);
-    // The game ignores the ticks that come while a sequence plays.
-    connect(&m_timer1, &QTimer::timeout, this, [this] {
-        m_jeu.TickTimer1();
-        Synchronise();
-    });
-    connect(&m_timer2, &QTimer::timeout, this, [this] {
-        m_jeu.TickTimer2();
-        Synchronise();
-    });
-    connect(&m_montre, &QTimer::timeout, this, [this] {
-        m_jeu.TickMontre();
-        Synchronise();
-    });
-    connect(&m_timerDemo, &QTimer::timeout, this, [this] {
-        m_jeu.TickDemo();
-        Synchronise();
-    });
-    connect(&m_sequenceur, &Sequenceur::Montre, this, [this] { Synchronise(); });
-    connect(&m_sequenceur, &Sequenceur::Remplissage, m_gauche, &VueColonneGauche::ImageRemplissage);
-    connect(&m_sequenceur, &Sequenceur::FinRemplissage, m_gauche, &VueColonneGauche::FinRemplissage);
-    connect(&m_sequenceur, &Sequenceur::Termine, this, &Grille95::FinSequence);
 
     // Until the configuration is read: the width of the layout, with the keyboard.
     setFixedSize(TwipsVersPixels(LargeurClient), TwipsVersPixels(HauteurAvecClavier));
@@ -146,24 +118,17 @@ void Grille95::ConstruitFenetre()
     connect(m_gauche, &VueColonneGauche::Survol, this, &Grille95::EteintBouton);
     connect(m_grille, &VueGrille::Survol, this, &Grille95::EteintBouton);
     connect(m_droite, &VueColonneDroite::Survol, this, &Grille95::EteintBouton);
-    connect(m_grille, &VueGrille::ClicSuivant, this, [this] {
-        m_jeu.ClicSuivant();
-        Synchronise();
-    });
+    ControleurJeu* c = m_controleur.get();
+    connect(m_grille, &VueGrille::ClicSuivant, c, &ControleurJeu::ClicSuivant);
     // A press that types nothing (a key held down) is left unaccepted, so the
     // button does not take it either.
-    connect(m_grille, &VueGrille::ToucheEnfoncee, this,
-            [this](QKeyEvent* e) { e->setAccepted(ToucheEnfonceeFenetre(e)); });
-    connect(m_grille, &VueGrille::ToucheRelachee, this, &Grille95::ToucheRelacheeFenetre);
+    connect(m_grille, &VueGrille::ToucheEnfoncee, c, [c](QKeyEvent* e) { e->setAccepted(c->ToucheEnfoncee(e)); });
+    connect(m_grille, &VueGrille::ToucheRelachee, c, &ControleurJeu::ToucheRelachee);
     connect(m_droite, &VueColonneDroite::Bascule, this, &Grille95::BasculeReglage);
-    connect(m_clavier, &VueClavier::SourisEnfoncee, this, [this](int k, bool droit) {
-        m_jeu.SourisEnfonceeTouche(k, droit);
-        Synchronise();
-    });
-    connect(m_clavier, &VueClavier::SourisRelachee, this, [this](int k, bool droit) {
-        m_jeu.SourisRelacheeTouche(k, droit);
-        Synchronise();
-    });
+    connect(m_clavier, &VueClavier::SourisEnfoncee, c, &ControleurJeu::SourisEnfonceeTouche);
+    connect(m_clavier, &VueClavier::SourisRelachee, c, &ControleurJeu::SourisRelacheeTouche);
+    connect(&c->sequenceur(), &Sequenceur::Remplissage, m_gauche, &VueColonneGauche::ImageRemplissage);
+    connect(&c->sequenceur(), &Sequenceur::FinRemplissage, m_gauche, &VueColonneGauche::FinRemplissage);
 
     // The focus holder, far above the window; it keeps the title picture.
     m_gameTitr = new ZoneFocus(this, this);
@@ -203,7 +168,7 @@ bool Grille95::Demarre()
 {
     // Keyboard tables and the start-up look of the game: no key counted, the
     // window visible, no high-score entry waiting.
-    m_jeu.Initialise();
+    jeu().Initialise();
     m_etatMasque = EtatMasque();
 
     m_repertoire = m_dependances.repertoire.isEmpty() ? QDir::currentPath() : m_dependances.repertoire;
@@ -217,7 +182,7 @@ bool Grille95::Demarre()
     AfficheSablier();
 
     AppliqueConfiguration();
-    m_jeu.Clavier_INI();
+    jeu().Clavier_INI();
     MiseEnPage();
     CentreFenetre();
 
@@ -229,7 +194,7 @@ bool Grille95::Demarre()
     if (!ChoisitDictionnaire())
         return false;
 
-    m_jeu.DemarreAnimation();
+    jeu().DemarreAnimation();
     Synchronise();
     if (m_reglages.SonsActifs == 1)
         m_sons->DemarreSonOuverture(m_reglages);
@@ -247,7 +212,7 @@ void Grille95::AppliqueConfiguration()
 
     if (!isMaximized())
         AjusteHauteur();
-    m_jeu.CalculePoids();
+    jeu().CalculePoids();
 }
 
 void Grille95::ChoisitLangueDemarrage()
@@ -275,10 +240,7 @@ int Grille95::MontreModal(QDialog& fenetre)
 void Grille95::FinProgramme(int code)
 {
     m_termine = true;
-    m_timer1.stop();
-    m_timer2.stop();
-    m_montre.stop();
-    m_timerDemo.stop();
+    m_controleur->Arrete();
     RetireSablier();
     if (m_dependances.finProgramme)
         m_dependances.finProgramme(code);
@@ -339,7 +301,7 @@ void Grille95::AppliqueLangue()
     // The icons of commands 0, 1, 3 and 4 back to their normal look (the
     // new-game light lit, also when the animation stopped for the settings
     // window does not start again), and the first caption, from the game state.
-    m_jeu.RemetIconesNormales();
+    jeu().RemetIconesNormales();
     Synchronise();
 }
 
@@ -347,7 +309,7 @@ void Grille95::AppliqueLangue()
 
 void Grille95::PrepareGrille()
 {
-    m_jeu.PrepareGrille();
+    jeu().PrepareGrille();
     m_grille->Dimensionne(m_reglages.Nombre);
     Synchronise();
 }
@@ -374,7 +336,7 @@ bool Grille95::ChoisitDictionnaire()
     std::array<qint64, 10> valeurs{};
     for (int i = 0; i < 10; ++i)
         valeurs[i] = m_scores.ValeurScore(i);
-    m_jeu.DefinitScoresTable(valeurs);
+    jeu().DefinitScoresTable(valeurs);
 
     // The first load of the run is centred on the screen; later ones sit
     // 2030 twips right of the main window's left edge.
@@ -402,32 +364,28 @@ bool Grille95::ChoisitDictionnaire()
 
 void Grille95::SurvolBouton(int i)
 {
-    const int avant = m_jeu.ecran().BoutonSurvole;
-    m_jeu.SurvolBouton(i);
-    if (m_jeu.ecran().BoutonSurvole != avant)
+    if (m_controleur->SurvolBouton(i))
         SynchroniseBarre();
 }
 
 void Grille95::EteintBouton()
 {
-    const int avant = m_jeu.ecran().BoutonSurvole;
-    m_jeu.EteintBouton();
-    if (m_jeu.ecran().BoutonSurvole != avant)
+    if (m_controleur->EteintBouton())
         SynchroniseBarre();
 }
 
 void Grille95::CommandeBouton(int i)
 {
-    if (i < 0 || i > 6 || m_termine || m_fermetureDemandee || m_jeu.SequenceEnCours() || !m_jeu.BoutonActif(i))
+    if (i < 0 || i > 6 || m_termine || m_fermetureDemandee || jeu().SequenceEnCours() || !jeu().BoutonActif(i))
         return;
     if (i == 0) {
-        const bool nouveauJeu = m_jeu.partie().Etat == EtatJeu::AucunePartie
-                                || m_jeu.partie().Etat == EtatJeu::PartieFinie;
-        m_jeu.CommandeNouveauOuArret();
+        const bool nouveauJeu = jeu().partie().Etat == EtatJeu::AucunePartie
+                                || jeu().partie().Etat == EtatJeu::PartieFinie;
+        jeu().CommandeNouveauOuArret();
         Synchronise();
         // A dictionary without a single word (a file whose header says 0)
         // cannot give a word: the game does not start and says why.
-        if (nouveauJeu && !m_jeu.PeutTirerMot())
+        if (nouveauJeu && !jeu().PeutTirerMot())
             MessageErreur(this, Texte(122), Texte(118));
         return;
     }
@@ -448,7 +406,7 @@ void Grille95::CommandeBouton(int i)
     if (m_termine)
         return;
     // Flat again: it rises when the mouse next moves over it.
-    m_jeu.EteintBouton();
+    jeu().EteintBouton();
     Synchronise();
 }
 
@@ -458,7 +416,7 @@ void Grille95::CommandeReglages()
     const int langageAvant = m_reglages.Langage;
     MemoriseThemeAvantReglages();
 
-    m_jeu.ArreteAnimation();
+    jeu().ArreteAnimation();
     Synchronise();
     OuvreReglages();
     ApresReglages(nombreAvant, langageAvant);
@@ -466,9 +424,9 @@ void Grille95::CommandeReglages()
 
 bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
 {
-    m_jeu.DemarreAnimation();
+    jeu().DemarreAnimation();
     m_boutonEnfonce = -1;
-    m_jeu.EteintBouton();
+    jeu().EteintBouton();
 
     AppliqueLangue();
 
@@ -481,7 +439,7 @@ bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
     }
     if (!isMinimized() && !isMaximized()) {
         AjusteHauteur();
-        m_jeu.Clavier_INI();
+        jeu().Clavier_INI();
     }
     // The colours and textures of the settings, at once: the window is not
     // activated again after its dialog on every desktop.
@@ -493,9 +451,9 @@ bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
 
 void Grille95::BasculeReglage(int k)
 {
-    if (k < 0 || k > 3 || m_termine || m_jeu.SequenceEnCours())
+    if (k < 0 || k > 3 || m_termine || jeu().SequenceEnCours())
         return;
-    m_jeu.BasculeReglage(k);
+    jeu().BasculeReglage(k);
     // Rewritten after every click, also when the word-check toggle was
     // refused during a game. A file that cannot be written keeps its old
     // contents; the new value holds for this run, and the player is told
@@ -509,19 +467,17 @@ void Grille95::BasculeReglage(int k)
 
 void Grille95::SynchroniseBarre()
 {
-    // During a sequence: the game as it was when the step playing was asked.
-    const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
-    const Ecran& e = apercu ? apercu->ecran : m_jeu.ecran();
-    const Partie& p = apercu ? apercu->partie : m_jeu.partie();
-    m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langue(), m_langueAppliquee);
+    m_barre->Montre(m_controleur->PartieMontree(), m_controleur->EcranMontre(), m_boutonEnfonce,
+                    m_reglages.langue(), m_langueAppliquee);
 }
 
 void Grille95::Synchronise()
 {
-    const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
-    const Ecran& e = apercu ? apercu->ecran : m_jeu.ecran();
-    const Partie& p = apercu ? apercu->partie : m_jeu.partie();
+    m_controleur->Rafraichit();
+}
 
+void Grille95::Montre(const Ecran& e, const Partie& p)
+{
     m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langue(), m_langueAppliquee);
     m_grille->Montre(e, p, m_couleurFond, m_reglages.langue(), m_langueAppliquee);
     m_clavier->Montre(e, m_clavierVisible);
@@ -537,62 +493,13 @@ void Grille95::Synchronise()
     m_suivantVisible = montreSuivant;
     if (m_accessibilite)
         m_accessibilite->Suit(e, p);
-
-    // The timers follow the game once its sequence is over; a sequence asked
-    // by the step that just ran starts now (never while a question of that
-    // step is still open).
-    if (!m_jeu.SequenceEnCours())
-        SynchroniseMinuteries(false);
-    if (m_questionsOuvertes == 0 && !m_fermetureDemandee)
-        m_sequenceur.Lance();
 }
 
-void Grille95::SynchroniseMinuteries(bool toucheMontree)
+// --- The outside world of the game in play ------------------------------------------------------
+
+void Grille95::JoueSon(int evenement, std::function<void()> fin)
 {
-    const Minuteries& m = m_jeu.minuteries();
-    const Partie& p = m_jeu.partie();
-    // Each attempt starts its countdown and blink afresh, also when one
-    // attempt follows another within the same event.
-    const QString essai = p.Mot1 + QLatin1Char('/') + QString::number(p.EssaiCourant) + QLatin1Char('/')
-                          + QString::number(p.NbMotsJoues);
-    const bool nouvelEssai = essai != m_essaiChrono;
-    if (m.Timer1) {
-        if (!m_timer1.isActive() || nouvelEssai)
-            m_timer1.start();
-    } else {
-        m_timer1.stop();
-    }
-    if (m.Timer2) {
-        if (!m_timer2.isActive() || nouvelEssai)
-            m_timer2.start();
-    } else {
-        m_timer2.stop();
-    }
-    if (m.Timer1 || m.Timer2)
-        m_essaiChrono = essai;
-    else
-        m_essaiChrono.clear();
-
-    if (m.Montre) {
-        if (!m_montre.isActive() || toucheMontree)
-            m_montre.start();
-    } else {
-        m_montre.stop();
-    }
-    if (m.TimerDemo) {
-        if (!m_timerDemo.isActive())
-            m_timerDemo.start();
-    } else {
-        m_timerDemo.stop();
-    }
-}
-
-// --- What the rules ask of the window ---------------------------------------------------------------
-
-bool Grille95::AjoutePas(const PasSequence& pas)
-{
-    m_sequenceur.Ajoute(pas, ApercuJeu{m_jeu.ecran(), m_jeu.partie()});
-    return true;
+    m_sons->JoueSon(evenement, m_reglages, std::move(fin));
 }
 
 void Grille95::FenetrePas(const PasSequence& pas)
@@ -600,12 +507,8 @@ void Grille95::FenetrePas(const PasSequence& pas)
     switch (pas.type) {
     case PasSequence::Type::Felicitation: FeliciteBonus(); break;
     case PasSequence::Type::EntreeScore:
-        // The lost word, the game-over button and the command bar with no
-        // game are on screen before the name is asked.
-        ++m_questionsOuvertes;
-        Synchronise();
+        // The finished game is painted before the name is asked.
         repaint();
-        --m_questionsOuvertes;
         InsereScore();
         break;
     case PasSequence::Type::AnnonceReprise: AnnonceReprise(); break;
@@ -614,21 +517,10 @@ void Grille95::FenetrePas(const PasSequence& pas)
     }
 }
 
-void Grille95::FinSequence()
-{
-    m_jeu.FinSequence();
-    Synchronise();
-}
-
 int Grille95::AjoutMot(const QString& mot)
 {
-    // The cover with its red cross is over the grid while the question is open.
-    ++m_questionsOuvertes;
-    Synchronise();
-    const int reponse = DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langue(),
-                                        [this](QDialog& f) { return MontreModal(f); });
-    --m_questionsOuvertes;
-    return reponse;
+    return DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langue(),
+                           [this](QDialog& f) { return MontreModal(f); });
 }
 
 void Grille95::FeliciteBonus()
@@ -644,16 +536,14 @@ void Grille95::changeEvent(QEvent* evenement)
     QWidget::changeEvent(evenement);
     if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) {
         AppliqueTheme();
-        m_jeu.OublieTouches();
+        m_controleur->FenetreActivee();
         m_clavier->DefinitPolices();
     } else if (evenement->type() == QEvent::WindowStateChange) {
         const auto* changement = static_cast<QWindowStateChangeEvent*>(evenement);
         const bool avant = changement->oldState() & Qt::WindowMinimized;
         const bool maintenant = isMinimized();
-        if (avant != maintenant && !m_termine) {
-            m_jeu.EtatFenetreChange(maintenant);
-            Synchronise();
-        }
+        if (avant != maintenant && !m_termine)
+            m_controleur->EtatFenetreChange(maintenant);
         ApresRedimensionnement();
     }
 }
@@ -684,11 +574,7 @@ void Grille95::closeEvent(QCloseEvent* evenement)
     // window stays, painted, and a second close changes nothing.
     if (!m_fermetureDemandee) {
         m_fermetureDemandee = true;
-        m_timer1.stop();
-        m_timer2.stop();
-        m_montre.stop();
-        m_timerDemo.stop();
-        m_sequenceur.Abandonne();
+        m_controleur->Ferme();
         m_sons->Abandonne();
         if (m_termine) {
             m_sonFermetureFini = true;
@@ -713,41 +599,14 @@ void Grille95::closeEvent(QCloseEvent* evenement)
 
 void Grille95::keyPressEvent(QKeyEvent* evenement)
 {
-    ToucheEnfonceeFenetre(evenement);
+    m_controleur->ToucheEnfoncee(evenement);
     evenement->accept();
 }
 
 void Grille95::keyReleaseEvent(QKeyEvent* evenement)
 {
-    ToucheRelacheeFenetre(evenement);
+    m_controleur->ToucheRelachee(evenement);
     evenement->accept();
-}
-
-bool Grille95::ToucheEnfonceeFenetre(QKeyEvent* evenement)
-{
-    if (m_termine)
-        return false;
-    // A key held down: the server's repeats, flagged by Qt or not, type
-    // nothing; the game counts the presses since the last real release.
-    if (!ToucheReelle(m_toucheMaintenue, evenement))
-        return false;
-    m_jeu.ToucheEnfoncee(TraducteurTouches::CodeToucheEnfoncee(evenement));
-    const int caractere = TraducteurTouches::CodeCaractere(evenement);
-    if (caractere > 0)
-        m_jeu.TouchePressee(caractere);
-    Synchronise();
-    if (!m_jeu.SequenceEnCours())
-        SynchroniseMinuteries(caractere > 0);
-    return true;
-}
-
-void Grille95::ToucheRelacheeFenetre(QKeyEvent* evenement)
-{
-    // The releases that Qt flags as repeats are not real ones.
-    if (m_termine || !ToucheReelle(m_toucheMaintenue, evenement))
-        return;
-    m_jeu.ToucheRelachee();
-    Synchronise();
 }
 
 void Grille95::mouseMoveEvent(QMouseEvent* evenement)

@@ -3,21 +3,21 @@
 // owns everything: the settings, the game (Jeu), the word list of the current
 // length and language, the high-score table of that length.
 //
-// The window decides nothing about the game: it forwards keys, clicks and
-// timer ticks to Jeu, then paints what Jeu leaves in its Ecran
-// (Synchronise), and starts or stops its four timers as Jeu asks. For Jeu it
-// is also the outside world (EnvironnementJeu): sounds, repaints, the ball
-// animation, the bonus window and the unknown-word question.
+// The window composes the game: its five regions (command bar, left column,
+// attempt grid, right column, visual keyboard), the controller that drives
+// the rules (ControleurJeu), and for that controller the outside world
+// (MondeJeu): the views it paints, the sounds, the questions, the windows
+// and the saved-game file. It also runs what is not the game's own: start-up,
+// layout, languages, the dictionary and scores of the length, the commands of
+// the bar and the desktop theme.
 //
 // Every control keeps its name from the game's layout as object name
 // ("Tektonik", "Relief(12)", "Key(28)", "TitreFond(3)", ...). Places and sizes
 // are in twips (15 twips make one logical pixel).
-#include "app/Sequenceur.h"
+#include "app/ControleurJeu.h"
+#include "app/MondeJeu.h"
 #include "dictionary/Dictionnaire.h"
-#include "game/EnvironnementJeu.h"
 #include "game/Hasard.h"
-#include "game/Jeu.h"
-#include "game/ToucheMaintenue.h"
 #include "options/EtatMasque.h"
 #include "options/ui/ThemeJeu.h"
 #include "storage/Reglages.h"
@@ -26,7 +26,6 @@
 
 #include <QLocale>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -68,7 +67,7 @@ struct DependancesGrille95
     bool sequencesImmediates = false;
 };
 
-class Grille95 : public QWidget, private EnvironnementJeu
+class Grille95 : public QWidget, private MondeJeu
 {
     Q_OBJECT
 
@@ -123,7 +122,7 @@ public:
     void Synchronise();
 
     // --- State, for the windows that plug in later and for the tests --------------
-    Jeu& jeu() { return m_jeu; }
+    Jeu& jeu() { return m_controleur->jeu(); }
     Reglages& reglages() { return m_reglages; }
     Dictionnaire& dictionnaire() { return m_dictionnaire; }
     TableScores& scores() { return m_scores; }
@@ -146,7 +145,7 @@ public:
     Panneau3D* Tektonik() const;
     QPushButton* Suivant() const;
     // The timed effects of the game being played.
-    Sequenceur& sequenceur() { return m_sequenceur; }
+    Sequenceur& sequenceur() { return m_controleur->sequenceur(); }
     QWidget* GameTitr() const { return m_gameTitr; }
 
 protected:
@@ -161,8 +160,10 @@ protected:
 private:
     friend class ZoneFocus;
 
-    // EnvironnementJeu: what the rules ask of the window.
-    bool AjoutePas(const PasSequence& pas) override;
+    // MondeJeu: the outside world of the game in play.
+    void Montre(const Ecran& ecran, const Partie& partie) override;
+    void JoueSon(int evenement, std::function<void()> fin) override;
+    void FenetrePas(const PasSequence& pas) override;
     int AjoutMot(const QString& mot) override;
     bool DemandeSauvegarde() override;
     bool EcritPartieSauvee(const PartieSauvee& partie) override;
@@ -170,12 +171,10 @@ private:
     bool PartieSauveeBloquee() override;
 
     // The windows of a sequence's steps.
-    void FenetrePas(const PasSequence& pas);
     void FeliciteBonus();
     void InsereScore();
     void AnnonceReprise();
     void SignalePartieBloquee();
-    void FinSequence();
 
     // Windows and parts of the game that come later (CrochetsGrille95.cpp).
     void OuvreReglages();
@@ -197,15 +196,10 @@ private:
     void CommandeReglages();
     void FinProgramme(int code);
 
-    // Keys previewed by the window, whichever control has the focus.
-    // False when the press types nothing: a key held down (ToucheMaintenue).
-    bool ToucheEnfonceeFenetre(QKeyEvent* evenement);
-    void ToucheRelacheeFenetre(QKeyEvent* evenement);
     void SurvolBouton(int i);
     void EteintBouton();
 
     void SynchroniseBarre();
-    void SynchroniseMinuteries(bool toucheMontree);
     void ApresRedimensionnement();
     QString Texte(int numero) const;
 
@@ -215,7 +209,7 @@ private:
     std::shared_ptr<SortieSonsJeu> m_sons;
     Reglages m_reglages;
     Dictionnaire m_dictionnaire;
-    Jeu m_jeu;
+    std::unique_ptr<ControleurJeu> m_controleur;  // before the views go, after the settings and the list
     TableScores m_scores;
 
     QString m_repertoire;
@@ -227,13 +221,9 @@ private:
     bool m_premierChargement = true;
     bool m_clavierVisible = true;
     int m_boutonEnfonce = -1;       // command button inset while its window is open
-    Sequenceur m_sequenceur;
-    ToucheMaintenue m_toucheMaintenue;  // a key held down types once, whatever Qt's repeat flag says
-    int m_questionsOuvertes = 0;    // a question of a rule step is open: its effects wait for the step's end
     bool m_fermetureDemandee = false;
     bool m_sonFermetureFini = false;
     bool m_fermetureEnAttente = false;
-    QString m_essaiChrono;          // the attempt the countdown was started for
     bool m_suivantVisible = false;
     bool m_langueAppliquee = false; // captions may be fetched (a language is chosen)
 
@@ -251,11 +241,6 @@ private:
     ThemeJeu m_theme;               // the game and desktop textures and the skin of the panels
     std::unique_ptr<VerrouDossier> m_verrou; // the data folder, held while the game runs
     QPixmap m_fondFenetre;          // the window background the theme prepares, tiled; none: the colour
-
-    QTimer m_timer1;
-    QTimer m_timer2;
-    QTimer m_montre;
-    QTimer m_timerDemo;
 
     // --- Regions of the window -----------------------------------------------------
     VueBarreCommandes* m_barre = nullptr;

@@ -1,0 +1,267 @@
+#include "app/ControleurJeu.h"
+
+#include "app/MondeJeu.h"
+#include "platform/TraducteurTouches.h"
+#include "storage/ui/DialogueJeu.h"
+
+ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard,
+                             MondeJeu& monde, bool sequencesImmediates, QObject* parent)
+    : QObject(parent)
+    , m_monde(monde)
+    , m_jeu(reglages, dictionnaire, hasard, *this)
+    , m_sequenceur([this](int evenement, Sequenceur::Fin fin) { m_monde.JoueSon(evenement, std::move(fin)); },
+                   [this](const PasSequence& pas) { FenetrePas(pas); }, sequencesImmediates)
+{
+    m_timer1.setInterval(1000);
+    m_timer2.setInterval(500);
+    m_montre.setInterval(40);
+    m_timerDemo.setInterval(500);
+    // The game ignores the ticks that come while a sequence plays.
+    connect(&m_timer1, &QTimer::timeout, this, [this] {
+        m_jeu.TickTimer1();
+        Rafraichit();
+    });
+    connect(&m_timer2, &QTimer::timeout, this, [this] {
+        m_jeu.TickTimer2();
+        Rafraichit();
+    });
+    connect(&m_montre, &QTimer::timeout, this, [this] {
+        m_jeu.TickMontre();
+        Rafraichit();
+    });
+    connect(&m_timerDemo, &QTimer::timeout, this, [this] {
+        m_jeu.TickDemo();
+        Rafraichit();
+    });
+    connect(&m_sequenceur, &Sequenceur::Montre, this, [this] { Rafraichit(); });
+    connect(&m_sequenceur, &Sequenceur::Termine, this, [this] {
+        m_jeu.FinSequence();
+        Rafraichit();
+    });
+}
+
+const Ecran& ControleurJeu::EcranMontre() const
+{
+    const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
+    return apercu ? apercu->ecran : m_jeu.ecran();
+}
+
+const Partie& ControleurJeu::PartieMontree() const
+{
+    const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
+    return apercu ? apercu->partie : m_jeu.partie();
+}
+
+void ControleurJeu::Rafraichit()
+{
+    m_monde.Montre(EcranMontre(), PartieMontree());
+    // The timers follow the game once its sequence is over; a sequence asked
+    // by the step that just ran starts now (never while a question of that
+    // step is still open).
+    if (!m_jeu.SequenceEnCours())
+        SynchroniseMinuteries(false);
+    if (m_questionsOuvertes == 0 && !m_fermeture)
+        m_sequenceur.Lance();
+}
+
+// --- The player's input -----------------------------------------------------------
+
+bool ControleurJeu::ToucheEnfoncee(const QKeyEvent* evenement)
+{
+    if (m_arrete)
+        return false;
+    // A key held down: the server's repeats, flagged by Qt or not, type
+    // nothing; the game counts the presses since the last real release.
+    if (!ToucheReelle(m_toucheMaintenue, evenement))
+        return false;
+    m_jeu.ToucheEnfoncee(TraducteurTouches::CodeToucheEnfoncee(evenement));
+    const int caractere = TraducteurTouches::CodeCaractere(evenement);
+    if (caractere > 0)
+        m_jeu.TouchePressee(caractere);
+    Rafraichit();
+    if (!m_jeu.SequenceEnCours())
+        SynchroniseMinuteries(caractere > 0);
+    return true;
+}
+
+void ControleurJeu::ToucheRelachee(const QKeyEvent* evenement)
+{
+    // The releases that Qt flags as repeats are not real ones.
+    if (m_arrete || !ToucheReelle(m_toucheMaintenue, evenement))
+        return;
+    m_jeu.ToucheRelachee();
+    Rafraichit();
+}
+
+void ControleurJeu::ClicSuivant()
+{
+    if (m_arrete)
+        return;
+    m_jeu.ClicSuivant();
+    Rafraichit();
+}
+
+void ControleurJeu::SourisEnfonceeTouche(int touche, bool droit)
+{
+    if (m_arrete)
+        return;
+    m_jeu.SourisEnfonceeTouche(touche, droit);
+    Rafraichit();
+}
+
+void ControleurJeu::SourisRelacheeTouche(int touche, bool droit)
+{
+    if (m_arrete)
+        return;
+    m_jeu.SourisRelacheeTouche(touche, droit);
+    Rafraichit();
+}
+
+bool ControleurJeu::SurvolBouton(int bouton)
+{
+    const int avant = m_jeu.ecran().BoutonSurvole;
+    m_jeu.SurvolBouton(bouton);
+    return m_jeu.ecran().BoutonSurvole != avant;
+}
+
+bool ControleurJeu::EteintBouton()
+{
+    const int avant = m_jeu.ecran().BoutonSurvole;
+    m_jeu.EteintBouton();
+    return m_jeu.ecran().BoutonSurvole != avant;
+}
+
+void ControleurJeu::EtatFenetreChange(bool minimisee)
+{
+    if (m_arrete)
+        return;
+    m_jeu.EtatFenetreChange(minimisee);
+    Rafraichit();
+}
+
+void ControleurJeu::FenetreActivee()
+{
+    m_jeu.OublieTouches();
+}
+
+// --- The end -------------------------------------------------------------------------------
+
+void ControleurJeu::Arrete()
+{
+    m_arrete = true;
+    ArreteMinuteries();
+}
+
+void ControleurJeu::Ferme()
+{
+    m_fermeture = true;
+    ArreteMinuteries();
+    m_sequenceur.Abandonne();
+}
+
+void ControleurJeu::ArreteMinuteries()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+    m_montre.stop();
+    m_timerDemo.stop();
+}
+
+// --- Timers -----------------------------------------------------------------------------------
+
+void ControleurJeu::SynchroniseMinuteries(bool toucheMontree)
+{
+    if (m_arrete || m_fermeture)
+        return;
+    const Minuteries& m = m_jeu.minuteries();
+    const Partie& p = m_jeu.partie();
+    // Each attempt starts its countdown and blink afresh, also when one
+    // attempt follows another within the same event.
+    const QString essai = p.Mot1 + QLatin1Char('/') + QString::number(p.EssaiCourant) + QLatin1Char('/')
+                          + QString::number(p.NbMotsJoues);
+    const bool nouvelEssai = essai != m_essaiChrono;
+    if (m.Timer1) {
+        if (!m_timer1.isActive() || nouvelEssai)
+            m_timer1.start();
+    } else {
+        m_timer1.stop();
+    }
+    if (m.Timer2) {
+        if (!m_timer2.isActive() || nouvelEssai)
+            m_timer2.start();
+    } else {
+        m_timer2.stop();
+    }
+    if (m.Timer1 || m.Timer2)
+        m_essaiChrono = essai;
+    else
+        m_essaiChrono.clear();
+
+    if (m.Montre) {
+        if (!m_montre.isActive() || toucheMontree)
+            m_montre.start();
+    } else {
+        m_montre.stop();
+    }
+    if (m.TimerDemo) {
+        if (!m_timerDemo.isActive())
+            m_timerDemo.start();
+    } else {
+        m_timerDemo.stop();
+    }
+}
+
+// --- What the rules ask -------------------------------------------------------------------------
+
+bool ControleurJeu::AjoutePas(const PasSequence& pas)
+{
+    m_sequenceur.Ajoute(pas, ApercuJeu{m_jeu.ecran(), m_jeu.partie()});
+    return true;
+}
+
+void ControleurJeu::FenetrePas(const PasSequence& pas)
+{
+    if (pas.type == PasSequence::Type::EntreeScore) {
+        // The lost word, the game-over button and the command bar with no
+        // game are on screen before the name is asked.
+        ++m_questionsOuvertes;
+        Rafraichit();
+        --m_questionsOuvertes;
+    }
+    m_monde.FenetrePas(pas);
+}
+
+int ControleurJeu::AjoutMot(const QString& mot)
+{
+    // The grid cover is shown while the question is open.
+    ++m_questionsOuvertes;
+    Rafraichit();
+    const int reponse = m_monde.AjoutMot(mot);
+    --m_questionsOuvertes;
+    return reponse;
+}
+
+bool ControleurJeu::DemandeSauvegarde()
+{
+    // "Arrêt jeu" shows inset while its question is open.
+    ++m_questionsOuvertes;
+    Rafraichit();
+    const bool oui = m_monde.DemandeSauvegarde();
+    --m_questionsOuvertes;
+    return oui;
+}
+
+bool ControleurJeu::EcritPartieSauvee(const PartieSauvee& partie)
+{
+    return m_monde.EcritPartieSauvee(partie);
+}
+
+std::optional<PartieSauvee> ControleurJeu::ReprendPartieSauvee()
+{
+    return m_monde.ReprendPartieSauvee();
+}
+
+bool ControleurJeu::PartieSauveeBloquee()
+{
+    return m_monde.PartieSauveeBloquee();
+}

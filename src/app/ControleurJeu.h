@@ -1,0 +1,92 @@
+#pragma once
+// Drives a game: the player's input goes to the rules (Jeu), the state they
+// leave is shown through the outside world (MondeJeu), the timed effects of
+// each step are played in turn by the sequencer, and the four timers of the
+// game (countdown, blink, key flash, attract animation) follow what the
+// rules ask. The window composes it with its views; it never paints, asks or
+// plays anything itself.
+#include "app/Sequenceur.h"
+#include "game/EnvironnementJeu.h"
+#include "game/Jeu.h"
+#include "game/ToucheMaintenue.h"
+
+#include <QObject>
+#include <QTimer>
+
+class MondeJeu;
+class QKeyEvent;
+
+class ControleurJeu : public QObject, private EnvironnementJeu
+{
+    Q_OBJECT
+
+public:
+    // With `sequencesImmediates`, fills and pauses end at once (tests).
+    ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, MondeJeu& monde,
+                  bool sequencesImmediates, QObject* parent = nullptr);
+
+    // The rules, for the commands of the window (new game, settings...);
+    // call Rafraichit() after one.
+    Jeu& jeu() { return m_jeu; }
+    const Jeu& jeu() const { return m_jeu; }
+    Sequenceur& sequenceur() { return m_sequenceur; }
+
+    // Shows the game (during a sequence: as it was when the step playing was
+    // asked), then sets the timers and starts a sequence that waits.
+    void Rafraichit();
+    // The state to show now.
+    const Ecran& EcranMontre() const;
+    const Partie& PartieMontree() const;
+
+    // --- The player's input -----------------------------------------------------
+    // False when the press types nothing: a key held down (ToucheMaintenue).
+    bool ToucheEnfoncee(const QKeyEvent* evenement);
+    void ToucheRelachee(const QKeyEvent* evenement);
+    void ClicSuivant();
+    void SourisEnfonceeTouche(int touche, bool droit);
+    void SourisRelacheeTouche(int touche, bool droit);
+    // The mouse over command button `bouton`, or away from the bar. True
+    // when the raised button changed.
+    bool SurvolBouton(int bouton);
+    bool EteintBouton();
+    // The window was minimised or restored.
+    void EtatFenetreChange(bool minimisee);
+    // The window became active again: a key held since counts as released.
+    void FenetreActivee();
+
+    // --- The end ---------------------------------------------------------------------
+    // The program ends: timers stopped, input ignored from now on.
+    void Arrete();
+    bool EstArrete() const { return m_arrete; }
+    // A close was asked: the sequence is dropped, the timers stop, nothing
+    // starts again.
+    void Ferme();
+    bool FermetureDemandee() const { return m_fermeture; }
+
+private:
+    // EnvironnementJeu: what the rules ask.
+    bool AjoutePas(const PasSequence& pas) override;
+    int AjoutMot(const QString& mot) override;
+    bool DemandeSauvegarde() override;
+    bool EcritPartieSauvee(const PartieSauvee& partie) override;
+    std::optional<PartieSauvee> ReprendPartieSauvee() override;
+    bool PartieSauveeBloquee() override;
+
+    void FenetrePas(const PasSequence& pas);
+    void SynchroniseMinuteries(bool toucheMontree);
+    void ArreteMinuteries();
+
+    MondeJeu& m_monde;
+    Jeu m_jeu;
+    Sequenceur m_sequenceur;
+    ToucheMaintenue m_toucheMaintenue;  // a key held down types once, whatever Qt's repeat flag says
+    int m_questionsOuvertes = 0;        // a question of a rule step is open: its effects wait for the step's end
+    bool m_arrete = false;
+    bool m_fermeture = false;
+    QString m_essaiChrono;              // the attempt the countdown was started for
+
+    QTimer m_timer1;     // countdown, one second
+    QTimer m_timer2;     // cursor blink
+    QTimer m_montre;     // flash of a typed key
+    QTimer m_timerDemo;  // attract animation
+};
