@@ -25,7 +25,7 @@
 #include "platform/TraductionsQt.h"
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 // box. "Oui" adds the word at its place in the word list and rewrites the
 // dictionary file at once, the progress shown in the NbMots panel.
 #include "dictionary/AjoutMotInconnu.h"
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 #include <array>
 

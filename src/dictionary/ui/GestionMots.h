@@ -6,7 +6,7 @@
 // deleted. The window takes every key before its controls; the focus always
 // goes back to the OK button of the entry cells.
 #include "dictionary/EditeurMots.h"
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 #include <array>
 

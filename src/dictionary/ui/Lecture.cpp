@@ -37,16 +37,14 @@ void CentreHorizontalement(QWidget* w, int haut)
 
 Lecture::Lecture(const QString& chemin, int longueur, int langage, Dictionnaire& dictionnaire,
                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : DialogueJeu(parent, Largeur, Hauteur, Qt::Dialog | Qt::FramelessWindowHint)
     , m_chemin(chemin)
     , m_longueur(longueur)
     , m_langage(langage == 0 ? 0 : 1)
     , m_dictionnaire(dictionnaire)
 {
     setObjectName(QStringLiteral("Lecture"));
-    setModal(true);
     setFont(PoliceJeu(12, true));
-    setFixedSize(TwipsVersPixels(Largeur), TwipsVersPixels(Hauteur));
 
     m_picture1 = new QLabel(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -133,7 +131,7 @@ void Lecture::Charge()
 
 void Lecture::showEvent(QShowEvent* evenement)
 {
-    QDialog::showEvent(evenement);
+    DialogueJeu::showEvent(evenement);
     PaveFond();
     if (!m_charge)
         m_timer1.start();
@@ -141,7 +139,7 @@ void Lecture::showEvent(QShowEvent* evenement)
 
 void Lecture::changeEvent(QEvent* evenement)
 {
-    QDialog::changeEvent(evenement);
+    DialogueJeu::changeEvent(evenement);
     if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_fond = QPixmap();
         PaveFond();
@@ -177,8 +175,4 @@ void Lecture::paintEvent(QPaintEvent*)
     p.setPen(CouleurWindows(0x00808080));
     p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
     p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-}
-
-void Lecture::reject()
-{
 }

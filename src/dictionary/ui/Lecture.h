@@ -6,6 +6,8 @@
 // in the game's error box, and closes itself.
 #include "dictionary/FichierDictionnaire.h"
 
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QTimer>
@@ -14,7 +16,7 @@ class Dictionnaire;
 class Panneau3D;
 class QLabel;
 
-class Lecture : public QDialog
+class Lecture : public DialogueJeu
 {
     Q_OBJECT
 
@@ -45,7 +47,7 @@ protected:
     void showEvent(QShowEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
-    void reject() override;  // no Escape: the window closes when the load ends
+    // No Escape: the window closes when the load ends.
 
 private:
     void PaveFond();

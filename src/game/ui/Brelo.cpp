@@ -11,13 +11,11 @@
 #include <QPushButton>
 
 Brelo::Brelo(int langage, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : DialogueJeu(parent, Largeur, Hauteur)
     , m_drapeau(ImageJeu(QStringLiteral("drapeau-damier")))
 {
     setObjectName(QStringLiteral("Brelo"));
-    setModal(true);
     setFont(PoliceJeu(8.25, true));
-    setFixedSize(TwipsVersPixels(Largeur), TwipsVersPixels(Hauteur));
     setWindowTitle(TexteLangue(128, langage));
 
     auto* panneau = new Panneau3D(TexteLangue(130, langage), this);
@@ -30,42 +28,16 @@ Brelo::Brelo(int langage, QWidget* parent)
     m_ok = new QPushButton(QStringLiteral("Super !"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     PlaceTwips(m_ok, 3000, 2280, 1935, 375);
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        m_fermee = true;
-        accept();
-    });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // The focus trap: outside the visible area, it does nothing.
     m_bid = new QPushButton(this);
     m_bid->setObjectName(QStringLiteral("Bid"));
     PlaceTwips(m_bid, -3000, -3000, 615, 375);
+    DefinitPiegeFocus(m_bid);
 
-    if (parent) {
-        const QRect principale = parent->frameGeometry();
-        move(principale.x() + (principale.width() - width()) / 2,
-             principale.y() + (principale.height() - height()) / 2);
-    }
-}
-
-void Brelo::showEvent(QShowEvent* evenement)
-{
-    QDialog::showEvent(evenement);
-    m_bid->setFocus();
-}
-
-void Brelo::changeEvent(QEvent* evenement)
-{
-    QDialog::changeEvent(evenement);
-    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
-        m_bid->setFocus();
-}
-
-void Brelo::closeEvent(QCloseEvent* evenement)
-{
-    if (m_fermee)
-        evenement->accept();
-    else
-        evenement->ignore();
+    if (parent)
+        PlaceSurFenetre();
 }
 
 void Brelo::paintEvent(QPaintEvent*)
@@ -75,6 +47,3 @@ void Brelo::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, m_drapeau);
 }
 
-void Brelo::reject()
-{
-}

@@ -3,12 +3,14 @@
 // a bonus of 500 points !" and the button "Super !". An invisible button
 // outside the window holds the focus, so that Enter or Space pressed as the
 // window opens does nothing: it closes only through "Super !".
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 #include <QPixmap>
 
 class QPushButton;
 
-class Brelo : public QDialog
+class Brelo : public DialogueJeu
 {
     Q_OBJECT
 
@@ -24,15 +26,11 @@ public:
     QPushButton* Bid() const { return m_bid; }
 
 protected:
-    void showEvent(QShowEvent* evenement) override;
-    void changeEvent(QEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
+    // Neither Escape nor the window manager closes it.
     void paintEvent(QPaintEvent* evenement) override;
-    void reject() override;  // neither Escape nor the window manager closes it
 
 private:
     QPixmap m_drapeau;
     QPushButton* m_ok = nullptr;
     QPushButton* m_bid = nullptr;
-    bool m_fermee = false;
 };

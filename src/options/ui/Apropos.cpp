@@ -60,15 +60,15 @@ QString CreditAuteurs(int langue)
 }
 
 Apropos::Apropos(int langage, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : DialogueJeu(parent, 5265, 5070, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Apropos"));
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
     const int langue = Langue(langage);
     setWindowTitle(TexteLangue(212, langue));
-    RedimensionneTwips(this, 5265, 5070);
-    setFixedSize(size());
+    // Escape leaves it as its one button does.
+    AccepteFermeture(true);
     setMouseTracking(true);
 
     auto* titre = new QLabel(this);
@@ -105,10 +105,8 @@ Apropos::Apropos(int langage, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // Centred on the window that opened it.
-    if (parent) {
-        const QRect reference = parent->window()->geometry();
-        move(reference.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (parent)
+        PlaceSurFenetre();
 }
 
 QLabel* Apropos::Centre(QLabel* etiquette, int yTwips)
@@ -168,7 +166,7 @@ bool Apropos::eventFilter(QObject* objet, QEvent* evenement)
             break;
         }
     }
-    return QDialog::eventFilter(objet, evenement);
+    return DialogueJeu::eventFilter(objet, evenement);
 }
 
 void Apropos::PaveFond()
@@ -179,13 +177,13 @@ void Apropos::PaveFond()
 
 void Apropos::showEvent(QShowEvent* evenement)
 {
-    QDialog::showEvent(evenement);
+    DialogueJeu::showEvent(evenement);
     PaveFond();
 }
 
 void Apropos::changeEvent(QEvent* evenement)
 {
-    QDialog::changeEvent(evenement);
+    DialogueJeu::changeEvent(evenement);
     if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
         PaveFond();
 }

@@ -2,6 +2,8 @@
 // The about window: the title picture, the version, the credit of the game's
 // authors and two links, to the game's web site and to its contact address,
 // over a background tiled with the logo picture. Its one button closes it.
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -18,7 +20,7 @@ QString LienEmailZirvo();
 // The credit line, in the language (0 French, other values English).
 QString CreditAuteurs(int langue);
 
-class Apropos : public QDialog
+class Apropos : public DialogueJeu
 {
     Q_OBJECT
 

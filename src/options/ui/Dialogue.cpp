@@ -24,8 +24,7 @@ const QString k_motifWave = QStringLiteral("*.wav");
 } // namespace
 
 Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const QString&)> ecoute, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : DialogueJeu(parent, 5715, 3720, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
     , m_reglages(reglages)
     , m_evenement(evenement)
     , m_ecoute(std::move(ecoute))
@@ -35,8 +34,8 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const Q
     PrepareDialogue(this);
     const int langue = m_reglages.langue();
     setWindowTitle(TexteLangue(608, langue));
-    RedimensionneTwips(this, 5715, 3720);
-    setFixedSize(size());
+    // The close box, and Escape, change nothing more.
+    AccepteFermeture(true);
 
     auto* cadre = new Cadre(this);
     cadre->setObjectName(QStringLiteral("Frame1"));
@@ -93,10 +92,8 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const Q
         ChangeRepertoire(QDir::rootPath());
 
     // Centred on the window that opened it.
-    if (parent) {
-        const QRect reference = parent->window()->geometry();
-        move(reference.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (parent)
+        PlaceSurFenetre();
     m_annuler->setFocus(Qt::OtherFocusReason);
 }
 

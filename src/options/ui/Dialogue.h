@@ -9,6 +9,8 @@
 // Enter chooses no sound. The close box changes nothing more.
 #include "storage/Reglages.h"
 
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -18,7 +20,7 @@ class NavigateurFichiers;
 class Panneau3D;
 class QPushButton;
 
-class Dialogue : public QDialog
+class Dialogue : public DialogueJeu
 {
     Q_OBJECT
 

@@ -115,7 +115,7 @@ constexpr int k_hautOnglets[3] = {200, 620, 1020};
 }
 
 Regles::Regles(const LiensReglages& liens, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : DialogueJeu(parent, 7845, 5955, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint)
     , m_liens(liens)
     , m_reglages(*liens.reglages)
 {
@@ -123,8 +123,6 @@ Regles::Regles(const LiensReglages& liens, QWidget* parent)
     // Modal to the game window only, so that the help it opens stays usable.
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
-    RedimensionneTwips(this, 7845, 5955);
-    setFixedSize(size());
     Construit();
     Ouvre();
 }
@@ -346,6 +344,7 @@ void Regles::Construit()
     m_bidon->setObjectName(QStringLiteral("Bidon"));
     PlaceTwips(m_bidon, 0, -10000, 300, 300);
     m_bidon->setDefault(true);
+    DefinitPiegeFocus(m_bidon);
     connect(m_aide, &QPushButton::clicked, this, [this] {
         OuvreAide(this, m_liens.repertoire, m_reglages.Langage, k_sujetReglages);
     });
@@ -684,11 +683,6 @@ void Regles::Valide()
     accept();
 }
 
-void Regles::reject()
-{
-    // No Cancel: Escape does nothing, OK is the only way out.
-}
-
 void Regles::closeEvent(QCloseEvent* evenement)
 {
     // The window has no close box; a close asked by the system keeps the
@@ -700,48 +694,23 @@ void Regles::closeEvent(QCloseEvent* evenement)
 
 void Regles::keyPressEvent(QKeyEvent* evenement)
 {
-    if (evenement->key() == Qt::Key_Escape) {
-        evenement->accept();
-        return;
-    }
     // F1: the help of this window, as its Aide button.
     if (evenement->key() == Qt::Key_F1) {
         evenement->accept();
         m_aide->click();
         return;
     }
-    QDialog::keyPressEvent(evenement);
-}
-
-void Regles::ConcentreSurBidon()
-{
-    if (m_bidon)
-        m_bidon->setFocus(Qt::OtherFocusReason);
+    DialogueJeu::keyPressEvent(evenement);
 }
 
 void Regles::showEvent(QShowEvent* evenement)
 {
-    QDialog::showEvent(evenement);
-    if (!evenement->spontaneous() && m_liens.fenetreJeu) {
-        // Centred on the game window, then 500 twips lower, kept on screen.
-        const QRect jeu = m_liens.fenetreJeu->geometry();
-        QPoint coin(jeu.x() + (jeu.width() - width()) / 2,
-                    jeu.y() + (jeu.height() - height()) / 2 + TwipsVersPixels(500));
-        if (const QScreen* ecran = m_liens.fenetreJeu->screen()) {
-            const QRect disponible = ecran->availableGeometry();
-            coin.setX(std::clamp(coin.x(), disponible.left(), std::max(disponible.left(), disponible.right() - width())));
-            coin.setY(std::clamp(coin.y(), disponible.top(), std::max(disponible.top(), disponible.bottom() - height())));
-        }
-        move(coin);
-    }
-    ConcentreSurBidon();
-}
-
-void Regles::changeEvent(QEvent* evenement)
-{
-    QDialog::changeEvent(evenement);
-    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
-        ConcentreSurBidon();
+    // No Cancel: Escape does nothing, OK is the only way out; the focus
+    // rests on the invisible default button whenever the window is active.
+    DialogueJeu::showEvent(evenement);
+    // Centred on the game window, then 500 twips lower.
+    if (!evenement->spontaneous() && m_liens.fenetreJeu)
+        PlaceSur(m_liens.fenetreJeu, 0, 500);
 }
 
 bool Regles::eventFilter(QObject* objet, QEvent* evenement)
@@ -754,12 +723,12 @@ bool Regles::eventFilter(QObject* objet, QEvent* evenement)
             }
         }
     }
-    return QDialog::eventFilter(objet, evenement);
+    return DialogueJeu::eventFilter(objet, evenement);
 }
 
 void Regles::paintEvent(QPaintEvent* evenement)
 {
-    QDialog::paintEvent(evenement);
+    DialogueJeu::paintEvent(evenement);
     QPainter peintre(this);
     DessineBandeGravee(peintre, width(), {5520, 5580, 5640});
 }

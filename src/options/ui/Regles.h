@@ -14,6 +14,8 @@
 #include "options/EtatMasque.h"
 #include "storage/Reglages.h"
 
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 #include <QList>
 #include <QLocale>
@@ -67,7 +69,7 @@ struct LiensReglages
     std::function<std::optional<QString>(CibleTexture, QWidget* parent)> choisitTexture;
 };
 
-class Regles : public QDialog
+class Regles : public DialogueJeu
 {
     Q_OBJECT
 
@@ -96,14 +98,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
-    void changeEvent(QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 public slots:
-    void reject() override;
 
 private:
     struct Valeur
@@ -128,7 +128,6 @@ private:
     void ChoisitTypeRemplissage(int rangee, int droite);
     void AfficheOnglets();
     void AfficheTexture(int rangee, const QPixmap& image);
-    void ConcentreSurBidon();
     int Langue() const;
 
     LiensReglages m_liens;

@@ -100,15 +100,13 @@ const QString k_espacesSelection = QStringLiteral("         "); // nine
 } // namespace
 
 Sons::Sons(const LiensSons& liens, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : DialogueJeu(parent, 7095, 6690, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint)
     , m_liens(liens)
     , m_reglages(*liens.reglages)
 {
     setObjectName(QStringLiteral("Sons"));
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
-    RedimensionneTwips(this, 7095, 6690);
-    setFixedSize(size());
     while (m_reglages.FichiersSons.size() < k_nombreEvenementsSons)
         m_reglages.FichiersSons.append(QString());
     Construit();
@@ -311,7 +309,7 @@ void Sons::OuvreDialogue()
     connect(&dialogue, &Dialogue::FichierModifie, this, &Sons::AfficheFichier);
     // Centred on the game window, like this one.
     if (m_liens.fenetreJeu)
-        dialogue.move(m_liens.fenetreJeu->geometry().center() - QPoint(dialogue.width() / 2, dialogue.height() / 2));
+        dialogue.PlaceSur(m_liens.fenetreJeu);
     if (m_liens.montreModal)
         m_liens.montreModal(dialogue);
     else
@@ -335,7 +333,7 @@ bool Sons::eventFilter(QObject* objet, QEvent* evenement)
 {
     const auto trouve = std::find(m_eventFic.begin(), m_eventFic.end(), objet);
     if (trouve == m_eventFic.end())
-        return QDialog::eventFilter(objet, evenement);
+        return DialogueJeu::eventFilter(objet, evenement);
     const int i = int(trouve - m_eventFic.begin());
     switch (evenement->type()) {
     case QEvent::MouseButtonPress:
@@ -356,13 +354,8 @@ bool Sons::eventFilter(QObject* objet, QEvent* evenement)
     case QEvent::KeyRelease:
         return true;
     default:
-        return QDialog::eventFilter(objet, evenement);
+        return DialogueJeu::eventFilter(objet, evenement);
     }
-}
-
-void Sons::reject()
-{
-    // Escape does nothing: OK is the way out.
 }
 
 void Sons::closeEvent(QCloseEvent* evenement)
@@ -375,25 +368,17 @@ void Sons::closeEvent(QCloseEvent* evenement)
 
 void Sons::showEvent(QShowEvent* evenement)
 {
-    QDialog::showEvent(evenement);
+    DialogueJeu::showEvent(evenement);
     // The boxes' font is final once the window is shown.
     for (int i = 0; i < k_nombreEvenementsSons; ++i)
         AfficheFichier(i);
-    if (evenement->spontaneous() || !m_liens.fenetreJeu)
-        return;
-    const QRect jeu = m_liens.fenetreJeu->geometry();
-    QPoint coin(jeu.x() + (jeu.width() - width()) / 2, jeu.y() + (jeu.height() - height()) / 2);
-    if (const QScreen* ecran = m_liens.fenetreJeu->screen()) {
-        const QRect disponible = ecran->availableGeometry();
-        coin.setX(std::clamp(coin.x(), disponible.left(), std::max(disponible.left(), disponible.right() - width())));
-        coin.setY(std::clamp(coin.y(), disponible.top(), std::max(disponible.top(), disponible.bottom() - height())));
-    }
-    move(coin);
+    if (!evenement->spontaneous() && m_liens.fenetreJeu)
+        PlaceSur(m_liens.fenetreJeu);
 }
 
 void Sons::paintEvent(QPaintEvent* evenement)
 {
-    QDialog::paintEvent(evenement);
+    DialogueJeu::paintEvent(evenement);
     QPainter peintre(this);
     DessineBandeGravee(peintre, width(), {6360, 6420, 6480});
 }

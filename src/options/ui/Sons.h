@@ -8,6 +8,8 @@
 // close box, and Escape does nothing.
 #include "storage/Reglages.h"
 
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -38,7 +40,7 @@ struct LiensSons
     std::function<int(QDialog&)> montreModal;
 };
 
-class Sons : public QDialog
+class Sons : public DialogueJeu
 {
     Q_OBJECT
 
@@ -60,7 +62,6 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
-    void reject() override;
     void closeEvent(QCloseEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;

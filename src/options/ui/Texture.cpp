@@ -22,8 +22,8 @@ int Langue(int langage)
 
 Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWidget* parent,
                  const QWidget* centreSur)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DialogueJeu(parent, 6525, 3705,
+                  k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
     , m_cible(cible)
 {
     setObjectName(QStringLiteral("Texture"));
@@ -31,8 +31,8 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWi
     PrepareDialogue(this);
     const int langue = Langue(langage);
     setWindowTitle(TexteLangue(608, langue));
-    RedimensionneTwips(this, 6525, 3705);
-    setFixedSize(size());
+    // The close box, and Escape, hand nothing back.
+    AccepteFermeture(true);
 
     auto* cadre = new Cadre(this);
     PlaceTwips(cadre, 120, 0, 6252, 2652);
@@ -79,9 +79,8 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWi
     if (!ChangeRepertoire(repertoire) && !ChangeRepertoire(QDir::currentPath()))
         ChangeRepertoire(QDir::rootPath());
 
-    const QWidget* reference = centreSur ? centreSur : (parent ? parent->window() : nullptr);
-    if (reference)
-        move(reference->geometry().center() - QPoint(width() / 2, height() / 2));
+    if (centreSur || parent)
+        PlaceSur(centreSur);
 }
 
 QString Texture::RepertoireCourant() const

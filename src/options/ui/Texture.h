@@ -7,6 +7,8 @@
 // file's path back; the close box hands nothing back.
 #include "options/ChoixTexture.h"
 
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -16,7 +18,7 @@ class NavigateurFichiers;
 class QPushButton;
 class Panneau3D;
 
-class Texture : public QDialog
+class Texture : public DialogueJeu
 {
     Q_OBJECT
 

@@ -21,14 +21,12 @@ const QColor GrisFenetre = CouleurWindows(0x00C0C0C0);
 }
 
 Version::Version(Reglages& reglages, const QString& repertoire, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : DialogueJeu(parent, Largeur, Hauteur, Qt::Dialog | Qt::FramelessWindowHint)
     , m_reglages(reglages)
     , m_repertoire(repertoire)
 {
     setObjectName(QStringLiteral("Version"));
-    setModal(true);
     setFont(PoliceJeu(8.25, true));
-    setFixedSize(TwipsVersPixels(Largeur), TwipsVersPixels(Hauteur));
 
     auto* intro = new Panneau3D(QStringLiteral("ZIRVO 2001"), this);
     intro->setObjectName(QStringLiteral("Intro"));
@@ -76,11 +74,8 @@ Version::Version(Reglages& reglages, const QString& repertoire, QWidget* parent)
     }
 
     // Centred on the main window.
-    if (parent) {
-        const QRect principale = parent->frameGeometry();
-        move(principale.x() + (principale.width() - width()) / 2,
-             principale.y() + (principale.height() - height()) / 2);
-    }
+    if (parent)
+        PlaceSurFenetre();
 }
 
 void Version::ChoisitLangue(int i)
@@ -100,7 +95,6 @@ void Version::ChoisitLangue(int i)
     // player is told so in the language just chosen.
     if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
         MessageErreur(this, TexteLangue(124, i), TexteLangue(118, i));
-    m_choisie = true;
     accept();
 }
 
@@ -131,14 +125,3 @@ void Version::paintEvent(QPaintEvent*)
     p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
 }
 
-void Version::closeEvent(QCloseEvent* evenement)
-{
-    if (m_choisie)
-        evenement->accept();
-    else
-        evenement->ignore();
-}
-
-void Version::reject()
-{
-}

@@ -4,13 +4,15 @@
 // button under each. French or English is stored in Langage, the
 // configuration file is rewritten and the window closes; "Other countries"
 // only shows a notice. The window has no title bar and no other way out.
+#include "platform/DialogueJeu.h"
+
 #include <QDialog>
 
 class Panneau3D;
 class QPushButton;
 struct Reglages;
 
-class Version : public QDialog
+class Version : public DialogueJeu
 {
     Q_OBJECT
 
@@ -30,12 +32,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
-    void reject() override;  // no Escape: a language must be chosen
+    // No Escape and no close: a language must be chosen.
 
 private:
     Reglages& m_reglages;
     QString m_repertoire;
-    bool m_choisie = false;
     QPushButton* m_choix[3] = {};
 };

@@ -7,7 +7,7 @@
 // failed write says "Erreur d'écriture !" and the window still shows the
 // entry (the file keeps its previous table).
 #include "storage/TableScores.h"
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 // takes every key: letters (in capitals), Backspace, and Enter, which closes
 // it once three letters are typed. There is no other way out.
 #include "storage/SaisieNom.h"
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // a game is stopped between two words ("Voulez-vous enregistrer / la partie
 // en cours ?", Oui / Non), and the notice that the last saved game resumes
 // ("Vous allez jouer avec la / dernière partie enregistrée !", OK).
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 class QLabel;
 class QPushButton;

@@ -4,7 +4,7 @@
 // entry just made, "Effacer scores" with its question, and the OK button
 // "OK, c'est formidable !" that closes it.
 #include "storage/TableScores.h"
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 #include <array>
 

@@ -1,12 +1,13 @@
 #pragma once
-// The common frame of the game's small modal windows (name entry, high
-// scores, save question, unknown word, dictionary editor): a fixed client
-// area given in twips, a title bar without its buttons, and no way out but
-// the window's own buttons (Escape and the window manager's close do
-// nothing). A window can preview every key before its controls, ask for the
-// focus to go back to its default button whenever it is activated, and draw
-// the engraved lines that run behind its buttons.
-#include "game/ToucheMaintenue.h"
+// The common frame of every modal window of the game: a fixed client area
+// given in twips, a title bar without its buttons unless asked otherwise,
+// placed centred on the main window and kept on its screen, and no way out
+// but the window's own buttons (Escape and the window manager's close do
+// nothing) unless the window has a close box. A window can preview every key
+// before its controls, ask for the focus to go back to its default button (or
+// to a focus trap, an invisible button that makes Enter do nothing) whenever
+// it is activated, and draw the engraved lines that run behind its buttons.
+#include "platform/ToucheMaintenue.h"
 
 #include <QDialog>
 #include <QList>
@@ -25,13 +26,25 @@ class DialogueJeu : public QDialog
     Q_OBJECT
 
 public:
-    // `largeur` × `hauteur` twips of client area, where the controls are placed.
-    DialogueJeu(QWidget* parent, int largeur, int hauteur);
+    // A title bar without buttons.
+    static constexpr Qt::WindowFlags k_cadreTitre = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+    // `largeur` × `hauteur` twips of client area, where the controls are
+    // placed; `cadre`: the window's frame (k_cadreTitre, a close box added,
+    // or Qt::FramelessWindowHint).
+    DialogueJeu(QWidget* parent, int largeur, int hauteur, Qt::WindowFlags cadre = k_cadreTitre);
 
     // Places the window centred on the main window (the parent's window, or
-    // the screen without one), moved by the given twips.
-    void PlaceSurFenetre(int decalageX, int decalageY);
+    // the screen without one), moved by the given twips, and kept whole on
+    // that window's screen.
+    void PlaceSurFenetre(int decalageX = 0, int decalageY = 0);
+    // The same, centred on `fenetre`'s window (the parent's without one).
+    void PlaceSur(const QWidget* fenetre, int decalageX = 0, int decalageY = 0);
     void PlaceSurEcran();
+
+    // A window with a close box: Escape and the close box leave it as
+    // reject() does. Without (the default), neither does anything.
+    void AccepteFermeture(bool accepte) { m_fermetureLibre = accepte; }
 
     // Leaves the window with `code` (the window's own buttons).
     void Termine(int code);
@@ -46,8 +59,13 @@ protected:
     virtual bool ToucheEnfoncee(int code, QKeyEvent* evenement);
     virtual void ToucheRelachee(QKeyEvent* evenement);
 
-    // The button that gets the focus back whenever the window is activated.
+    // The button that gets the focus back whenever the window is activated;
+    // it is also the default button (Enter).
     void DefinitBoutonFocus(QPushButton* bouton);
+    // The same for a focus trap: an invisible control outside the window's
+    // visible area that holds the focus so that Enter or Space pressed as the
+    // window opens does nothing. Tab leaves it for the visible controls.
+    void DefinitPiegeFocus(QWidget* piege);
     void RendFocus();
 
     // Engraved lines across the whole window: a dark grey line at each top
@@ -65,8 +83,9 @@ private:
     void SurveilleEnfants();
 
     bool m_apercu = false;
+    bool m_fermetureLibre = false;
     ToucheMaintenue m_toucheMaintenue;
-    QPushButton* m_boutonFocus = nullptr;
+    QWidget* m_focus = nullptr;
     QList<int> m_lignes;
 };
 

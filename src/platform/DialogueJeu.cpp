@@ -1,4 +1,4 @@
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 #include "platform/TraducteurTouches.h"
 #include "platform/Twips.h"
@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 int MontreFenetreModale(QDialog& fenetre, const MontreFenetre& montre)
 {
@@ -37,8 +39,8 @@ bool ToucheReelle(ToucheMaintenue& regle, const QKeyEvent* evenement)
     return regle.Enfoncee(touche, instant, evenement->isAutoRepeat());
 }
 
-DialogueJeu::DialogueJeu(QWidget* parent, int largeur, int hauteur)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+DialogueJeu::DialogueJeu(QWidget* parent, int largeur, int hauteur, Qt::WindowFlags cadre)
+    : QDialog(parent, cadre)
 {
     setModal(true);
     setFixedSize(TwipsVersPixels(largeur), TwipsVersPixels(hauteur));
@@ -47,16 +49,29 @@ DialogueJeu::DialogueJeu(QWidget* parent, int largeur, int hauteur)
 
 void DialogueJeu::PlaceSurFenetre(int decalageX, int decalageY)
 {
-    QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+    PlaceSur(nullptr, decalageX, decalageY);
+}
+
+void DialogueJeu::PlaceSur(const QWidget* fenetre, int decalageX, int decalageY)
+{
+    if (!fenetre)
+        fenetre = parentWidget();
+    const QWidget* principale = fenetre ? fenetre->window() : nullptr;
     if (!principale) {
         PlaceSurEcran();
         move(pos() + QPoint(TwipsVersPixels(decalageX), TwipsVersPixels(decalageY)));
         return;
     }
-    const QRect cadre = principale->frameGeometry();
-    const QPoint centre = cadre.center();
-    move(centre.x() - width() / 2 + TwipsVersPixels(decalageX),
-         centre.y() - height() / 2 + TwipsVersPixels(decalageY));
+    const QPoint centre = principale->frameGeometry().center();
+    QPoint coin(centre.x() - width() / 2 + TwipsVersPixels(decalageX),
+                centre.y() - height() / 2 + TwipsVersPixels(decalageY));
+    // Whole on the screen, even over a main window moved half off it.
+    if (const QScreen* ecran = principale->screen()) {
+        const QRect zone = ecran->availableGeometry();
+        coin.setX(std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - width())));
+        coin.setY(std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - height())));
+    }
+    move(coin);
 }
 
 void DialogueJeu::PlaceSurEcran()
@@ -84,33 +99,47 @@ void DialogueJeu::ToucheRelachee(QKeyEvent*)
 
 void DialogueJeu::DefinitBoutonFocus(QPushButton* bouton)
 {
-    m_boutonFocus = bouton;
+    m_focus = bouton;
     if (bouton) {
         bouton->setDefault(true);
         bouton->setFocus();
     }
 }
 
+void DialogueJeu::DefinitPiegeFocus(QWidget* piege)
+{
+    m_focus = piege;
+    if (piege)
+        piege->setFocus();
+}
+
 void DialogueJeu::RendFocus()
 {
-    if (m_boutonFocus)
-        m_boutonFocus->setFocus();
+    if (m_focus)
+        m_focus->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogueJeu::reject()
 {
-    // Escape leaves no window of the game: each has its own way out.
+    // Escape leaves no window of the game but those with a close box: each
+    // other has its own way out.
+    if (m_fermetureLibre)
+        QDialog::reject();
 }
 
 void DialogueJeu::closeEvent(QCloseEvent* evenement)
 {
-    evenement->ignore();
+    if (m_fermetureLibre)
+        QDialog::closeEvent(evenement);
+    else
+        evenement->ignore();
 }
 
 void DialogueJeu::showEvent(QShowEvent* evenement)
 {
     QDialog::showEvent(evenement);
-    SurveilleEnfants();
+    if (m_apercu)
+        SurveilleEnfants();
     RendFocus();
 }
 

@@ -1,7 +1,7 @@
 // A key types once until it is really released, whatever Qt's auto-repeat
 // flag says: the X server's repeats come as a release and a press stamped
 // with the same time (or a millisecond apart), flagged or not.
-#include "game/ToucheMaintenue.h"
+#include "platform/ToucheMaintenue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ToucheMaintenue.h"
+#include "platform/ToucheMaintenue.h"
 
 bool ToucheMaintenue::Enfoncee(quint32 touche, quint64 instant, bool repetitionSignalee)
 {
