@@ -2,7 +2,7 @@
 
 #include "app/MondeJeu.h"
 #include "platform/TraducteurTouches.h"
-#include "storage/ui/DialogueJeu.h"
+#include "platform/DialogueJeu.h"
 
 ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard,
                              MondeJeu& monde, bool sequencesImmediates, QObject* parent)

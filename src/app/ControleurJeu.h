@@ -8,7 +8,7 @@
 #include "app/Sequenceur.h"
 #include "game/EnvironnementJeu.h"
 #include "game/Jeu.h"
-#include "game/ToucheMaintenue.h"
+#include "platform/ToucheMaintenue.h"
 
 #include <QObject>
 #include <QTimer>
