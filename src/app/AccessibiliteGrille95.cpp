@@ -28,6 +28,10 @@ const char* const k_coche = "zirvoCoche";       // toggle on or off
 const char* const k_cache = "zirvoCache";       // out of the word's width: not shown
 const char* const k_feuille = "zirvoFeuille";   // read as one: its pictures and labels are not children
 const char* const k_garde = "zirvoGardeFocus";  // keeps the focus over the game's repaints
+const char* const k_essais = "zirvoEssais";     // the attempt grid: its number of columns (the word's length)
+const char* const k_case = "zirvoCase";         // a cell of the attempt grid: row * 8 + column
+const char* const k_ligne = "zirvoLigne";       // the words of each row, for its description
+constexpr int k_rangees = 6;                    // attempts of a word
 
 // What the press action of a control does, by control.
 QHash<const QObject*, std::function<void()>>& Actions()
@@ -115,11 +119,133 @@ public:
     }
 };
 
+// The attempt grid as a table: one row per attempt, one column per letter of
+// the word. Its children are the cells row by row, then the input row, its
+// title and the button under it.
+class GrilleAccessible : public PanneauAccessible, public QAccessibleTableInterface
+{
+public:
+    explicit GrilleAccessible(QWidget* w)
+        : PanneauAccessible(w, QAccessible::Table)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return PanneauAccessible::interface_cast(type);
+    }
+
+    int childCount() const override { return int(Enfants().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> enfants = Enfants();
+        return index >= 0 && index < enfants.size() ? enfants.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* enfant) const override
+    {
+        return Enfants().indexOf(const_cast<QAccessibleInterface*>(enfant));
+    }
+
+    // --- QAccessibleTableInterface ---
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int rangee, int colonne) const override
+    {
+        if (rangee < 0 || rangee >= rowCount() || colonne < 0 || colonne >= columnCount())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(Case(rangee * 8 + colonne));
+    }
+    int rowCount() const override { return k_rangees; }
+    int columnCount() const override { return std::clamp(widget()->property(k_essais).toInt(), 5, 8); }
+    QString rowDescription(int rangee) const override
+    {
+        const QStringList lignes = widget()->property(k_ligne).toStringList();
+        return rangee >= 0 && rangee < lignes.size() ? lignes.at(rangee) : QString();
+    }
+    QString columnDescription(int) const override { return QString(); }
+    // Nothing is selected in the grid.
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    QWidget* Case(int indice) const
+    {
+        return widget()->findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(indice), Qt::FindDirectChildrenOnly);
+    }
+
+    QList<QAccessibleInterface*> Enfants() const
+    {
+        QList<QAccessibleInterface*> enfants;
+        const int n = columnCount();
+        for (int r = 0; r < k_rangees; ++r)
+            for (int c = 0; c < n; ++c)
+                if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Case(r * 8 + c)))
+                    enfants << i;
+        // The other children as Qt lists them, without the attempt cells
+        // (those out of the word's width are not shown at all).
+        for (int k = 0; k < QAccessibleWidget::childCount(); ++k) {
+            QAccessibleInterface* i = QAccessibleWidget::child(k);
+            if (i && !(i->object() && i->object()->property(k_case).isValid()))
+                enfants << i;
+        }
+        return enfants;
+    }
+};
+
+// A cell of the attempt grid: its letter and mark in words (its name), and
+// where it lies in the table.
+class CaseAccessible : public PanneauAccessible, public QAccessibleTableCellInterface
+{
+public:
+    CaseAccessible(QWidget* w, int indice)
+        : PanneauAccessible(w, QAccessible::Cell)
+        , m_indice(indice)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return PanneauAccessible::interface_cast(type);
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_indice % 8; }
+    int rowIndex() const override { return m_indice / 8; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    int m_indice;
+};
+
 QAccessibleInterface* Fabrique(const QString&, QObject* objet)
 {
     auto* w = qobject_cast<QWidget*>(objet);
     if (!w)
         return nullptr;
+    if (w->property(k_essais).isValid())
+        return new GrilleAccessible(w);
+    const QVariant indice = w->property(k_case);
+    if (indice.isValid())
+        return new CaseAccessible(w, indice.toInt());
     const QVariant role = w->property(k_role);
     if (role.isValid())
         return new PanneauAccessible(w, QAccessible::Role(role.toInt()));
@@ -261,8 +387,13 @@ void AccessibiliteGrille95::Construit()
 
     role(f.GameTitr(), QAccessible::StaticText);
     role(f.Tektonik(), QAccessible::Table, false);
-    for (int i = 0; i < 56; ++i)
-        role(trouve(QStringLiteral("Relief(%1)").arg(i)), QAccessible::Cell);
+    f.Tektonik()->setProperty(k_essais, 5);
+    for (int i = 0; i < 56; ++i) {
+        QWidget* cellule = trouve(QStringLiteral("Relief(%1)").arg(i));
+        role(cellule, QAccessible::Cell);
+        if (cellule && i < 48)
+            cellule->setProperty(k_case, i);
+    }
     for (int k = 0; k < 25; ++k)
         role(trouve(QStringLiteral("Roue(%1)").arg(k)), QAccessible::Cell);
     for (const char* nom : {"Temps", "Score(1)", "VisuMots(1)", "VisuErreurs(1)", "VisuPoids", "Alerteur"})
@@ -360,6 +491,18 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
     }
 
     // The attempt grid, row by row, and the input row.
+    if (f.Tektonik()->property(k_essais).toInt() != n) {
+        // Its columns follow the word's length: a screen reader reads the table again.
+        f.Tektonik()->setProperty(k_essais, n);
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent changement(f.Tektonik(), QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&changement);
+        }
+    }
+    QStringList lignes;
+    for (int r = 0; r < k_rangees; ++r)
+        lignes << t.Ligne(e, r, n);
+    f.Tektonik()->setProperty(k_ligne, lignes);
     for (int i = 0; i < 48; ++i) {
         QWidget* cellule = f.findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(i));
         if (!cellule)

@@ -27,6 +27,7 @@
 
 #include "PartieEnCours.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1137,4 +1138,81 @@ TEST_F(Grille95Test, ArretJeuResteEnfonceQuandLaQuestionEstOuverte)
     ASSERT_TRUE(question);
     EXPECT_EQ(pendant, Panneau3D::TypeBiseau::Enfonce);
     EXPECT_NE(w->Bouton(0)->Biseau(), Panneau3D::TypeBiseau::Enfonce);
+}
+
+// --- For a screen reader ---------------------------------------------------------------------
+
+// The attempt grid reads as a table: a row per attempt, a column per letter,
+// each cell its letter and mark in words; a reader finds cell (r, c) at child
+// r * columns + c, as the AT-SPI bridge counts.
+TEST_F(Grille95Test, LaGrilleDesEssaisSeLitCommeUnTableau)
+{
+    struct Cas { int langue; int nombre; const char* absente; const char* bienPlacee; const char* inconnue; const char* essai1; };
+    const Cas cas[] = {
+        {0, 5, ", absente", ", bien placée", "inconnue", "Essai 1 : "},
+        {1, 7, ", absent", ", well placed", "unknown", "Attempt 1: "},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nombre);
+        EcritReglages([&c](Reglages& r) {
+            r.Langage = c.langue;
+            r.Nombre = c.nombre;
+            r.OptionVal = 0;     // no letter shown in advance
+            r.MotValidAuto = 1;  // wait for Enter
+            r.MotExistant = 0;   // any proposal is played
+        });
+        auto w = Fenetre();
+        ASSERT_TRUE(w->Demarre());
+        w->show();
+        w->CommandeBouton(0);
+        ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+        const int n = c.nombre;
+        const QString cache = w->jeu().partie().Mot1.left(n);
+        // The hidden word with its first letter changed for one it does not hold.
+        QChar absente = QLatin1Char('A');
+        while (cache.contains(absente))
+            absente = QChar(absente.unicode() + 1);
+        const QString proposition = absente + cache.mid(1);
+        TapeMot(*w, proposition);
+        Tape(*w, Qt::Key_Return, QStringLiteral("\r"));
+        Relache(*w, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(w->jeu().partie().EssaiCourant, 1);
+
+        QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(w->Tektonik());
+        ASSERT_NE(grille, nullptr);
+        QAccessibleTableInterface* table = grille->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(grille->role(), QAccessible::Table);
+        EXPECT_EQ(table->rowCount(), 6);
+        EXPECT_EQ(table->columnCount(), n);
+        EXPECT_EQ(table->cellAt(0, n), nullptr);
+        EXPECT_EQ(table->cellAt(6, 0), nullptr);
+        EXPECT_EQ(table->cellAt(-1, 0), nullptr);
+        for (int r = 0; r < 6; ++r)
+            for (int k = 0; k < n; ++k) {
+                QAccessibleInterface* cellule = table->cellAt(r, k);
+                ASSERT_NE(cellule, nullptr) << r << "," << k;
+                EXPECT_EQ(grille->child(r * n + k), cellule) << r << "," << k;
+                EXPECT_EQ(grille->indexOfChild(cellule), r * n + k);
+                QAccessibleTableCellInterface* place = cellule->tableCellInterface();
+                ASSERT_NE(place, nullptr);
+                EXPECT_EQ(place->rowIndex(), r);
+                EXPECT_EQ(place->columnIndex(), k);
+                EXPECT_EQ(place->table(), grille);
+                EXPECT_EQ(cellule->parent(), grille);
+            }
+        // The played row: the letter it does not hold, then the well-placed ones.
+        EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), absente + QString::fromUtf8(c.absente));
+        for (int k = 1; k < n; ++k)
+            EXPECT_EQ(table->cellAt(0, k)->text(QAccessible::Name), cache.mid(k, 1) + QString::fromUtf8(c.bienPlacee));
+        // The next row: the known letters, not marked yet; the first one unknown.
+        EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), QString::fromUtf8(c.inconnue));
+        EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), cache.mid(1, 1));
+        EXPECT_TRUE(table->rowDescription(0).startsWith(QString::fromUtf8(c.essai1)));
+        // After the attempts: the input row, still in the table's children.
+        QAccessibleInterface* saisie = grille->child(6 * n);
+        ASSERT_NE(saisie, nullptr);
+        EXPECT_EQ(saisie->object()->objectName(), QStringLiteral("Relief(48)"));
+        EXPECT_EQ(saisie->tableCellInterface(), nullptr);
+    }
 }

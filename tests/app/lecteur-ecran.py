@@ -228,6 +228,18 @@ def main():
     attendus = attendu(marques(MOT, PROPOSITION))
     if attend(lambda: ligne() == attendus, "row 1 read as %s" % attendus):
         print("ROW1: " + " | ".join(ligne()))
+    # The same row through the table interface: a row per attempt, a column per letter.
+    try:
+        grille = table.queryTable()
+        if (grille.nRows, grille.nColumns) != (6, n):
+            echec("the attempt table has %d x %d cells, expected 6 x %d" % (grille.nRows, grille.nColumns, n))
+        par_table = [grille.getAccessibleAt(0, k).name for k in range(n)]
+        if par_table != attendus:
+            echec("row 1 read through the table interface as %s" % par_table)
+        else:
+            print("TABLE: 6 x %d, row 1: %s" % (n, " | ".join(par_table)))
+    except NotImplementedError:
+        echec("the attempt grid has no table interface")
 
     # The hidden word itself: found, then a ball.
     touche("type", "--delay", "120", MOT.lower())
