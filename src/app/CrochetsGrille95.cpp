@@ -18,7 +18,7 @@
 #include "options/ui/Regles.h"
 #include "options/ui/Sons.h"
 #include "platform/Panneau3D.h"
-#include "platform/VisionneuseAide.h"
+#include "options/ui/VisionneuseAide.h"
 #include "storage/PartieSauvee.h"
 #include "storage/ui/EnregistrementPartie.h"
 #include "storage/ui/EntreeScore.h"

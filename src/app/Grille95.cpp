@@ -579,7 +579,7 @@ void Grille95::closeEvent(QCloseEvent* evenement)
         if (m_termine) {
             m_sonFermetureFini = true;
         } else {
-            m_sons->JoueSon(Jeu::SonFermeture, m_reglages, [this] {
+            m_sons->JoueSon(SonFermeture, m_reglages, [this] {
                 const bool attendue = !m_sonFermetureFini;
                 m_sonFermetureFini = true;
                 // Called from inside this handler when there is nothing to play.

@@ -2,7 +2,7 @@
 
 #include "options/EvenementsSons.h"
 #include "platform/Sablier.h"
-#include "platform/SortieSonQt.h"
+#include "app/SortieSonQt.h"
 
 SonsJeuReels::SonsJeuReels()
     : m_sortie(std::make_unique<SortieSonQt>())

@@ -4,7 +4,7 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "game/Clavier.h"
-#include "game/PoidsScore.h"
+#include "storage/PoidsScore.h"
 #include "game/RangScore.h"
 #include "resources/Textes.h"
 

@@ -35,14 +35,6 @@ struct Minuteries
 class Jeu
 {
 public:
-    // Sound events.
-    enum Son {
-        SonOuverture = 0, SonFermeture, SonNouveauJeu, SonArretJeu,
-        SonBienPlacee, SonMalPlacee, SonAbsente,
-        SonMotCorrect, SonMotIncorrect, SonTempsDepasse,
-        SonBouleJaune, SonBouleNoire, SonSuperBonus
-    };
-
     Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, EnvironnementJeu& environnement);
 
     const Partie& partie() const { return m_partie; }

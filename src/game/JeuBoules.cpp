@@ -3,7 +3,7 @@
 // of the first complete line.
 #include "game/Jeu.h"
 
-#include "game/PoidsScore.h"
+#include "game/PointsScore.h"
 
 const std::array<std::array<int, 5>, 12>& Jeu::LignesBoules()
 {

@@ -4,7 +4,8 @@
 #include "game/Jeu.h"
 
 #include "dictionary/Dictionnaire.h"
-#include "game/PoidsScore.h"
+#include "game/PointsScore.h"
+#include "storage/PoidsScore.h"
 
 #include <algorithm>
 #include <vector>
@@ -201,7 +202,7 @@ void Jeu::MotTrouve()
     Partie& p = m_partie;
     m_minuteries.Timer1 = false;
     m_minuteries.Timer2 = false;
-    Effet(PasSequence::Son(SonMotCorrect));
+    Effet(PasSequence::Son(SonMotTrouve));
 
     m_poidsCentiemes = CalculePoidsCentiemes(m_reglages);
     p.Score = ScoreAugmente(p.Score, PointsMotTrouve(p.EssaiCourant, m_poidsCentiemes));
@@ -220,7 +221,7 @@ void Jeu::MotPerdu()
     Partie& p = m_partie;
     m_minuteries.Timer1 = false;
     m_minuteries.Timer2 = false;
-    Effet(PasSequence::Son(SonMotIncorrect));
+    Effet(PasSequence::Son(SonMotManque));
     // The letters only: the spaces that fill the entry up to 8 would be
     // centred with them and push the word to the left.
     QString mot = p.Mot1;

@@ -4,7 +4,7 @@
 
 #include "dictionary/RechercheMot.h"
 #include "game/Marques.h"
-#include "game/PoidsScore.h"
+#include "game/PointsScore.h"
 
 #include <algorithm>
 
@@ -53,14 +53,14 @@ void Jeu::VerifieProposition()
         switch (p.Marques[k]) {
         case 2:
             points += 3;
-            Effet(PasSequence::Son(SonBienPlacee));
+            Effet(PasSequence::Son(SonLettreBienPlacee));
             break;
         case 1:
             points += 1;
-            Effet(PasSequence::Son(SonMalPlacee));
+            Effet(PasSequence::Son(SonLettreMalPlacee));
             break;
         default:
-            Effet(PasSequence::Son(SonAbsente));
+            Effet(PasSequence::Son(SonLettreAbsente));
             break;
         }
     }

@@ -5,11 +5,13 @@
 // found or lost word) hands them to the outside world in order; the window
 // plays them one after the other, showing the game as it was when each was
 // asked, and the game ignores input until the last one is over.
+#include "options/EvenementSon.h"
+
 struct PasSequence
 {
     enum class Type
     {
-        Son,            // sound event `valeur` (0..12), played to its end
+        Son,            // sound event `valeur` (an EvenementSon), played to its end
         Remplissage,    // red, green, blue widening circles on ball cell `valeur`, -1: the black ball
         Pause,          // `valeur` milliseconds with the screen as it is
         Felicitation,   // the window of a completed line of balls
@@ -21,7 +23,7 @@ struct PasSequence
     Type type = Type::Pause;
     int valeur = 0;
 
-    static PasSequence Son(int evenement) { return {Type::Son, evenement}; }
+    static PasSequence Son(EvenementSon evenement) { return {Type::Son, evenement}; }
     static PasSequence Remplissage(int cellule) { return {Type::Remplissage, cellule}; }
     static PasSequence Pause(int millisecondes) { return {Type::Pause, millisecondes}; }
     static PasSequence Felicitation() { return {Type::Felicitation, 0}; }

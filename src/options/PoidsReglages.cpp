@@ -1,6 +1,6 @@
 #include "options/PoidsReglages.h"
 
-#include "game/PoidsScore.h"
+#include "storage/PoidsScore.h"
 #include "resources/Textes.h"
 
 int PoidsReglagesCentiemes(const CompteursLettres& compteurs, bool motExistant, int intervalTemps)

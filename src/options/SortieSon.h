@@ -1,6 +1,6 @@
 #pragma once
 // What the sound events need from the machine: the wave output and a clock.
-// The game gives SortieSonQt (platform/SortieSonQt.h); tests give fakes.
+// The game gives SortieSonQt (app/SortieSonQt.h); tests give fakes.
 #include <QString>
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "storage/Configuration.h"
 
-#include "game/PoidsScore.h"
+#include "storage/PoidsScore.h"
 #include "storage/ChampsTexte.h"
 #include "storage/EcritureAtomique.h"
 

@@ -14,7 +14,7 @@
 #include "options/ui/Sons.h"
 #include "options/ui/Version.h"
 #include "platform/ImageJeu.h"
-#include "platform/VisionneuseAide.h"
+#include "options/ui/VisionneuseAide.h"
 #include "platform/BoitesMessagesSimulees.h"
 #include "platform/Forme.h"
 #include "platform/Panneau3D.h"
@@ -404,7 +404,7 @@ TEST_F(Grille95Test, SonsALOuvertureEtALaFermeture)
     EXPECT_EQ(m_sons->ouvertures, 1);
     w->show();
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(m_sons->joues, QList<int>{Jeu::SonFermeture});
+    EXPECT_EQ(m_sons->joues, QList<int>{SonFermeture});
     EXPECT_EQ(m_sons->plafonds, QList<int>{Grille95::k_plafondSonFermetureMs});
 }
 
@@ -437,14 +437,14 @@ TEST_F(Grille95Test, UneFermeturePendantUneSequenceJoueLeSonDeFermeturePuisFerme
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(m_sons->abandons, 1);
-    EXPECT_EQ(m_sons->joues.last(), int(Jeu::SonFermeture));
+    EXPECT_EQ(m_sons->joues.last(), int(SonFermeture));
     EXPECT_EQ(m_sons->plafonds.last(), Grille95::k_plafondSonFermetureMs);
     EXPECT_FALSE(w->close()) << "a second close waits for the same sound";
-    EXPECT_EQ(m_sons->joues.count(Jeu::SonFermeture), 1);
+    EXPECT_EQ(m_sons->joues.count(SonFermeture), 1);
 
     m_sons->TermineRetenue();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 5000));
-    EXPECT_EQ(m_sons->joues.count(Jeu::SonFermeture), 1);
+    EXPECT_EQ(m_sons->joues.count(SonFermeture), 1);
 }
 
 TEST_F(Grille95Test, LeJeuSaitQuandLaFenetreEstReduite)
@@ -648,8 +648,8 @@ TEST_F(Grille95Test, UnMotJoueAuClavier)
                        + std::count(attendu.Marques.begin(), attendu.Marques.begin() + 6, 1);
     EXPECT_EQ(Controle(*w, QStringLiteral("Score(1)"))->Texte(), QString::number(points));
     EXPECT_EQ(w->jeu().partie().EssaiCourant, 1);
-    EXPECT_EQ(m_sons->joues.count(Jeu::SonBienPlacee) + m_sons->joues.count(Jeu::SonMalPlacee)
-                  + m_sons->joues.count(Jeu::SonAbsente),
+    EXPECT_EQ(m_sons->joues.count(SonLettreBienPlacee) + m_sons->joues.count(SonLettreMalPlacee)
+                  + m_sons->joues.count(SonLettreAbsente),
               6);
 
     // A click on a visual key types its letter; the right button on a full
@@ -886,14 +886,14 @@ TEST_F(Grille95Test, LaBouleTireeSuitLeMotTrouveEtSeRemplitDeTroisCercles)
 
     ASSERT_GE(pas.size(), 9u);
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(pas[k].first, PasSequence::Son(Jeu::SonBienPlacee)) << k;
-    EXPECT_EQ(pas[6].first, PasSequence::Son(Jeu::SonMotCorrect));
+        EXPECT_EQ(pas[k].first, PasSequence::Son(SonLettreBienPlacee)) << k;
+    EXPECT_EQ(pas[6].first, PasSequence::Son(SonMotTrouve));
     ASSERT_EQ(pas[7].first.type, PasSequence::Type::Remplissage);
     EXPECT_EQ(pas[7].second, 3 * Sequenceur::k_dureeCercleMs);
     EXPECT_GE(pas[7].second, 500);
     EXPECT_LE(pas[7].second, 700);
     const int cellule = pas[7].first.valeur;
-    EXPECT_EQ(pas[8].first, PasSequence::Son(cellule < 0 ? Jeu::SonBouleNoire : Jeu::SonBouleJaune));
+    EXPECT_EQ(pas[8].first, PasSequence::Son(cellule < 0 ? SonBouleNoire : SonBouleJaune));
     for (size_t k = 0; k < pas.size(); ++k)
         if (pas[k].first.type == PasSequence::Type::Son)
             EXPECT_EQ(pas[k].second, -1) << "a sound lasts its own length";

@@ -47,8 +47,8 @@ TEST(Sequenceur, StepsPlayInTurnEachShownFirstAndASoundIsAwaited)
 {
     Scene scene;
     auto s = scene.Cree(true);
-    s->Ajoute(PasSequence::Son(4), Apercu("a"));
-    s->Ajoute(PasSequence::Son(5), Apercu("b"));
+    s->Ajoute(PasSequence::Son(SonLettreBienPlacee), Apercu("a"));
+    s->Ajoute(PasSequence::Son(SonLettreMalPlacee), Apercu("b"));
     s->Ajoute(PasSequence::Pause(500), Apercu("c"));
     s->Ajoute(PasSequence::Felicitation(), Apercu("d"));
     EXPECT_TRUE(scene.journal.isEmpty()) << "nothing plays before Lance";
@@ -91,8 +91,8 @@ TEST(Sequenceur, DroppedSequenceIgnoresALateEnd)
 {
     Scene scene;
     auto s = scene.Cree(true);
-    s->Ajoute(PasSequence::Son(4), Apercu("a"));
-    s->Ajoute(PasSequence::Son(5), Apercu("b"));
+    s->Ajoute(PasSequence::Son(SonLettreBienPlacee), Apercu("a"));
+    s->Ajoute(PasSequence::Son(SonLettreMalPlacee), Apercu("b"));
     s->Lance();
     s->Abandonne();
     EXPECT_FALSE(s->EnCours());
@@ -116,7 +116,7 @@ TEST(Sequenceur, DrawnBallFillsThreeCirclesInOrder)
     });
     QObject::connect(s.get(), &Sequenceur::FinRemplissage, [&](int cellule) { fin = cellule; });
     s->Ajoute(PasSequence::Remplissage(7), Apercu("boule"));
-    s->Ajoute(PasSequence::Son(10), Apercu("son"));
+    s->Ajoute(PasSequence::Son(SonBouleJaune), Apercu("son"));
     s->Lance();
     EXPECT_EQ(fin, -99) << "the fill ended before returning";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !scene.sonsRetenus.empty(); }, 10000));

@@ -4,7 +4,7 @@
 
 #include "options/ui/Regles.h"
 #include "platform/BoitesMessagesSimulees.h"
-#include "platform/VisionneuseAide.h"
+#include "options/ui/VisionneuseAide.h"
 #include "storage/Configuration.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 // have no sound server, or one that would really play.
 #include "options/EvenementsSons.h"
 #include "options/FichierWave.h"
-#include "platform/SortieSonQt.h"
+#include "app/SortieSonQt.h"
 
 #include <gtest/gtest.h>
 

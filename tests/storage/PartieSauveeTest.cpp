@@ -1,7 +1,7 @@
 // The saved game: file format, resume once, damaged files stay.
 #include "storage/PartieSauvee.h"
 
-#include "game/PoidsScore.h"
+#include "storage/PoidsScore.h"
 #include "storage/Configuration.h"
 
 #include "storage/EcritureAtomique.h"

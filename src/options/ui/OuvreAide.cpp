@@ -1,7 +1,7 @@
 #include "options/ui/OuvreAide.h"
 
 #include "platform/BoitesMessages.h"
-#include "platform/VisionneuseAide.h"
+#include "options/ui/VisionneuseAide.h"
 #include "resources/Textes.h"
 
 void OuvreAide(QWidget* appelant, const QString& repertoire, int langage, int sujet)

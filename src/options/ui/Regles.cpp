@@ -1,6 +1,6 @@
 #include "options/ui/Regles.h"
 
-#include "game/PoidsScore.h"
+#include "storage/PoidsScore.h"
 #include "options/PaletteCouleurs.h"
 #include "options/PoidsReglages.h"
 #include "options/ui/BandeGravee.h"

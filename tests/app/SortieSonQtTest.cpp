@@ -2,7 +2,7 @@
 // device): silence without a message and without waiting; and its clock,
 // which calls back later and never waits.
 // Playing through a real server is checked by tests/options/son-reel.test.sh.
-#include "platform/SortieSonQt.h"
+#include "app/SortieSonQt.h"
 
 #include "options/EvenementsSons.h"
 #include "platform/BoitesMessagesSimulees.h"

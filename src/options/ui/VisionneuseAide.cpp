@@ -1,6 +1,6 @@
-#include "platform/VisionneuseAide.h"
+#include "options/ui/VisionneuseAide.h"
 
-#include "platform/ContenuAide.h"
+#include "options/ContenuAide.h"
 #include "storage/LectureBornee.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The score weight and the points of a found word.
-#include "game/PoidsScore.h"
+#include "game/PointsScore.h"
+#include "storage/PoidsScore.h"
 
 #include "storage/Reglages.h"
 

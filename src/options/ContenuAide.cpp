@@ -1,4 +1,4 @@
-#include "platform/ContenuAide.h"
+#include "options/ContenuAide.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // refuses a page it could not lay out; the game's own help still shows whole.
 #include "options/ui/OuvreAide.h"
 #include "platform/BoitesMessagesSimulees.h"
-#include "platform/ContenuAide.h"
-#include "platform/VisionneuseAide.h"
+#include "options/ContenuAide.h"
+#include "options/ui/VisionneuseAide.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/SortieSonQt.h"
+#include "app/SortieSonQt.h"
 
 #include "options/FichierWave.h"
 #include "platform/BoitesMessages.h"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The layers of the code (docs/architecture.md), checked over the #include
+# lines of src/: each subsystem includes only those below it, the rules
+# include no window, no platform and no start-up code, and no window folder
+# includes another subsystem's windows. Then the check itself is checked on a
+# copy of src/ with one forbidden include of each kind.
+# usage: couches.test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+source_dir=${2:-$(cd "$(dirname "$0")/.." && pwd)}
+
+# What each subsystem may include besides itself.
+declare -A permis=(
+  [resources]=""
+  [platform]=""
+  [storage]="resources platform"
+  [dictionary]="storage resources platform"
+  [options]="storage resources platform"
+  [game]="dictionary options storage resources platform"
+  [app]="game dictionary options storage resources platform"
+)
+
+# Prints one line per forbidden include under $1 (a src/ directory); the
+# count of lines is the number of faults.
+verifie() {
+  local src=$1 fichier chemin sous ui ligne cible cibleUi
+  while IFS= read -r fichier; do
+    chemin=${fichier#"$src"/}
+    sous=${chemin%%/*}
+    [[ -n ${permis[$sous]+x} ]] || { echo "$chemin: folder $sous is not a known subsystem"; continue; }
+    ui=0; [[ $chemin == */ui/* ]] && ui=1
+    while IFS= read -r ligne; do
+      cible=${ligne#*\"}; cible=${cible%%\"*}
+      [[ $cible == */* ]] || continue
+      local t=${cible%%/*}
+      [[ -n ${permis[$t]+x} ]] || continue   # not one of ours
+      cibleUi=0; [[ $cible == */ui/* ]] && cibleUi=1
+      if [[ $t != "$sous" && " ${permis[$sous]} " != *" $t "* ]]; then
+        echo "$chemin: $sous may not include $t ($cible)"
+      elif [[ $sous != app && $sous != platform && $ui == 0 && ( $cibleUi == 1 || $t == platform ) ]]; then
+        echo "$chemin: a rule may not include a window or the platform layer ($cible)"
+      elif [[ $sous != app && $cibleUi == 1 && $t != "$sous" ]]; then
+        echo "$chemin: windows of $sous may not include windows of $t ($cible)"
+      fi
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$fichier" || true)
+  done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+}
+
+fautes=$(verifie "$source_dir/src")
+if [[ -n $fautes ]]; then
+  echo "Forbidden include directions:"
+  echo "$fautes"
+  exit 1
+fi
+
+# The check finds each kind of fault in a copy of the tree.
+copie=$(mktemp -d)
+trap 'rm -rf "$copie"' EXIT
+cas=(
+  "storage/Reglages.h|#include \"game/Jeu.h\"|storage may not include game"
+  "platform/Twips.h|#include \"options/SortieSon.h\"|platform may not include options"
+  "game/Jeu.h|#include \"platform/Twips.h\"|a rule may not include"
+  "options/EvenementSon.h|#include \"options/ui/Sons.h\"|a rule may not include"
+  "dictionary/ui/AjoutMot.h|#include \"storage/ui/Scores.h\"|windows of dictionary may not include windows of storage"
+)
+for c in "${cas[@]}"; do
+  IFS='|' read -r fichier inclusion attendu <<<"$c"
+  rm -rf "$copie/src"; cp -r "$source_dir/src" "$copie/src"
+  printf '%s\n' "$inclusion" >> "$copie/src/$fichier"
+  trouve=$(verifie "$copie/src")
+  if [[ $trouve != *"$attendu"* ]]; then
+    echo "the check missed: $inclusion in $fichier (got: ${trouve:-nothing})"
+    exit 1
+  fi
+done
+echo "include directions hold"
