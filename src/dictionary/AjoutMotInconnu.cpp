@@ -1,5 +1,7 @@
 #include "dictionary/AjoutMotInconnu.h"
 
+#include "dictionary/VerrouDictionnaire.h"
+
 ResultatAjoutMot AjouteMotInconnu(Dictionnaire& dictionnaire, const QByteArray& mot, const QString& chemin,
                                   const RappelProgression& progression)
 {
@@ -8,7 +10,7 @@ ResultatAjoutMot AjouteMotInconnu(Dictionnaire& dictionnaire, const QByteArray& 
     if (resultat.insertion.Resultat == ResultatInsertion::MotInvalide)
         return resultat;
     resultat.ecritureTentee = true;
-    resultat.ecrit = EcritDictionnaire(chemin, dictionnaire, progression, &resultat.erreur);
+    resultat.ecrit = EcritDictionnaireDuJeu(chemin, dictionnaire, progression, &resultat.erreur);
     return resultat;
 }
 

@@ -28,6 +28,12 @@ VerrouDossier::Etat VerrouDossier::Prend()
     return m_etat;
 }
 
+bool VerrouDossier::TenuParUnJeu(const QString& repertoire)
+{
+    VerrouDossier verrou(repertoire);
+    return verrou.Prend() == Etat::DejaOuvert;
+}
+
 QString TexteJeuDejaOuvert(int langage, const QString& repertoire)
 {
     const QString dossier = QDir::toNativeSeparators(repertoire);

@@ -40,6 +40,12 @@ public:
 
     static QString NomFichier() { return QStringLiteral("zirvo2K.LCK"); }
 
+    // Whether a running game holds `repertoire`, for another program about to
+    // change a file there. Found by taking the lock for a moment, without
+    // waiting: the lock of a game that was killed is taken over and removed,
+    // as the game itself would.
+    static bool TenuParUnJeu(const QString& repertoire);
+
 private:
     QString m_repertoire;
     QLockFile m_verrou;

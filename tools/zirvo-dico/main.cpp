@@ -6,12 +6,12 @@
 #include "CommandeHunspell.h"
 #include "ListeMots.h"
 #include "MotsRetenus.h"
-#include "VerrouDictionnaire.h"
 
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/ModificationDictionnaire.h"
 #include "dictionary/RechercheMot.h"
+#include "dictionary/VerrouDictionnaire.h"
 #include "game/Marques.h"
 #include "storage/LectureBornee.h"
 
@@ -51,6 +51,8 @@ const char* const Usage =
     "The word length L (5 to 8) comes from -l or from the file name's last digit.\n"
     "build, add and remove hold FILE.lock beside FILE while they change FILE;\n"
     "one that cannot get it within 5 seconds changes nothing and exits 1.\n"
+    "They change nothing either in a folder where the game is running (it\n"
+    "would undo the change): close the game first.\n"
     "Exit status: 0 success, 1 negative answer, invalid file, nothing to write,\n"
     "failure to read, lock or write, 2 bad usage.\n";
 
@@ -233,7 +235,7 @@ int Construit(const Arguments& a)
         d.InsereA(int(k), mots.Mot(k * total / garde));
 
     VerrouDictionnaire verrou(a.sortie);
-    QString erreur = verrou.Prend(k_attenteVerrouMs);
+    QString erreur = verrou.PrendHorsJeu(k_attenteVerrouMs);
     if (!erreur.isEmpty()) {
         Signale(QStringLiteral("%1: not written: %2").arg(a.sortie, erreur));
         return Negatif;
@@ -364,9 +366,10 @@ int Modifie(const Arguments& a, bool ajout)
     if (!longueur)
         return ErreurUsage(QStringLiteral("give the word length with -l, or end the file name with 5 to 8"));
     // Held from the reading to the rewriting: a change made meanwhile by
-    // another process would otherwise be written over.
+    // another process would otherwise be written over. Not in a folder where
+    // the game runs: it would write its own copy over this change.
     VerrouDictionnaire verrou(chemin);
-    const QString occupe = verrou.Prend(k_attenteVerrouMs);
+    const QString occupe = verrou.PrendHorsJeu(k_attenteVerrouMs);
     if (!occupe.isEmpty()) {
         Signale(QStringLiteral("%1: unchanged: %2").arg(chemin, occupe));
         return Negatif;

@@ -1,6 +1,7 @@
 #include "dictionary/ui/GestionMots.h"
 
 #include "dictionary/FichierDictionnaire.h"
+#include "dictionary/VerrouDictionnaire.h"
 #include "platform/BoitesMessages.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
@@ -241,7 +242,7 @@ void GestionMots::Ferme()
         if (m_editeur.DictionnaireModifie()) {
             m_nbMots->DefinitPourcentRemplissage(0);
             m_nbMots->DefinitRemplissageActif(true);
-            m_ecrit = EcritDictionnaire(m_chemin, m_editeur.Mots(), [this](int pourcent) {
+            m_ecrit = EcritDictionnaireDuJeu(m_chemin, m_editeur.Mots(), [this](int pourcent) {
                 m_nbMots->DefinitPourcentRemplissage(pourcent);
                 m_nbMots->repaint();
             });

@@ -1,6 +1,7 @@
 #include "dictionary/ui/Lecture.h"
 
 #include "dictionary/Dictionnaire.h"
+#include "dictionary/VerrouDictionnaire.h"
 #include "platform/BoitesMessages.h"
 #include "platform/PaveImage.h"
 #include "platform/Panneau3D.h"
@@ -118,7 +119,7 @@ void Lecture::Charge()
     m_panneau->show();
     repaint();
 
-    m_resultat = LitDictionnaire(m_chemin, m_longueur, m_dictionnaire, [this](int pourcent) {
+    m_resultat = LitDictionnaireDuJeu(m_chemin, m_longueur, m_dictionnaire, [this](int pourcent) {
         m_pourcent->DefinitPourcentRemplissage(pourcent);
         m_pourcent->repaint();
     });

@@ -1,6 +1,9 @@
-#include "VerrouDictionnaire.h"
+#include "dictionary/VerrouDictionnaire.h"
+
+#include "storage/VerrouDossier.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
@@ -19,7 +22,7 @@ QString CheminVerrouDe(const QString& dictionnaire)
 } // namespace
 
 VerrouDictionnaire::VerrouDictionnaire(const QString& cheminDictionnaire)
-    : m_chemin(CheminVerrouDe(cheminDictionnaire)), m_verrou(m_chemin)
+    : m_chemin(CheminVerrouDe(cheminDictionnaire)), m_dictionnaire(cheminDictionnaire), m_verrou(m_chemin)
 {
 }
 
@@ -55,4 +58,47 @@ QString VerrouDictionnaire::Prend(int attenteMs)
         break;
     }
     return QStringLiteral("cannot create the lock %1").arg(m_chemin);
+}
+
+QString VerrouDictionnaire::PrendHorsJeu(int attenteMs)
+{
+    if (QString erreur = Prend(attenteMs); !erreur.isEmpty())
+        return erreur;
+    // Looked at with the file's lock held: a game starting from now on waits
+    // for it before reading the file, so it reads what is written here.
+    // The folder named, and the one the file really is in when a link leads
+    // elsewhere.
+    const QFileInfo info(m_dictionnaire);
+    QStringList dossiers{info.absolutePath()};
+    if (const QString canonique = info.canonicalFilePath(); !canonique.isEmpty())
+        dossiers << QFileInfo(canonique).absolutePath();
+    for (const QString& dossier : dossiers) {
+        if (VerrouDossier::TenuParUnJeu(dossier)) {
+            m_verrou.unlock();
+            return QStringLiteral("Zirvo 2001 is open in %1 and would undo the change when it next "
+                                  "writes its dictionary; close the game first")
+                .arg(QDir::toNativeSeparators(dossier));
+        }
+    }
+    return QString();
+}
+
+ResultatLecture LitDictionnaireDuJeu(const QString& chemin, int longueur, Dictionnaire& dictionnaire,
+                                     const RappelProgression& progression)
+{
+    VerrouDictionnaire verrou(chemin);
+    verrou.Prend(k_attenteVerrouJeuMs);
+    return LitDictionnaire(chemin, longueur, dictionnaire, progression);
+}
+
+bool EcritDictionnaireDuJeu(const QString& chemin, const Dictionnaire& dictionnaire,
+                            const RappelProgression& progression, QString* erreur)
+{
+    VerrouDictionnaire verrou(chemin);
+    if (const QString occupe = verrou.Prend(k_attenteVerrouJeuMs); !occupe.isEmpty()) {
+        if (erreur)
+            *erreur = occupe;
+        return false;
+    }
+    return EcritDictionnaire(chemin, dictionnaire, progression, erreur);
 }
