@@ -4,6 +4,7 @@
 #include "platform/PaveImage.h"
 #include "platform/Twips.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -12,6 +13,21 @@ namespace {
 int Index(TextureConfiguration texture)
 {
     return static_cast<int>(texture);
+}
+
+// The picture formats the game reads, by their signatures: GIF, BMP and JPEG
+// for the textures and skins, PNG besides. Empty for anything else.
+QByteArray FormatImage(const QByteArray& debut)
+{
+    if (debut.startsWith("GIF87a") || debut.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (debut.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    if (debut.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    if (debut.startsWith("\x89PNG\r\n\x1A\n"))
+        return QByteArrayLiteral("png");
+    return QByteArray();
 }
 }
 
@@ -39,9 +55,17 @@ QPixmap ThemeJeu::LitImage(const QString& chemin)
     if (chemin.isEmpty() || !info.isFile() || info.size() > k_tailleMaxiFichier)
         return QPixmap();
     // The content decides the format, not the name: a "texture" file may be
-    // any picture, and a damaged one is simply refused.
-    QImageReader lecteur(chemin);
-    lecteur.setDecideFormatFromContent(true);
+    // any of the game's picture formats, and anything else is simply refused.
+    // The format is told from the first bytes here, so that Qt loads the one
+    // decoder it needs instead of asking every installed one to look.
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return QPixmap();
+    const QByteArray format = FormatImage(fichier.peek(8));
+    if (format.isEmpty())
+        return QPixmap();
+    QImageReader lecteur(&fichier, format);
+    lecteur.setAutoDetectImageFormat(false);
     // Every format the game reads states its size in its header: a picture
     // that does not, or states a huge one, is refused before decoding.
     const QSize taille = lecteur.size();

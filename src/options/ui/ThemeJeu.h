@@ -47,9 +47,9 @@ public:
     static constexpr qint64 k_pixelsMaxi = 2048 * 2048;
 
     // A picture file decoded, or a null picture when the file is missing, is
-    // not a picture the game can read (GIF, BMP, JPEG, PNG...), or is larger
-    // than the limits above (its size is read from its header, before any
-    // decoding).
+    // not a picture the game can read (GIF, BMP, JPEG or PNG, told by its
+    // content whatever its name), or is larger than the limits above (its
+    // size is read from its header, before any decoding).
     static QPixmap LitImage(const QString& chemin);
 
 private:
