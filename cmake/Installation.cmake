@@ -37,6 +37,9 @@ if(ZIRVO_BIBLIOTHEQUES_PARTAGEES)
   set_target_properties(${ZIRVO_PROGRAMMES} PROPERTIES INSTALL_RPATH "$ORIGIN/${ZIRVO_VERS_BIBLIOTHEQUES}")
 endif()
 
+# The audio output module (Qt Multimedia), loaded by the game from there.
+install(TARGETS zirvo_audio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zirvo2001)
+
 # The shipped data: never a settings file or a saved game left in data/ by a
 # game played there.
 file(GLOB ZIRVO_DONNEES_LIVREES CONFIGURE_DEPENDS
@@ -55,8 +58,8 @@ install(FILES data/linux/icon.svg
 
 # The Debian package. Its dependencies on the Qt libraries (with the platform
 # and GIF/JPEG picture plugins of libqt6gui6, and the sound output of
-# libqt6multimedia6) are found by dpkg-shlibdeps from the programs; the font
-# the captions are drawn with is named here.
+# libqt6multimedia6) are found by dpkg-shlibdeps from the programs and the
+# audio module; the font the captions are drawn with is named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zirvo2001)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -2,30 +2,17 @@
 
 #include "options/FichierWave.h"
 #include "platform/BoitesMessages.h"
-
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include "platform/PeripheriqueAudio.h"
 
 #include <algorithm>
 
 struct SortieSonQt::Lecture
 {
     quint64 numero = 0;
-    QByteArray echantillons;
-    std::unique_ptr<QBuffer> tampon;
-    std::unique_ptr<QAudioSink> sortie;
+    std::unique_ptr<LectureAudio> sortie; // stops the sound when destroyed
     qint64 finPrevue = 0;   // on the clock of SortieSonQt
     bool terminee = false;  // over for the game (its end reached, stopped or failed)
     bool videe = false;     // the sink has stopped: nothing more to play
-
-    ~Lecture()
-    {
-        if (sortie)
-            sortie->stop();
-    }
 };
 
 SortieSonQt::SortieSonQt(QObject* parent)
@@ -43,9 +30,19 @@ SortieSonQt::~SortieSonQt()
     m_lectures.clear();
 }
 
+PeripheriqueAudio* SortieSonQt::Peripherique()
+{
+    if (!m_peripheriqueCherche) {
+        m_peripheriqueCherche = true;
+        m_peripherique = ChargePeripheriqueAudio();
+    }
+    return m_peripherique.get();
+}
+
 int SortieSonQt::NombrePeripheriques()
 {
-    return int(QMediaDevices::audioOutputs().size());
+    PeripheriqueAudio* peripherique = Peripherique();
+    return peripherique ? peripherique->NombreSorties() : 0;
 }
 
 qint64 SortieSonQt::MaintenantMs()
@@ -80,43 +77,32 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
         resultat.etat = DemarrageSon::Illisible;
         return resultat;
     }
-    const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
-    if (peripherique.isNull()) {
+    PeripheriqueAudio* peripherique = Peripherique();
+    if (!peripherique) {
         resultat.etat = DemarrageSon::Echec;
         return resultat;
     }
-    QAudioFormat format;
-    format.setSampleRate(son->frequence);
-    format.setChannelCount(son->canaux);
-    format.setSampleFormat(QAudioFormat::Int16);
-
     auto lecture = std::make_unique<Lecture>();
     lecture->numero = m_prochainNumero++;
     const qint64 duree = son->DureeMs();
-    lecture->echantillons = std::move(son->echantillons);
-    lecture->tampon = std::make_unique<QBuffer>(&lecture->echantillons);
-    lecture->tampon->open(QIODevice::ReadOnly);
-    lecture->sortie = std::make_unique<QAudioSink>(peripherique, format);
-
     const quint64 numero = lecture->numero;
-    connect(lecture->sortie.get(), &QAudioSink::stateChanged, this, [this, numero](QAudio::State etat) {
-        Lecture* l = Trouve(numero);
-        if (!l)
-            return;
-        // An idle sink may still have the end of the sound in the device's
-        // buffer, so only a stopped one has nothing more to play. A sink that
-        // stops on an error before the end (device lost) ends the sound at
-        // once: nothing more will be heard.
-        if (etat != QAudio::StoppedState)
-            return;
-        l->videe = true;
-        if (l->sortie->error() != QAudio::NoError && !l->terminee)
-            TermineLecture(*l);
-    });
-
-    lecture->sortie->start(lecture->tampon.get());
-    if (lecture->sortie->state() == QAudio::StoppedState || lecture->sortie->error() == QAudio::OpenError
-        || lecture->sortie->error() == QAudio::FatalError) {
+    // A sink that stops on an error before the end (device lost) ends the
+    // sound at once: nothing more will be heard.
+    PeripheriqueAudio::Depart depart = peripherique->Joue(
+        std::move(son->echantillons), son->frequence, son->canaux, [this, numero](bool erreur) {
+            Lecture* l = Trouve(numero);
+            if (!l)
+                return;
+            l->videe = true;
+            if (erreur && !l->terminee)
+                TermineLecture(*l);
+        });
+    if (!depart.lecture) {
+        resultat.etat = DemarrageSon::Echec;
+        return resultat;
+    }
+    lecture->sortie = std::move(depart.lecture);
+    if (!depart.demarre) {
         // Closed later by the cleaning, like every other sink.
         lecture->terminee = true;
         lecture->videe = true;
@@ -150,7 +136,7 @@ void SortieSonQt::ArreteSon()
     bool arrete = false;
     for (auto& l : m_lectures) {
         if (!l->videe) {
-            l->sortie->stop();
+            l->sortie->Arrete();
             l->videe = true;
         }
         if (!l->terminee) {

@@ -3,7 +3,9 @@
 //
 // Each wave file is read by the game's own reader (options/FichierWave.h),
 // converted to 16-bit samples and handed to an audio sink of the default
-// output. The end of a sound is its length counted from its start, on the
+// output. Qt Multimedia is reached through a module loaded when a sound is
+// first asked for (platform/PeripheriqueAudio.h): the clock below needs none
+// of it, and a game with its sounds off never loads it. The end of a sound is its length counted from its start, on the
 // clock: a sink says it is idle either once the device has drained its
 // buffer, which some outputs do much later than the sound is heard, or as
 // soon as it has handed the last samples over, before they were heard. The
@@ -20,6 +22,8 @@
 
 #include <memory>
 #include <vector>
+
+class PeripheriqueAudio;
 
 class SortieSonQt : public QObject, public SortieSon, public HorlogeSon
 {
@@ -55,11 +59,16 @@ signals:
 
 private:
     struct Lecture;
+    // The audio output, loaded on the first call; null without the module.
+    PeripheriqueAudio* Peripherique();
     Lecture* Trouve(quint64 numero) const;
     void TermineLecture(Lecture& lecture);
     void Nettoie();
 
     QElapsedTimer m_horloge;
+    std::unique_ptr<PeripheriqueAudio> m_peripherique;
+    bool m_peripheriqueCherche = false;
+    // Declared after the output: the sounds go before it.
     std::vector<std::unique_ptr<Lecture>> m_lectures;
     quint64 m_prochainNumero = 1;
     QTimer m_nettoyage;

@@ -44,6 +44,31 @@ QString Donnee(const char* nom)
     return QStringLiteral(ZIRVO_SOURCE_DIR "/data/") + QLatin1String(nom);
 }
 
+bool MultimediaChargee()
+{
+    QFile cartes(QStringLiteral("/proc/self/maps"));
+    return cartes.open(QIODevice::ReadOnly) && cartes.readAll().contains("libQt6Multimedia");
+}
+
+// Qt Multimedia and the sound server's client come with the audio module,
+// loaded at the first sound asked for: not by the wave output's creation nor
+// by its clock, so a game whose sounds are off never loads them. (First in
+// this program: nothing before it has asked for a sound.)
+TEST(SortieSonQt, QtMultimediaIsLoadedAtTheFirstSoundOnly)
+{
+    ASSERT_FALSE(MultimediaChargee()) << "the game itself links Qt Multimedia";
+    SortieSonQt sortie;
+    int appels = 0;
+    sortie.Programme(0, [&] { ++appels; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return appels == 1; }, 5000));
+    EXPECT_FALSE(sortie.SonEnCours());
+    EXPECT_FALSE(MultimediaChargee());
+
+    // The module is found beside the programs and answers.
+    EXPECT_EQ(sortie.NombrePeripheriques(), 0);
+    EXPECT_TRUE(MultimediaChargee()) << "the audio module was not loaded";
+}
+
 TEST(SortieSonQt, NoDeviceMeansSilenceWithoutMessageOrWait)
 {
     BoitesMessagesSimulees boites;

@@ -50,10 +50,18 @@ expected="$tmp/expected"
   for size in 16 24 32 48 64 128 256 512; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   echo "share/icons/hicolor/scalable/apps/$id.svg"
   for name in "${shipped[@]}"; do echo "share/zirvo2001/$name"; done
-  # Libraries of our own, when they are built shared.
+  # The audio module, and libraries of our own when they are built shared.
   (cd "$prefix" && find . -path './lib*/zirvo2001/*' -name 'libzirvo*.so*' | sed 's|^\./||')
 } | sort > "$expected"
 (cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) > "$tmp/installed"
+module=$(grep -E '^lib[^ ]*/zirvo2001/libzirvo_audio\.so$' "$expected" || true)
+if [[ -z "$module" ]]; then
+  fail "the audio module is not installed"
+else
+  # The game looks for it from its own folder.
+  relatif=$(realpath -m --relative-to="$prefix/bin" "$prefix/$module")
+  grep -qaF "$relatif" "$prefix/bin/zirvo2001" || fail "bin/zirvo2001 does not look for the audio module at $relatif"
+fi
 if ! diff -u "$expected" "$tmp/installed"; then
   fail "the installed files differ from the expected layout (- expected, + installed)"
 fi

@@ -68,10 +68,13 @@ expected="$tmp/expected"
     case "$name" in README*|zirvo2K.INI|zirvo2K.SA*) continue ;; esac
     echo "/usr/share/zirvo2001/$name"
   done
-  grep -E '^/usr/lib/[^/]+/zirvo2001/libzirvo[^/]*\.so' "$tmp/contents" || true
+  # The audio module (Qt Multimedia, loaded when a sound is first played),
+  # and libraries of our own when they are built shared.
+  grep -E '^/usr/lib/([^/]+/)?zirvo2001/libzirvo[^/]*\.so' "$tmp/contents" || true
 } | sort > "$expected"
 diff -u "$expected" "$tmp/contents" || fail "the package's files differ from the expected layout (- expected, + packaged)"
 grep -q "/usr/share/zirvo2001/zirvo2K.da6" "$expected" || fail "no dictionary in the expected layout"
+grep -Eq '^/usr/lib/([^/]+/)?zirvo2001/libzirvo_audio\.so$' "$expected" || fail "the audio module is not packaged"
 
 mkdir "$tmp/root"
 dpkg-deb -x "$deb" "$tmp/root"

@@ -1,0 +1,53 @@
+#pragma once
+// The machine's audio output, as the wave output (SortieSonQt) uses it: how
+// many outputs there are, and 16-bit samples played on the default one.
+//
+// It is made with Qt Multimedia, which brings the sound server's client and
+// some twenty libraries with it. So that a game whose sounds are off never
+// loads them, and one whose sounds are on loads them after its window is
+// built, the implementation lives in a module of its own
+// (platform/son/PeripheriqueAudioQt.cpp, libzirvo_audio.so) loaded by
+// ChargePeripheriqueAudio() when a sound is first asked for.
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+
+// One sound handed to the output. Destroying it stops the sound.
+class LectureAudio
+{
+public:
+    virtual ~LectureAudio() = default;
+    // Stops the sound; the end notice comes as for any stop.
+    virtual void Arrete() = 0;
+};
+
+class PeripheriqueAudio
+{
+public:
+    // Told once the output has stopped playing a sound, with true when it
+    // stopped on an error (the device lost); may come during the destruction
+    // of the LectureAudio.
+    using Arret = std::function<void(bool erreur)>;
+
+    struct Depart
+    {
+        std::unique_ptr<LectureAudio> lecture; // null without a default output
+        bool demarre = false;                  // false: refused or failed at once
+    };
+
+    virtual ~PeripheriqueAudio() = default;
+    virtual int NombreSorties() = 0;
+    // Starts `echantillons` (16-bit, `canaux` interleaved, `frequence` Hz) on
+    // the default output and returns at once.
+    virtual Depart Joue(QByteArray echantillons, int frequence, int canaux, Arret arret) = 0;
+};
+
+// The output of the module, loaded on the first call; null when the module
+// cannot be found or loaded (the game is then silent, as on a machine
+// without a sound device).
+std::unique_ptr<PeripheriqueAudio> ChargePeripheriqueAudio();
+
+// The module's entry point.
+using CreePeripheriqueAudio = PeripheriqueAudio* (*)();
+#define ZIRVO_POINT_ENTREE_AUDIO "zirvo_cree_peripherique_audio"
