@@ -40,32 +40,31 @@ void Grille95::OuvreReglages()
     liens.theme = &m_theme;
     liens.fenetreJeu = this;
     liens.memoireMasque = &m_memoireMasque;
-    liens.definitCouleurFondJeu = [this](const QColor& couleur) {
+    Regles fenetre(liens, this);
+    connect(&fenetre, &Regles::CouleurFondJeuChangee, this, [this](const QColor& couleur) {
         // The texture, if the game has one, comes back at the next activation.
         m_couleurFond = couleur;
         m_fondFenetre = QPixmap();
         update();
-    };
+    });
     // The quick toggle and the weight panel are painted from the settings.
-    liens.afficheControleMot = [this](bool) {
+    const auto peintDepuisReglages = [this] {
         jeu().CalculePoids();
         Synchronise();
     };
-    liens.afficheVisuPoids = [this](const QString&) {
-        jeu().CalculePoids();
-        Synchronise();
-    };
-    liens.disposeClavier = [this] {
+    connect(&fenetre, &Regles::ControleMotChange, this, peintDepuisReglages);
+    connect(&fenetre, &Regles::PoidsChange, this, peintDepuisReglages);
+    connect(&fenetre, &Regles::ClavierChange, this, [this] {
         jeu().Clavier_INI();
         Synchronise();
-    };
+    });
     // A mask to refresh: the game minimised hides it, and the restore after
     // the window (ApresReglages) shows it again, repainted.
-    liens.rafraichitMasque = [this] {
+    connect(&fenetre, &Regles::RafraichissementMasqueDemande, this, [this] {
         if (m_etatMasque.DecideRafraichissement(m_reglages))
             showMinimized();
-    };
-    MontreReglages(liens, this, [this](QDialog& f) { return MontreModal(f); });
+    });
+    MontreModal(fenetre);
 }
 
 // Command 2: NouvScore := "0", then the high-score window `Scores`, modally.
@@ -90,10 +89,10 @@ void Grille95::OuvreSons()
     liens.reglages = &m_reglages;
     liens.repertoire = m_repertoire;
     liens.fenetreJeu = this;
-    liens.ecoute = [this](const QString& chemin) { m_sons->Ecoute(chemin); };
-    liens.afficheIndicateurSon = [this] { Synchronise(); };
     liens.montreModal = [this](QDialog& f) { return MontreModal(f); };
     Sons fenetre(liens, this);
+    connect(&fenetre, &Sons::EcouteDemandee, this, [this](const QString& chemin) { m_sons->Ecoute(chemin); });
+    connect(&fenetre, &Sons::ActivationSonsChangee, this, [this] { Synchronise(); });
     MontreModal(fenetre);
 }
 

@@ -42,7 +42,8 @@ protected:
 
     std::unique_ptr<Dialogue> Ouvre(int evenement = SonBouleJaune)
     {
-        auto d = std::make_unique<Dialogue>(reglages, evenement, [this](const QString& c) { ecoutes << c; });
+        auto d = std::make_unique<Dialogue>(reglages, evenement);
+        QObject::connect(d.get(), &Dialogue::EcouteDemandee, [this](const QString& c) { ecoutes << c; });
         d->ChangeRepertoire(dossier.path());
         d->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
@@ -89,7 +90,7 @@ TEST_F(DialogueTest, OpensOnTheCurrentDirectoryWithNothingPicked)
 {
     const QString avant = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dossier.path()));
-    Dialogue d(reglages, SonBouleJaune, {});
+    Dialogue d(reglages, SonBouleJaune);
     QDir::setCurrent(avant);
 
     EXPECT_EQ(d.RepertoireCourant(), QDir(dossier.path()).absolutePath());
@@ -120,7 +121,7 @@ TEST_F(DialogueTest, OpensOnTheCurrentDirectoryWithNothingPicked)
     }
 
     reglages.Langage = 1;
-    Dialogue anglais(reglages, SonBouleJaune, {});
+    Dialogue anglais(reglages, SonBouleJaune);
     EXPECT_EQ(anglais.windowTitle(), QStringLiteral("File selection"));
     EXPECT_EQ(Controle<QPushButton>(&anglais, "Annuler")->text(), QStringLiteral("No sound"));
     EXPECT_EQ(Controle<QLabel>(&anglais, "Label1")->text(), QStringLiteral("File :"));

@@ -89,12 +89,12 @@ TEST(LegendesEspacees, EachCaptionStandsClearOfItsNeighbour)
              return Options(&f);
          }},
         {"wave-file chooser", 0, [&](Reglages& r) {
-             Dialogue f(r, SonBouleJaune, {});
+             Dialogue f(r, SonBouleJaune);
              f.show();
              return Etiquette(&f);
          }},
         {"wave-file chooser", 1, [&](Reglages& r) {
-             Dialogue f(r, SonBouleJaune, {});
+             Dialogue f(r, SonBouleJaune);
              f.show();
              return Etiquette(&f);
          }},

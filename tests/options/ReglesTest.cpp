@@ -65,8 +65,20 @@ protected:
     std::unique_ptr<Regles> Ouvre()
     {
         auto fenetre = std::make_unique<Regles>(liens);
+        // What OK asks the game window to refresh.
+        QObject::connect(fenetre.get(), &Regles::CouleurFondJeuChangee, [this](const QColor& c) { fond = c; });
+        QObject::connect(fenetre.get(), &Regles::ControleMotChange, [this](bool on) { controleMot = on; });
+        QObject::connect(fenetre.get(), &Regles::PoidsChange, [this](const QString& t) { visuPoids = t; });
+        QObject::connect(fenetre.get(), &Regles::ClavierChange, [this] { ++clavier; });
+        QObject::connect(fenetre.get(), &Regles::RafraichissementMasqueDemande, [this] { ++rafraichissements; });
         return fenetre;
     }
+
+    QColor fond;
+    bool controleMot = false;
+    QString visuPoids;
+    int clavier = 0;
+    int rafraichissements = 0;
 
     template <typename T>
     static T* Controle(QWidget* fenetre, const QString& nom)
@@ -203,14 +215,6 @@ TEST_F(ReglesTest, PoidsAfficheAvecLaVirguleFrancaise)
 
 TEST_F(ReglesTest, OkEcritLaConfigurationEtRafraichitLeJeu)
 {
-    QColor fond;
-    bool controleMot = false;
-    QString visuPoids;
-    int clavier = 0;
-    liens.definitCouleurFondJeu = [&](const QColor& c) { fond = c; };
-    liens.afficheControleMot = [&](bool on) { controleMot = on; };
-    liens.afficheVisuPoids = [&](const QString& t) { visuPoids = t; };
-    liens.disposeClavier = [&] { ++clavier; };
     auto fenetre = Ouvre();
     Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton2"))->click();   // dictionary check on
     Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton3"))->click();   // visual keyboard off
@@ -314,8 +318,6 @@ TEST_F(ReglesTest, LeMasqueNEstRafraichiQueSiSesReglagesChangent)
 {
     reglages.MaskBur = 1;
     reglages.TypColBur = 0;
-    int rafraichissements = 0;
-    liens.rafraichitMasque = [&] { ++rafraichissements; };
 
     MemoireMasque memoire = MemoriseMasque(reglages);
     liens.memoireMasque = &memoire;
@@ -359,13 +361,10 @@ TEST_F(ReglesTest, MontreePourLaFenetreDuJeu)
 {
     QWidget jeu;
     liens.fenetreJeu = &jeu;
-    bool vue = false;
-    MontreReglages(liens, &jeu, [&](QDialog& fenetre) {
-        vue = fenetre.objectName() == QStringLiteral("regles") && fenetre.parentWidget() == &jeu;
-        fenetre.findChild<QPushButton*>(QStringLiteral("OK"))->click();
-        return fenetre.result();
-    });
-    EXPECT_TRUE(vue);
+    Regles fenetre(liens, &jeu);
+    EXPECT_EQ(fenetre.parentWidget(), &jeu);
+    fenetre.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_EQ(fenetre.result(), QDialog::Accepted);
     EXPECT_TRUE(QFile::exists(CheminConfiguration(dossier.path())));
 }
 

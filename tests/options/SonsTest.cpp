@@ -38,13 +38,13 @@ protected:
         reglages.FichiersSons[SonArretJeu].clear();
         liens.reglages = &reglages;
         liens.repertoire = dossier.path();
-        liens.ecoute = [this](const QString& chemin) { ecoutes << chemin; };
-        liens.afficheIndicateurSon = [this] { indicateurs << reglages.SonsActifs; };
     }
 
     std::unique_ptr<Sons> Ouvre()
     {
         auto fenetre = std::make_unique<Sons>(liens);
+        QObject::connect(fenetre.get(), &Sons::EcouteDemandee, [this](const QString& chemin) { ecoutes << chemin; });
+        QObject::connect(fenetre.get(), &Sons::ActivationSonsChangee, [this] { indicateurs << reglages.SonsActifs; });
         fenetre->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
         return fenetre;

@@ -23,11 +23,10 @@ const QString k_motifWave = QStringLiteral("*.wav");
 
 } // namespace
 
-Dialogue::Dialogue(Reglages& reglages, int evenement, std::function<void(const QString&)> ecoute, QWidget* parent)
+Dialogue::Dialogue(Reglages& reglages, int evenement, QWidget* parent)
     : DialogueJeu(parent, 5715, 3720, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint)
     , m_reglages(reglages)
     , m_evenement(evenement)
-    , m_ecoute(std::move(ecoute))
 {
     setObjectName(QStringLiteral("Dialogue"));
     setWindowModality(Qt::WindowModal);
@@ -161,8 +160,7 @@ void Dialogue::Ecoute()
     if (m_fichierClique.isEmpty())
         return;
     EnregistreChoix();
-    if (m_ecoute)
-        m_ecoute(CheminChoisi());
+    emit EcouteDemandee(CheminChoisi());
 }
 
 void Dialogue::PasDeSon()

@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 
 class NavigateurFichiers;
 class Panneau3D;
@@ -26,9 +25,7 @@ class Dialogue : public DialogueJeu
 
 public:
     // `evenement`: the event whose entry of reglages.FichiersSons is chosen.
-    // `ecoute` plays a file to its end (the listening rule); empty: silent.
-    Dialogue(Reglages& reglages, int evenement, std::function<void(const QString& chemin)> ecoute,
-             QWidget* parent = nullptr);
+    Dialogue(Reglages& reglages, int evenement, QWidget* parent = nullptr);
 
     // The folder shown, and showing another one (as a double-click in the
     // folder list does). False, and nothing changes, for a folder that cannot
@@ -53,6 +50,9 @@ public:
 signals:
     // The event's entry of FichiersSons has changed: the sound window shows it.
     void FichierModifie(int evenement);
+    // The listen button: this wave file is to be played to its end (the
+    // listening rule of EvenementsSons::Ecoute).
+    void EcouteDemandee(const QString& chemin);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -64,7 +64,6 @@ private:
 
     Reglages& m_reglages;
     int m_evenement;
-    std::function<void(const QString&)> m_ecoute;
     QString m_fichierClique;
     NavigateurFichiers* m_navigateur = nullptr;
     Panneau3D* m_nomWave = nullptr;

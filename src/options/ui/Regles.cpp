@@ -652,15 +652,11 @@ void Regles::Valide()
     // 1. The colours of the swatches become the settings.
     m_reglages.MaxiJoueur = static_cast<int>(m_couleurJeu);
     m_reglages.Fondclavier = static_cast<int>(m_couleurBureau);
-    if (m_liens.definitCouleurFondJeu)
-        m_liens.definitCouleurFondJeu(CouleurWindows(m_couleurJeu));
+    emit CouleurFondJeuChangee(CouleurWindows(m_couleurJeu));
     // 2 to 4. The game window's indicator, weight and keyboard.
-    if (m_liens.afficheControleMot)
-        m_liens.afficheControleMot(m_reglages.MotExistant != 0);
-    if (m_liens.afficheVisuPoids)
-        m_liens.afficheVisuPoids(TexteVisuPoids(m_reglages.Poidscore));
-    if (m_liens.disposeClavier)
-        m_liens.disposeClavier();
+    emit ControleMotChange(m_reglages.MotExistant != 0);
+    emit PoidsChange(TexteVisuPoids(m_reglages.Poidscore));
+    emit ClavierChange();
 
     // 5. The configuration file, with the dictionary check and the keyboard
     // as their boxes show them.
@@ -674,8 +670,7 @@ void Regles::Valide()
 
     // 6. The desktop mask, when one of its settings changed.
     if (m_liens.memoireMasque && MasqueARafraichir(m_reglages, *m_liens.memoireMasque)) {
-        if (m_liens.rafraichitMasque)
-            m_liens.rafraichitMasque();
+        emit RafraichissementMasqueDemande();
     }
 
     // 7.
@@ -731,13 +726,4 @@ void Regles::paintEvent(QPaintEvent* evenement)
     DialogueJeu::paintEvent(evenement);
     QPainter peintre(this);
     DessineBandeGravee(peintre, width(), {5520, 5580, 5640});
-}
-
-void MontreReglages(const LiensReglages& liens, QWidget* parent, const std::function<int(QDialog&)>& montre)
-{
-    Regles fenetre(liens, parent);
-    if (montre)
-        montre(fenetre);
-    else
-        fenetre.exec();
 }

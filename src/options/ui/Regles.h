@@ -37,8 +37,8 @@ class QScrollBar;
 class ThemeJeu;
 
 // What the settings window reaches outside itself: the game window's settings,
-// theme and mask state, and the few things of the game window that OK
-// refreshes. Everything but `reglages` may be left empty.
+// theme and mask state. Everything but `reglages` may be left empty. What OK
+// asks the game window to refresh comes out as the window's signals.
 struct LiensReglages
 {
     Reglages* reglages = nullptr;   // the game's settings, changed live
@@ -51,19 +51,6 @@ struct LiensReglages
     // is never refreshed.
     MemoireMasque* memoireMasque = nullptr;
 
-    // OK: the game window's background colour becomes MaxiJoueur.
-    std::function<void(const QColor& couleur)> definitCouleurFondJeu;
-    // OK: the quick-toggle picture of the dictionary check (the picture for
-    // "check off" is shown when the argument is false).
-    std::function<void(bool motExistant)> afficheControleMot;
-    // OK: the weight panel of the game window gets this caption ("X 1,60").
-    std::function<void(const QString& legende)> afficheVisuPoids;
-    // OK: the letters of the visual keyboard laid out again for Typeclavier.
-    std::function<void()> disposeClavier;
-    // OK, when the desktop mask must be refreshed: the game window sets its
-    // MasqueModifie and minimises itself (which hides the mask; the settings
-    // command restores it once this window has closed).
-    std::function<void()> rafraichitMasque;
     // A double-click on a texture swatch: the texture chooser (by default the
     // real one, ChoisitTexture). Returns the path picked, or nothing.
     std::function<std::optional<QString>(CibleTexture, QWidget* parent)> choisitTexture;
@@ -96,6 +83,21 @@ public:
     void ClicTexture(int rangee);
     void DoubleClicTexture(int rangee);
 
+
+signals:
+    // OK: the game window's background colour becomes MaxiJoueur.
+    void CouleurFondJeuChangee(const QColor& couleur);
+    // OK: the quick-toggle picture of the dictionary check (the picture for
+    // "check off" is shown when the argument is false).
+    void ControleMotChange(bool motExistant);
+    // OK: the weight panel of the game window gets this caption ("X 1,60").
+    void PoidsChange(const QString& legende);
+    // OK: the letters of the visual keyboard laid out again for Typeclavier.
+    void ClavierChange();
+    // OK, when the desktop mask must be refreshed: the game window sets its
+    // MasqueModifie and minimises itself (which hides the mask; the settings
+    // command restores it once this window has closed).
+    void RafraichissementMasqueDemande();
 protected:
     void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
@@ -162,7 +164,3 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_bidon = nullptr;
 };
-
-// Shows the settings window over the game window, through `montre` (the game
-// window's modal show; empty: QDialog::exec), and returns when it has closed.
-void MontreReglages(const LiensReglages& liens, QWidget* parent, const std::function<int(QDialog&)>& montre = {});

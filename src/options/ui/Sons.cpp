@@ -279,8 +279,7 @@ void Sons::ChangeActivation(bool coche)
 {
     m_reglages.SonsActifs = coche ? 1 : 0;
     AfficheActivation();
-    if (m_liens.afficheIndicateurSon)
-        m_liens.afficheIndicateurSon();
+    emit ActivationSonsChangee();
 }
 
 void Sons::SelectionneEvenement(int evenement)
@@ -299,13 +298,13 @@ void Sons::SelectionneEvenement(int evenement)
 
 void Sons::Ecoute()
 {
-    if (m_liens.ecoute)
-        m_liens.ecoute(m_reglages.FichiersSons.value(m_courant));
+    emit EcouteDemandee(m_reglages.FichiersSons.value(m_courant));
 }
 
 void Sons::OuvreDialogue()
 {
-    Dialogue dialogue(m_reglages, m_courant, m_liens.ecoute, this);
+    Dialogue dialogue(m_reglages, m_courant, this);
+    connect(&dialogue, &Dialogue::EcouteDemandee, this, &Sons::EcouteDemandee);
     connect(&dialogue, &Dialogue::FichierModifie, this, &Sons::AfficheFichier);
     // Centred on the game window, like this one.
     if (m_liens.fenetreJeu)

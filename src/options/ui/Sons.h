@@ -29,12 +29,6 @@ struct LiensSons
     Reglages* reglages = nullptr;   // the game's settings, changed live
     QString repertoire;             // data directory: the configuration file
     QWidget* fenetreJeu = nullptr;  // the window is centred on it
-    // Plays a wave file to its end, whatever SonsActifs says (the listening
-    // rule of EvenementsSons::Ecoute). Empty: the listen buttons are silent.
-    std::function<void(const QString& chemin)> ecoute;
-    // The quick toggle of the game window follows SonsActifs (its sound-off
-    // picture shown when the sounds are off).
-    std::function<void()> afficheIndicateurSon;
     // Shows the wave-file chooser modally and returns its result; empty:
     // QDialog::exec. Tests answer the chooser through it.
     std::function<int(QDialog&)> montreModal;
@@ -59,6 +53,15 @@ public:
 
     // The configuration file was written by OK.
     bool ConfigurationEcrite() const { return m_configurationEcrite; }
+
+signals:
+    // A listen button, here or in the chooser: this wave file is to be played
+    // to its end, whatever SonsActifs says (the listening rule of
+    // EvenementsSons::Ecoute).
+    void EcouteDemandee(const QString& chemin);
+    // SonsActifs changed: the quick toggle of the game window follows it (its
+    // sound-off picture shown when the sounds are off).
+    void ActivationSonsChangee();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
