@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -31,12 +32,41 @@ private:
     bool m_sablier;
 };
 
+// A box is centred on its parent window, as Qt places it, while that window
+// is on screen. A box met at start-up, before the main window shows (the game
+// already open in the folder, a dictionary or score file in error), would be
+// centred on a window whose place is not set yet, at the top left of the
+// screen without a window manager: it is centred on the screen instead.
+class BoiteMessage : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evenement) override
+    {
+        // The box takes its final size here.
+        QMessageBox::showEvent(evenement);
+        const QWidget* parent = parentWidget();
+        if (parent && parent->window()->isVisible())
+            return;
+        QScreen* ecran = parent ? parent->screen() : screen();
+        if (!ecran)
+            ecran = QGuiApplication::primaryScreen();
+        if (!ecran)
+            return;
+        const QRect zone = ecran->availableGeometry();
+        const QSize cadre = frameGeometry().size();
+        move(zone.x() + (zone.width() - cadre.width()) / 2, zone.y() + (zone.height() - cadre.height()) / 2);
+    }
+};
+
 int MontreBoite(QWidget* parent, QMessageBox::Icon icone, const QString& titre, const QString& texte,
                 QMessageBox::StandardButtons boutons, QMessageBox::StandardButton defaut,
                 QMessageBox::StandardButton echappement, const QString& oui = {}, const QString& non = {})
 {
     PointeurNormalPendantBoite pointeur;
-    QMessageBox boite(icone, titre, texte, boutons, parent);
+    BoiteMessage boite(icone, titre, texte, boutons, parent);
     boite.setDefaultButton(defaut);
     boite.setEscapeButton(echappement);
     if (!oui.isEmpty() && boite.button(QMessageBox::Yes))

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMenu>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QTest>
@@ -140,4 +141,45 @@ TEST(BoitesMessages, QuestionEnFrancaisAvecLesTextesDuJeuEtCeuxDeQt)
             << actions.join(QLatin1Char('|')).toStdString();
     }
     AppliqueTraductionsQt(1);
+}
+
+TEST(BoitesMessages, UneBoiteSansFenetreALEcranEstCentreeSurLEcran)
+{
+    // At start-up the main window exists but is not shown yet, placed at the
+    // top left: a box centred on it sat there. A shown window keeps its box.
+    QWidget cachee;
+    cachee.setGeometry(0, 0, 300, 200);
+    QWidget montree;
+    montree.setGeometry(40, 30, 500, 400);
+    montree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&montree));
+
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct Cas
+    {
+        const char* nom;
+        QWidget* parent;
+        QPoint centreAttendu;
+    } cas[] = {
+        {"parent not shown yet", &cachee, ecran.center()},
+        {"no parent", nullptr, ecran.center()},
+        {"parent on screen", &montree, montree.frameGeometry().center()},
+    };
+    BoitesMessagesReelles reelles;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QRect place;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            place = boite->frameGeometry();
+            boite->button(QMessageBox::Ok)->click();
+        });
+        reelles.Avertissement(c.parent, QStringLiteral("Zirvo 2001"),
+                              QStringLiteral("Zirvo 2001 is already open in this folder !\n/tmp/zirvo"));
+        ASSERT_FALSE(place.isNull());
+        EXPECT_LE((place.center() - c.centreAttendu).manhattanLength(), 2)
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    }
 }
