@@ -158,8 +158,8 @@ void VueGrille::Montre(const Ecran& e, const Partie& p, const QColor& couleurFon
     for (size_t i = 0; i < 48; ++i) {
         m_lettre[i]->DefinitTexte(e.Grille[i].lettre);
         switch (e.Grille[i].marque) {
-        case 2: m_marque[i]->DefinitMarque(Forme::TypeForme::Rectangle, CouleurWindows(0x000000FF)); break;
-        case 1: m_marque[i]->DefinitMarque(Forme::TypeForme::Ovale, CouleurWindows(0x0000FF00)); break;
+        case MarqueLettre::BienPlacee: m_marque[i]->DefinitMarque(Forme::TypeForme::Rectangle, CouleurWindows(0x000000FF)); break;
+        case MarqueLettre::MalPlacee: m_marque[i]->DefinitMarque(Forme::TypeForme::Ovale, CouleurWindows(0x0000FF00)); break;
         default: m_marque[i]->Efface(); break;
         }
     }

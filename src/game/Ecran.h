@@ -1,6 +1,8 @@
 #pragma once
 // What the main window shows, as the rules leave it. The window reads this
 // after every event and paints it; it decides nothing itself.
+#include "game/Marques.h"
+
 #include <QString>
 #include <array>
 
@@ -10,7 +12,7 @@ enum class ImageBoule { Aucune, Jaune, Verte };
 struct CaseGrille
 {
     QString lettre;   // Label1: "", ".", or a capital letter
-    int marque = 0;   // 0 none (absent or not marked), 1 green oval, 2 red square
+    MarqueLettre marque = MarqueLettre::Absente;  // absent or not marked: none; badly placed: green oval; well placed: red square
     bool marquee = false; // the letter of a proposal, evaluated: marque 0 then means absent
 };
 

@@ -112,7 +112,7 @@ void Jeu::DevoileLettres()
     }
 
     for (int k = 0; k < n; ++k) {
-        m_ecran.Grille[k] = CaseGrille{montre[k] ? QString(LettreMot1(k)) : QStringLiteral("."), 0};
+        m_ecran.Grille[k] = CaseGrille{montre[k] ? QString(LettreMot1(k)) : QStringLiteral(".")};
         m_partie.LettresTrouvees[k] = montre[k] ? 1 : 0;
         m_ecran.Saisie[k] = CaseSaisie();
     }
@@ -191,7 +191,7 @@ void Jeu::PrepareLigneSuivante()
     const int ligne = std::clamp(m_partie.EssaiCourant + 1, 0, 5) * 8;
     for (int k = 0; k < Nombre(); ++k) {
         const bool connue = m_partie.LettresTrouvees[k] == 1;
-        m_ecran.Grille[ligne + k] = CaseGrille{connue ? QString(m_partie.LettresMot[k]) : QStringLiteral("."), 0};
+        m_ecran.Grille[ligne + k] = CaseGrille{connue ? QString(m_partie.LettresMot[k]) : QStringLiteral(".")};
     }
 }
 

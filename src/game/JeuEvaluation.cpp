@@ -51,11 +51,11 @@ void Jeu::VerifieProposition()
         c.marque = p.Marques[k];
         c.marquee = true;
         switch (p.Marques[k]) {
-        case 2:
+        case MarqueLettre::BienPlacee:
             points += 3;
             Effet(PasSequence::Son(SonLettreBienPlacee));
             break;
-        case 1:
+        case MarqueLettre::MalPlacee:
             points += 1;
             Effet(PasSequence::Son(SonLettreMalPlacee));
             break;

@@ -21,7 +21,7 @@ EvaluationMarques CalculeMarques(const QString& motCache, const QString& proposi
 
     for (int i = 0; i < n; ++i) {
         if (prop[i] == mot[i]) {
-            e.Marques[i] = 2;
+            e.Marques[i] = MarqueLettre::BienPlacee;
             e.LettresUtilisees[i] = 1;
             e.NouvellesTrouvees[i] = e.LettresTrouvees[i] == 0;
             e.LettresTrouvees[i] = 1;
@@ -29,9 +29,9 @@ EvaluationMarques CalculeMarques(const QString& motCache, const QString& proposi
         }
     }
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n && e.Marques[i] == 0; ++j) {
+        for (int j = 0; j < n && e.Marques[i] == MarqueLettre::Absente; ++j) {
             if (e.LettresUtilisees[j] == 0 && prop[i] == mot[j]) {
-                e.Marques[i] = 1;
+                e.Marques[i] = MarqueLettre::MalPlacee;
                 e.LettresUtilisees[j] = 1;
             }
         }

@@ -8,11 +8,15 @@
 #include <QString>
 #include <array>
 
+// The mark of one letter of a proposal (its number is the one the players'
+// files and the tools print).
+enum class MarqueLettre : quint8 { Absente = 0, MalPlacee = 1, BienPlacee = 2 };
+
 struct EvaluationMarques
 {
     std::array<QChar, 8> LettresMot{};         // letters of the hidden word
     std::array<QChar, 8> LettresProposition{}; // letters of the proposal
-    std::array<int, 8> Marques{};              // 2, 1 or 0 per proposal position
+    std::array<MarqueLettre, 8> Marques{};     // per proposal position
     std::array<int, 8> LettresUtilisees{};     // 1 where a hidden-word letter served a mark
     std::array<int, 8> LettresTrouvees{};      // the known letters, well placed ones added
     std::array<bool, 8> NouvellesTrouvees{};   // well placed now and not known before

@@ -1,6 +1,7 @@
 #pragma once
 // The game in progress: every field the rules of a word and of a game share.
 #include "game/EtatJeu.h"
+#include "game/Marques.h"
 
 #include <QString>
 #include <array>
@@ -16,7 +17,7 @@ struct Partie
     int position = 99;             // next input cell 0..Nombre; 99 outside any word
     std::array<QChar, 8> LettresMot{};
     std::array<QChar, 8> LettresProposition{};
-    std::array<int, 8> Marques{};          // 0 absent, 1 badly placed, 2 well placed
+    std::array<MarqueLettre, 8> Marques{};
     std::array<int, 8> LettresUtilisees{};
     std::array<int, 8> LettresTrouvees{};  // letter known to the player
     int SecondesEcoulees = 0;

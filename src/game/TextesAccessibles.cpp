@@ -17,7 +17,7 @@ bool LigneEntiereMarquee(const Ecran& e, int ligne, int nombre)
 bool LigneBienPlacee(const Ecran& e, int ligne, int nombre)
 {
     for (int k = 0; k < nombre; ++k)
-        if (e.Grille[ligne * 8 + k].marque != 2)
+        if (e.Grille[ligne * 8 + k].marque != MarqueLettre::BienPlacee)
             return false;
     return true;
 }
@@ -29,11 +29,11 @@ int CompteBoules(const Ecran& e, ImageBoule image)
 
 } // namespace
 
-QString TextesAccessibles::Marque(int marque) const
+QString TextesAccessibles::Marque(MarqueLettre marque) const
 {
     switch (marque) {
-    case 2: return Tr("bien placée", "well placed");
-    case 1: return Tr("mal placée", "badly placed");
+    case MarqueLettre::BienPlacee: return Tr("bien placée", "well placed");
+    case MarqueLettre::MalPlacee: return Tr("mal placée", "badly placed");
     default: return Tr("absente", "absent");
     }
 }

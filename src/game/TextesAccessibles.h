@@ -32,7 +32,7 @@ public:
     bool Anglais() const { return m_anglais; }
 
     // "bien placée" / "well placed"; "mal placée" / "badly placed"; "absente" / "absent".
-    QString Marque(int marque) const;
+    QString Marque(MarqueLettre marque) const;
     // A cell of the attempt grid: "R, bien placée" once marked, "R" for a
     // letter carried over, "inconnue" / "unknown" for a dot, "vide" / "empty".
     QString Case(const CaseGrille& c) const;

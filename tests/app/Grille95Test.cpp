@@ -635,17 +635,17 @@ TEST_F(Grille95Test, UnMotJoueAuClavier)
         SCOPED_TRACE(c);
         EXPECT_EQ(Controle(*w, QStringLiteral("Label1(%1)").arg(c))->Texte(), proposition.mid(c, 1));
         auto* marque = Controle<Forme>(*w, QStringLiteral("Shape2(%1)").arg(c));
-        EXPECT_EQ(marque->Marquee(), attendu.Marques[c] != 0);
-        if (attendu.Marques[c] == 2)
+        EXPECT_EQ(marque->Marquee(), attendu.Marques[c] != MarqueLettre::Absente);
+        if (attendu.Marques[c] == MarqueLettre::BienPlacee)
             EXPECT_EQ(marque->CouleurRemplissage(), QColor(0xFF, 0, 0));
-        if (attendu.Marques[c] == 1)
+        if (attendu.Marques[c] == MarqueLettre::MalPlacee)
             EXPECT_EQ(marque->CouleurRemplissage(), QColor(0, 0xFF, 0));
-        const QString suivante = attendu.Marques[c] == 2 ? cache.mid(c, 1) : QStringLiteral(".");
+        const QString suivante = attendu.Marques[c] == MarqueLettre::BienPlacee ? cache.mid(c, 1) : QStringLiteral(".");
         EXPECT_EQ(Controle(*w, QStringLiteral("Label1(%1)").arg(8 + c))->Texte(), suivante);
         EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(%1)").arg(c))->Texte(), QString());
     }
-    const int points = 3 * std::count(attendu.Marques.begin(), attendu.Marques.begin() + 6, 2)
-                       + std::count(attendu.Marques.begin(), attendu.Marques.begin() + 6, 1);
+    const int points = 3 * std::count(attendu.Marques.begin(), attendu.Marques.begin() + 6, MarqueLettre::BienPlacee)
+                       + std::count(attendu.Marques.begin(), attendu.Marques.begin() + 6, MarqueLettre::MalPlacee);
     EXPECT_EQ(Controle(*w, QStringLiteral("Score(1)"))->Texte(), QString::number(points));
     EXPECT_EQ(w->jeu().partie().EssaiCourant, 1);
     EXPECT_EQ(m_sons->joues.count(SonLettreBienPlacee) + m_sons->joues.count(SonLettreMalPlacee)

@@ -106,7 +106,7 @@ protected:
     {
         QString s;
         for (int k = 0; k < 6; ++k)
-            s += QChar('0' + jeu->ecran().Grille[rangee * 8 + k].marque);
+            s += QChar('0' + int(jeu->ecran().Grille[rangee * 8 + k].marque));
         return s;
     }
     std::vector<int> Boules() const
@@ -120,7 +120,7 @@ protected:
     bool GrilleVide() const
     {
         for (const CaseGrille& c : jeu->ecran().Grille)
-            if (!c.lettre.isEmpty() || c.marque != 0)
+            if (!c.lettre.isEmpty() || c.marque != MarqueLettre::Absente)
                 return false;
         return true;
     }

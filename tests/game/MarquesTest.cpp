@@ -9,7 +9,7 @@ QString EnChiffres(const EvaluationMarques& e, int n)
 {
     QString s;
     for (int i = 0; i < n; ++i)
-        s += QChar('0' + e.Marques[i]);
+        s += QChar('0' + int(e.Marques[i]));
     return s;
 }
 
@@ -64,7 +64,7 @@ TEST(Marques, OnlyTheFirstNCharactersCountAndMissingOnesNeverMatch)
 {
     // The hidden word is kept as an 8-character cell: letters, then spaces.
     EXPECT_EQ(EnChiffres(CalculeMarques("BALLE   ", "BALLE", 5), 5), "22222");
-    EXPECT_EQ(CalculeMarques("BALLE   ", "BALLE", 5).Marques[5], 0);
+    EXPECT_EQ(CalculeMarques("BALLE   ", "BALLE", 5).Marques[5], MarqueLettre::Absente);
     EXPECT_EQ(EnChiffres(CalculeMarques("BAL", "BA", 5), 5), "22000");
     EXPECT_EQ(CalculeMarques("", "", 5).NombreBienPlaces, 0);
     EXPECT_EQ(CalculeMarques("ABCDEFGHIJ", "ABCDEFGHIJ", 12).NombreBienPlaces, 8);

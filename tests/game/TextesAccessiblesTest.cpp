@@ -14,7 +14,7 @@ void EcritLigne(VueAccessible& v, int ligne, const QString& lettres, const QStri
         CaseGrille& c = v.ecran.Grille[ligne * 8 + k];
         c.lettre = lettres.mid(k, 1);
         c.marquee = marques[k] != QLatin1Char('-');
-        c.marque = c.marquee ? marques[k].digitValue() : 0;
+        c.marque = c.marquee ? MarqueLettre(marques[k].digitValue()) : MarqueLettre::Absente;
     }
 }
 
@@ -39,7 +39,7 @@ TEST(TextesAccessibles, CellIsLetterAndMarkInBothLanguages)
         {"", false, 0, "vide", "empty"},
     };
     for (const Cas& c : cas) {
-        const CaseGrille cellule{QString::fromUtf8(c.lettre), c.marque, c.marquee};
+        const CaseGrille cellule{QString::fromUtf8(c.lettre), MarqueLettre(c.marque), c.marquee};
         EXPECT_EQ(TextesAccessibles(false).Case(cellule), QString::fromUtf8(c.francais)) << c.lettre;
         EXPECT_EQ(TextesAccessibles(true).Case(cellule), QString::fromUtf8(c.anglais)) << c.lettre;
     }

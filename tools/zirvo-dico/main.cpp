@@ -462,7 +462,7 @@ int Marque(const Arguments& a)
     const EvaluationMarques e = CalculeMarques(cache, proposition, n);
     QString chiffres;
     for (int i = 0; i < n; ++i)
-        chiffres += QChar('0' + e.Marques[size_t(i)]);
+        chiffres += QChar('0' + int(e.Marques[size_t(i)]));
     Affiche(chiffres);
     return Succes;
 }
