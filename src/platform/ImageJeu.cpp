@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmapCache>
 
 // The pictures are compiled into the static library: referencing their
 // initialiser keeps the linker from dropping them.
@@ -14,19 +16,35 @@ static void ChargeRessourcesImages()
     Q_UNUSED(chargees);
 }
 
+// The pictures are PNG files: read as such, so that Qt does not first ask
+// every installed decoder (TIFF, WebP, MNG...) whether it knows them, which
+// loads them all. Kept in Qt's pixmap cache, as QPixmap(path) keeps them.
+static QPixmap LitPng(const QString& chemin)
+{
+    QPixmap image;
+    if (QPixmapCache::find(chemin, &image))
+        return image;
+    QImageReader lecteur(chemin, "png");
+    lecteur.setAutoDetectImageFormat(false);
+    image = QPixmap::fromImage(lecteur.read());
+    if (!image.isNull())
+        QPixmapCache::insert(chemin, image);
+    return image;
+}
+
 QPixmap ImageJeu(const QString& nom)
 {
     ChargeRessourcesImages();
     const QString base = QStringLiteral(":/pictures/") + nom;
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     if (ratio > 1.0) {
-        QPixmap double_(base + QStringLiteral("@2x.png"));
+        QPixmap double_ = LitPng(base + QStringLiteral("@2x.png"));
         if (!double_.isNull()) {
             double_.setDevicePixelRatio(2.0);
             return double_;
         }
     }
-    return QPixmap(base + QStringLiteral(".png"));
+    return LitPng(base + QStringLiteral(".png"));
 }
 
 QStringList NomsImagesJeu()

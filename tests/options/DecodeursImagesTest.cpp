@@ -1,10 +1,11 @@
-// The game's pictures are told by their content, whatever their names, and
-// only the decoders of the formats actually read are loaded: asking every
-// installed Qt decoder (TIFF, WebP, MNG...) to look at a file cost the
-// start-up time and memory. A program of its own, so that nothing run before
-// has loaded a decoder (writing a picture with Qt loads them all: the files
-// here are copied or written byte by byte).
+// The theme's pictures are told by their content, whatever their names, and
+// only the decoders of the formats actually read are loaded (the game's own
+// pictures need none): asking every installed Qt decoder (TIFF, WebP, MNG...)
+// to look at a file cost the start-up time and memory. A program of its own,
+// so that nothing run before has loaded a decoder (writing a picture with Qt
+// loads them all: the files here are copied or written byte by byte).
 #include "options/ui/ThemeJeu.h"
+#include "platform/ImageJeu.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,6 +52,9 @@ TEST(DecodeursImages, TheGamesFormatsByContentAndOnlyTheirDecoders)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(!ThemeJeu::LitImage(c.chemin).isNull(), c.lue) << qPrintable(c.chemin);
+    // The game's own pictures, built into the program.
+    for (const QString& nom : NomsImagesJeu())
+        EXPECT_FALSE(ImageJeu(nom).isNull()) << qPrintable(nom);
 
     QFile cartes(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(cartes.open(QIODevice::ReadOnly));
