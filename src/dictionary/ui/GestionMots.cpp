@@ -2,6 +2,7 @@
 
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/VerrouDictionnaire.h"
+#include "platform/NomsAccessibles.h"
 #include "platform/BoitesMessages.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
@@ -66,6 +67,7 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     m_scan->setObjectName(QStringLiteral("Scan"));
     PlaceTwips(m_scan, 2400, 120, 3852, 2460);
     m_scan->setFont(PoliceJeu(12, true));
+    NommeControle(m_scan, SelonLangue(langage == 0 ? 0 : 1, "Mots du dictionnaire", "Words of the dictionary"));
     m_scan->setFocusPolicy(Qt::NoFocus);
     m_scan->setSelectionMode(QAbstractItemView::SingleSelection);
     m_scan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,6 @@
 #include "game/ui/Brelo.h"
 
+#include "platform/NomsAccessibles.h"
 #include "platform/ImageJeu.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
@@ -35,6 +36,7 @@ Brelo::Brelo(int langage, QWidget* parent)
     m_bid->setObjectName(QStringLiteral("Bid"));
     PlaceTwips(m_bid, -3000, -3000, 615, 375);
     DefinitPiegeFocus(m_bid);
+    NommePiegeFocus(m_bid, windowTitle(), langage);
 
     if (parent)
         PlaceSurFenetre();

@@ -3,6 +3,7 @@
 #include "options/EvenementSon.h"
 #include "options/ui/BandeGravee.h"
 #include "options/ui/NavigateurFichiers.h"
+#include "platform/NomsAccessibles.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
@@ -57,6 +58,11 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, QWidget* parent)
     PlaceTwips(m_nomWave, 960, 2760, 4452, 372);
     PlaceEtiquetteAvant(etiquette, m_nomWave);
 
+    // For a screen reader: the lists read as what they hold.
+    NommeControle(m_navigateur->findChild<QWidget*>(QStringLiteral("Drive1")), SelonLangue(langue, "Lecteurs", "Drives"));
+    NommeControle(m_navigateur->findChild<QWidget*>(QStringLiteral("Dir1")), SelonLangue(langue, "Dossiers", "Folders"));
+    NommeControle(m_navigateur->findChild<QWidget*>(QStringLiteral("File1")), SelonLangue(langue, "Fichiers", "Files"));
+
     m_playFic = new QPushButton(this);
     m_playFic->setObjectName(QStringLiteral("PlayFic"));
     PlaceTwips(m_playFic, 240, 3240, 1335, 390);
@@ -67,6 +73,7 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, QWidget* parent)
     } else {
         m_playFic->setIcon(lecture);
     }
+    NommeControle(m_playFic, SelonLangue(langue, "Écouter", "Listen"));
     m_ouvrir = new QPushButton(QStringLiteral("OK"), this);
     m_ouvrir->setObjectName(QStringLiteral("Ouvrir"));
     PlaceTwips(m_ouvrir, 2160, 3240, 1335, 390);

@@ -7,6 +7,7 @@
 #include "options/ui/OuvreAide.h"
 #include "options/ui/Texture.h"
 #include "options/ui/ThemeJeu.h"
+#include "platform/NomsAccessibles.h"
 #include "platform/BoitesMessages.h"
 #include "platform/ImageJeu.h"
 #include "platform/Panneau3D.h"
@@ -500,7 +501,19 @@ void Regles::Legendes()
         const QString texte = TexteLangue(textesOnglets[i], langue);
         m_onglets[i]->DefinitTexte(texte);
         m_onglets[i]->DefinitPolice(PoliceAjustee(PoliceJeu(8.25, true), texte, m_onglets[i]->Interieur().width() - 4));
+        // The two choices of each surface, read with the surface's name.
+        NommeControle(m_options[i][0], texte + QStringLiteral(" : ") + SelonLangue(langue, "couleur", "colour"));
+        NommeControle(m_options[i][1], texte + QStringLiteral(" : ") + SelonLangue(langue, "texture", "texture"));
     }
+    // The scroll bars read as the values they set.
+    const QString difficulte = TexteLangue(302, langue) + QStringLiteral(" : ");
+    const QStringList lettres = TexteLangue(310, langue).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    NommeControle(m_visibles.barre, difficulte + TexteLangue(308, langue));
+    NommeControle(m_aleatoires.barre, difficulte + lettres.value(0));
+    NommeControle(m_obligatoires.barre, difficulte + lettres.value(1));
+    NommeControle(m_temps.barre, TexteLangue(316, langue), SelonLangue(langue, "secondes", "seconds"));
+    NommeControle(m_nombre.barre, TexteLangue(318, langue), SelonLangue(langue, "lettres", "letters"));
+    NommePiegeFocus(m_bidon, windowTitle(), langue);
     AffichePoids();
 }
 

@@ -3,6 +3,7 @@
 #include "options/EvenementSon.h"
 #include "options/ui/BandeGravee.h"
 #include "options/ui/Dialogue.h"
+#include "platform/NomsAccessibles.h"
 #include "platform/BoitesMessages.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
@@ -236,6 +237,17 @@ void Sons::Ouvre()
     m_libelle[1]->DefinitTexte(k_espacesEcoute + TexteLangue(606, langue));
     m_libelle[2]->DefinitTexte(k_espacesSelection + TexteLangue(608, langue));
 
+    // For a screen reader: each row read as its event, the buttons as their
+    // captions beside them, the focus trap as the window.
+    for (int i = 0; i < k_nombreEvenementsSons; ++i) {
+        const QString evenement = LibelleEvenementSon(i, langue).trimmed();
+        NommeControle(m_numEvent[i], evenement);
+        NommeControle(m_eventFic[i], evenement, TexteLangue(612, langue));
+    }
+    NommeControle(m_playFic, TexteLangue(606, langue));
+    NommeControle(m_openFic, TexteLangue(608, langue));
+    NommePiegeFocus(m_bid, windowTitle(), langue);
+
     // The check box shows the setting; it changes nothing on opening.
     {
         const QSignalBlocker bloque(m_activationWav);
@@ -273,6 +285,7 @@ void Sons::AfficheActivation()
 {
     const int langue = Langue();
     m_libelle[0]->DefinitTexte(k_espacesActivation + TexteLangue(m_activationWav->isChecked() ? 604 : 602, langue));
+    NommeControle(m_activationWav, TexteLangue(604, langue));
 }
 
 void Sons::ChangeActivation(bool coche)

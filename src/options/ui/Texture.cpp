@@ -3,6 +3,7 @@
 #include "options/ui/BandeGravee.h"
 #include "options/ui/NavigateurFichiers.h"
 #include "options/ui/ThemeJeu.h"
+#include "platform/NomsAccessibles.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
@@ -54,6 +55,11 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWi
     m_nom->DefinitAlignement(Qt::AlignVCenter | Qt::AlignLeft);
     PlaceTwips(m_nom, 960, 2760, 4452, 372);
     PlaceEtiquetteAvant(etiquette, m_nom);
+
+    // For a screen reader: the lists read as what they hold.
+    NommeControle(m_navigateur->findChild<QWidget*>(QStringLiteral("Drive1")), SelonLangue(langue, "Lecteurs", "Drives"));
+    NommeControle(m_navigateur->findChild<QWidget*>(QStringLiteral("Dir1")), SelonLangue(langue, "Dossiers", "Folders"));
+    NommeControle(m_navigateur->findChild<QWidget*>(QStringLiteral("File1")), SelonLangue(langue, "Fichiers", "Files"));
 
     m_apercu = new Panneau3D(this);
     m_apercu->setObjectName(QStringLiteral("Preview"));

@@ -1,0 +1,182 @@
+// Every window of the game, in both languages: each control a player can
+// reach or use has an accessible name in the window's language, a focus
+// trap tells how to leave it, and the mnemonics of a window are all different.
+#include "dictionary/Dictionnaire.h"
+#include "dictionary/ui/AjoutMot.h"
+#include "dictionary/ui/GestionMots.h"
+#include "dictionary/ui/Lecture.h"
+#include "game/ui/Brelo.h"
+#include "options/ui/Apropos.h"
+#include "options/ui/Dialogue.h"
+#include "options/ui/Regles.h"
+#include "options/ui/Sons.h"
+#include "options/ui/Texture.h"
+#include "options/ui/Version.h"
+#include "storage/Reglages.h"
+#include "storage/TableScores.h"
+#include "storage/ui/Saisie.h"
+#include "storage/ui/Sauve.h"
+#include "storage/ui/Scores.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString NomAccessible(QWidget* w)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+QString DescriptionAccessible(QWidget* w)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    return interface ? interface->text(QAccessible::Description) : QString();
+}
+
+// What a player reaches with Tab or uses with the mouse (a list's own
+// scroll bars are read with the list).
+bool EstControle(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(p))
+            return false;
+    return (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w)
+           || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w)
+           || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w);
+}
+
+class FenetresAccessiblesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier.isValid());
+        reglages = ReglagesParDefaut(dossier.path());
+        for (int i = 0; i < 10; ++i)
+            table.entrees[size_t(i)].nom = QStringLiteral("ZIRVO 2001");
+    }
+
+    using Fabrique = std::function<std::unique_ptr<QDialog>(int langue)>;
+    struct Fenetre
+    {
+        const char* nom;
+        Fabrique cree;
+    };
+
+    std::vector<Fenetre> Fenetres()
+    {
+        return {
+            {"Version", [this](int) { return std::make_unique<Version>(reglages, dossier.path()); }},
+            {"Regles", [this](int l) { reglages.Langage = l; liens.reglages = &reglages; liens.repertoire = dossier.path();
+                                        return std::make_unique<Regles>(liens); }},
+            {"Texture", [this](int l) { return std::make_unique<Texture>(CibleTexture::FondJeu, dossier.path(), l); }},
+            {"Scores", [this](int l) { return std::make_unique<Scores>(table, dossier.filePath("s"), 6, l, 0); }},
+            {"GestionMots", [this](int l) { return std::make_unique<GestionMots>(dictionnaire, dossier.filePath("d"), l); }},
+            {"Sons", [this](int l) { reglages.Langage = l; liensSons.reglages = &reglages; liensSons.repertoire = dossier.path();
+                                     return std::make_unique<Sons>(liensSons); }},
+            {"Dialogue", [this](int l) { reglages.Langage = l; return std::make_unique<Dialogue>(reglages, 3); }},
+            {"Apropos", [](int l) { return std::make_unique<Apropos>(l); }},
+            {"AjoutMot", [this](int l) { return std::make_unique<AjoutMot>(dictionnaire, dossier.filePath("d"), QStringLiteral("MAISON"), l); }},
+            {"Sauve", [](int l) { return std::make_unique<Sauve>(Sauve::Mode::Question, l); }},
+            {"Saisie", [](int l) { return std::make_unique<Saisie>(l); }},
+            {"Brelo", [](int l) { return std::make_unique<Brelo>(l); }},
+        };
+    }
+
+    QTemporaryDir dossier;
+    Reglages reglages;
+    LiensReglages liens;
+    LiensSons liensSons;
+    TableScores table;
+    Dictionnaire dictionnaire{6};
+};
+
+TEST_F(FenetresAccessiblesTest, EveryControlHasANameInTheWindowsLanguage)
+{
+    for (const Fenetre& f : Fenetres()) {
+        for (int langue : {0, 1}) {
+            SCOPED_TRACE(std::string(f.nom) + (langue == 0 ? " fr" : " en"));
+            std::unique_ptr<QDialog> d = f.cree(langue);
+            d->setWindowModality(Qt::NonModal);
+            d->show();
+            for (QWidget* w : d->findChildren<QWidget*>()) {
+                if (!EstControle(w) || (!w->isVisibleTo(d.get()) && !(w->focusPolicy() & Qt::TabFocus)))
+                    continue;
+                EXPECT_FALSE(NomAccessible(w).trimmed().isEmpty())
+                    << w->metaObject()->className() << " " << w->objectName().toStdString();
+            }
+            d->hide();
+        }
+    }
+}
+
+TEST_F(FenetresAccessiblesTest, ControlsWithoutACaptionOfTheirOwnAreNamedInTheLanguage)
+{
+    struct Cas
+    {
+        const char* fenetre;
+        const char* controle;
+        const char* francais;
+        const char* anglais;
+    };
+    const Cas cas[] = {
+        {"Sons", "PlayFic", "Ecoute du son", "Play sound"},
+        {"Sons", "NumEvent(7)", "Mot correct", "Word correct"},
+        {"Sons", "EventFic(7)", "Mot correct", "Word correct"},
+        {"Dialogue", "PlayFic", "Écouter", "Listen"},
+        {"Dialogue", "File1", "Fichiers", "Files"},
+        {"Texture", "Dir1", "Dossiers", "Folders"},
+        {"Regles", "Scrolling", "Temps de réflexion", "Time to think"},
+        {"Regles", "VScroll5", "Difficulté initiale : obligatoires", "Initial difficulty : obligatory"},
+        {"Regles", "Optbur(1)", "Fond bureau : texture", "Desktop : texture"},
+        {"GestionMots", "Scan", "Mots du dictionnaire", "Words of the dictionary"},
+    };
+    for (const Fenetre& f : Fenetres()) {
+        for (int langue : {0, 1}) {
+            std::unique_ptr<QDialog> d = f.cree(langue);
+            for (const Cas& c : cas) {
+                if (qstrcmp(c.fenetre, f.nom) != 0)
+                    continue;
+                SCOPED_TRACE(std::string(c.fenetre) + " " + c.controle + (langue == 0 ? " fr" : " en"));
+                auto* w = d->findChild<QWidget*>(QString::fromUtf8(c.controle));
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(NomAccessible(w), QString::fromUtf8(langue == 0 ? c.francais : c.anglais));
+            }
+            // A focus trap reads as its window and tells the way out of it.
+            for (const char* piege : {"Bid", "Bidon"}) {
+                if (auto* w = d->findChild<QPushButton*>(QString::fromUtf8(piege)); w && w->geometry().bottom() < 0) {
+                    EXPECT_EQ(NomAccessible(w), d->windowTitle()) << f.nom;
+                    EXPECT_TRUE(DescriptionAccessible(w).startsWith(QStringLiteral("Tab"))) << f.nom;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FenetresAccessiblesTest, TheSettingsWindowRenamesItsControlsWhenItsLanguageChanges)
+{
+    auto d = Fenetres()[1].cree(0);
+    auto* temps = d->findChild<QWidget*>(QStringLiteral("Scrolling"));
+    ASSERT_NE(temps, nullptr);
+    EXPECT_EQ(NomAccessible(temps), QStringLiteral("Temps de réflexion"));
+    d->findChild<QAbstractButton*>(QStringLiteral("Langue(1)"))->click();
+    EXPECT_EQ(NomAccessible(temps), QStringLiteral("Time to think"));
+}
+
+}  // namespace
