@@ -19,6 +19,7 @@
 #include "storage/ui/Scores.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -167,6 +168,44 @@ TEST_F(FenetresAccessiblesTest, ControlsWithoutACaptionOfTheirOwnAreNamedInTheLa
             }
         }
     }
+}
+
+TEST_F(FenetresAccessiblesTest, MnemonicsAreDistinctInEachWindowAndOnlyUnderlineTheCaption)
+{
+    for (const Fenetre& f : Fenetres()) {
+        for (int langue : {0, 1}) {
+            SCOPED_TRACE(std::string(f.nom) + (langue == 0 ? " fr" : " en"));
+            std::unique_ptr<QDialog> d = f.cree(langue);
+            QSet<QString> touches;
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+                const QString texte = b->text();
+                EXPECT_LE(texte.count(QLatin1Char('&')), 1) << texte.toStdString();
+                const QKeySequence touche = QKeySequence::mnemonic(texte);
+                if (touche.isEmpty())
+                    continue;
+                EXPECT_FALSE(touches.contains(touche.toString())) << texte.toStdString();
+                touches.insert(touche.toString());
+                // A screen reader reads the caption without the mark.
+                EXPECT_EQ(NomAccessible(b), QString(texte).remove(QLatin1Char('&')));
+            }
+        }
+    }
+}
+
+TEST_F(FenetresAccessiblesTest, AltAndTheUnderlinedLetterPressesTheButton)
+{
+    // The language window: Alt+E chooses English, as its button does.
+    auto d = Fenetres()[0].cree(0);
+    auto* anglais = d->findChild<QPushButton*>(QStringLiteral("Choix(1)"));
+    ASSERT_NE(anglais, nullptr);
+    EXPECT_EQ(anglais->text(), QStringLiteral("&English"));
+    EXPECT_EQ(QKeySequence::mnemonic(anglais->text()), QKeySequence(Qt::ALT | Qt::Key_E));
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QTest::keyClick(d->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    // The button shows itself pressed for a moment, then clicks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reglages.Langage == 1; }, 5000));
+    EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(FenetresAccessiblesTest, TheSettingsWindowRenamesItsControlsWhenItsLanguageChanges)

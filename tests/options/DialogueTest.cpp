@@ -103,7 +103,7 @@ TEST_F(DialogueTest, OpensOnTheCurrentDirectoryWithNothingPicked)
     EXPECT_EQ(nom->CouleurTexte(), QColor(0x80, 0x80, 0x80));
     EXPECT_FALSE(Controle<QPushButton>(&d, "Ouvrir")->isEnabled());
     auto* annuler = Controle<QPushButton>(&d, "Annuler");
-    EXPECT_EQ(annuler->text(), QStringLiteral("Pas de son"));
+    EXPECT_EQ(annuler->text().remove(QLatin1Char('&')), QStringLiteral("Pas de son"));
     EXPECT_TRUE(annuler->isDefault());
     EXPECT_TRUE(d.FichierClique().isEmpty());
 
@@ -123,7 +123,7 @@ TEST_F(DialogueTest, OpensOnTheCurrentDirectoryWithNothingPicked)
     reglages.Langage = 1;
     Dialogue anglais(reglages, SonBouleJaune);
     EXPECT_EQ(anglais.windowTitle(), QStringLiteral("File selection"));
-    EXPECT_EQ(Controle<QPushButton>(&anglais, "Annuler")->text(), QStringLiteral("No sound"));
+    EXPECT_EQ(Controle<QPushButton>(&anglais, "Annuler")->text().remove(QLatin1Char('&')), QStringLiteral("No sound"));
     EXPECT_EQ(Controle<QLabel>(&anglais, "Label1")->text(), QStringLiteral("File :"));
 }
 

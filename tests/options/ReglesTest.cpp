@@ -146,17 +146,17 @@ TEST_F(ReglesTest, LeChangementDeLangueRelegendeLaFenetre)
 {
     auto fenetre = Ouvre();
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Réglages de Zirvo 2001"));
-    EXPECT_EQ(Controle<QPushButton>(fenetre.get(), QStringLiteral("Aide"))->text(), QStringLiteral("Aide"));
+    EXPECT_EQ(Controle<QPushButton>(fenetre.get(), QStringLiteral("Aide"))->text().remove(QLatin1Char('&')), QStringLiteral("Aide"));
     EXPECT_TRUE(Legende(fenetre.get(), QStringLiteral("AffPoids")).startsWith(QStringLiteral("multiplié par ")));
 
     Controle<QRadioButton>(fenetre.get(), QStringLiteral("Langue(1)"))->click();
     EXPECT_EQ(reglages.Langage, 1);
     EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Adjustments of Zirvo 2001"));
-    EXPECT_EQ(Controle<QPushButton>(fenetre.get(), QStringLiteral("Aide"))->text(), QStringLiteral("Help"));
+    EXPECT_EQ(Controle<QPushButton>(fenetre.get(), QStringLiteral("Aide"))->text().remove(QLatin1Char('&')), QStringLiteral("Help"));
     EXPECT_EQ(Controle<QLabel>(fenetre.get(), QStringLiteral("TitreVisible"))->text(),
               QStringLiteral("Visible characters"));
-    EXPECT_EQ(Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton2"))->text(), QStringLiteral("Word exists"));
-    EXPECT_EQ(Controle<QRadioButton>(fenetre.get(), QStringLiteral("Motauto(1)"))->text(), QStringLiteral("manual"));
+    EXPECT_EQ(Controle<QCheckBox>(fenetre.get(), QStringLiteral("Bouton2"))->text().remove(QLatin1Char('&')), QStringLiteral("Word exists"));
+    EXPECT_EQ(Controle<QRadioButton>(fenetre.get(), QStringLiteral("Motauto(1)"))->text().remove(QLatin1Char('&')), QStringLiteral("manual"));
     EXPECT_EQ(Legende(fenetre.get(), QStringLiteral("ChoixFond2")), QStringLiteral("Desktop"));
     EXPECT_TRUE(Legende(fenetre.get(), QStringLiteral("AffPoids")).startsWith(QStringLiteral("multiplied with ")));
 

@@ -109,7 +109,7 @@ TEST(Apropos, LiensSoulignesEtOuverts)
     auto* site = fenetre.findChild<QLabel*>(QStringLiteral("UrlWeb"));
     ASSERT_TRUE(email && site);
     EXPECT_EQ(fenetre.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Version 1.0 B"));
-    EXPECT_EQ(fenetre.findChild<QPushButton*>(QStringLiteral("OK"))->text(), QStringLiteral("Quitter"));
+    EXPECT_EQ(fenetre.findChild<QPushButton*>(QStringLiteral("OK"))->text().remove(QLatin1Char('&')), QStringLiteral("Quitter"));
     EXPECT_EQ(email->cursor().shape(), Qt::PointingHandCursor);
     fenetre.show();
 

@@ -179,7 +179,7 @@ TEST_F(TableDesScores, WindowCaptionColumnsAndNoFrameFromTheCommandBar)
     EXPECT_EQ(s.Colonne(1).last(), "10");
     EXPECT_EQ(s.Colonne(4).first(), "01/02/2026");
     EXPECT_EQ(GeometrieTwips(s.Liste(2)), QRect(3705, 600, 990, 3015));
-    EXPECT_EQ(s.BoutonOk()->text(), "OK, that's great !");
+    EXPECT_EQ(s.BoutonOk()->text().remove(QLatin1Char('&')), "OK, that's great !");
     EXPECT_TRUE(s.BoutonOk()->isDefault());
 }
 

@@ -2,6 +2,7 @@
 
 #include "options/ui/BandeGravee.h"
 #include "options/ui/LanceDocument.h"
+#include "platform/Mnemoniques.h"
 #include "platform/ImageJeu.h"
 #include "platform/PaveImage.h"
 #include "platform/PoliceJeu.h"
@@ -107,6 +108,8 @@ Apropos::Apropos(int langage, QWidget* parent)
     // Centred on the window that opened it.
     if (parent)
         PlaceSurFenetre();
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 QLabel* Apropos::Centre(QLabel* etiquette, int yTwips)

@@ -3,6 +3,7 @@
 #include "options/EvenementSon.h"
 #include "options/ui/BandeGravee.h"
 #include "options/ui/NavigateurFichiers.h"
+#include "platform/Mnemoniques.h"
 #include "platform/NomsAccessibles.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
@@ -101,6 +102,8 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, QWidget* parent)
     if (parent)
         PlaceSurFenetre();
     m_annuler->setFocus(Qt::OtherFocusReason);
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 QString Dialogue::RepertoireCourant() const

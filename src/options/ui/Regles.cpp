@@ -7,6 +7,7 @@
 #include "options/ui/OuvreAide.h"
 #include "options/ui/Texture.h"
 #include "options/ui/ThemeJeu.h"
+#include "platform/Mnemoniques.h"
 #include "platform/NomsAccessibles.h"
 #include "platform/BoitesMessages.h"
 #include "platform/ImageJeu.h"
@@ -515,6 +516,8 @@ void Regles::Legendes()
     NommeControle(m_nombre.barre, TexteLangue(318, langue), SelonLangue(langue, "lettres", "letters"));
     NommePiegeFocus(m_bidon, windowTitle(), langue);
     AffichePoids();
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 void Regles::AffichePoids()

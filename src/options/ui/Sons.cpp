@@ -3,6 +3,7 @@
 #include "options/EvenementSon.h"
 #include "options/ui/BandeGravee.h"
 #include "options/ui/Dialogue.h"
+#include "platform/Mnemoniques.h"
 #include "platform/NomsAccessibles.h"
 #include "platform/BoitesMessages.h"
 #include "platform/Panneau3D.h"
@@ -266,6 +267,8 @@ void Sons::Ouvre()
     m_courant = -1;
     SelectionneEvenement(0);
     m_bid->setFocus(Qt::OtherFocusReason);
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 void Sons::AfficheFichier(int evenement)

@@ -3,6 +3,7 @@
 #include "options/ui/BandeGravee.h"
 #include "options/ui/NavigateurFichiers.h"
 #include "options/ui/ThemeJeu.h"
+#include "platform/Mnemoniques.h"
 #include "platform/NomsAccessibles.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
@@ -87,6 +88,8 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWi
 
     if (centreSur || parent)
         PlaceSur(centreSur);
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 QString Texture::RepertoireCourant() const

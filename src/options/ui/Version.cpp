@@ -1,5 +1,6 @@
 #include "options/ui/Version.h"
 
+#include "platform/Mnemoniques.h"
 #include "platform/BoitesMessages.h"
 #include "platform/ImageJeu.h"
 #include "platform/Panneau3D.h"
@@ -76,6 +77,8 @@ Version::Version(Reglages& reglages, const QString& repertoire, QWidget* parent)
     // Centred on the main window.
     if (parent)
         PlaceSurFenetre();
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 void Version::ChoisitLangue(int i)

@@ -1,5 +1,6 @@
 #include "storage/ui/Sauve.h"
 
+#include "platform/Mnemoniques.h"
 #include "platform/ImageJeu.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
@@ -77,6 +78,8 @@ Sauve::Sauve(Mode mode, int langage, const QPixmap& titre, QWidget* parent)
         m_ok->setDefault(false);
 
     PlaceSurEcran();
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 bool DemandeSauvegardePartie(QWidget* parent, int langage, const QPixmap& titre, const MontreFenetre& montre)

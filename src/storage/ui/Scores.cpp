@@ -1,5 +1,6 @@
 #include "storage/ui/Scores.h"
 
+#include "platform/Mnemoniques.h"
 #include "platform/BoitesMessages.h"
 #include "platform/Forme.h"
 #include "platform/Panneau3D.h"
@@ -119,6 +120,8 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
         }
     }
     PlaceSurFenetre(0, 500);
+    // Alt and a letter of each caption presses its button.
+    PoseMnemoniques(this);
 }
 
 void Scores::AfficheScores()

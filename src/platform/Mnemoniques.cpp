@@ -1,0 +1,30 @@
+#include "platform/Mnemoniques.h"
+
+#include <QAbstractButton>
+#include <QSet>
+#include <QWidget>
+
+void PoseMnemoniques(QWidget* fenetre)
+{
+    if (!fenetre)
+        return;
+    QSet<QChar> prises;
+    const QList<QAbstractButton*> boutons = fenetre->findChildren<QAbstractButton*>();
+    for (QAbstractButton* bouton : boutons) {
+        QString texte = bouton->text();
+        texte.remove(QLatin1Char('&'));
+        if (texte.isEmpty() || !bouton->isVisibleTo(fenetre)) {
+            bouton->setText(texte);
+            continue;
+        }
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QChar c = texte.at(i).toLower();
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z') && !prises.contains(c)) {
+                prises.insert(c);
+                texte.insert(i, QLatin1Char('&'));
+                break;
+            }
+        }
+        bouton->setText(texte);
+    }
+}
