@@ -117,20 +117,6 @@ void ControleurJeu::SourisRelacheeTouche(int touche, bool droit)
     Rafraichit();
 }
 
-bool ControleurJeu::SurvolBouton(int bouton)
-{
-    const int avant = m_jeu.ecran().BoutonSurvole;
-    m_jeu.SurvolBouton(bouton);
-    return m_jeu.ecran().BoutonSurvole != avant;
-}
-
-bool ControleurJeu::EteintBouton()
-{
-    const int avant = m_jeu.ecran().BoutonSurvole;
-    m_jeu.EteintBouton();
-    return m_jeu.ecran().BoutonSurvole != avant;
-}
-
 void ControleurJeu::EtatFenetreChange(bool minimisee)
 {
     if (m_arrete)

@@ -45,10 +45,6 @@ public:
     void ClicSuivant();
     void SourisEnfonceeTouche(int touche, bool droit);
     void SourisRelacheeTouche(int touche, bool droit);
-    // The mouse over command button `bouton`, or away from the bar. True
-    // when the raised button changed.
-    bool SurvolBouton(int bouton);
-    bool EteintBouton();
     // The window was minimised or restored.
     void EtatFenetreChange(bool minimisee);
     // The window became active again: a key held since counts as released.

@@ -364,13 +364,13 @@ bool Grille95::ChoisitDictionnaire()
 
 void Grille95::SurvolBouton(int i)
 {
-    if (m_controleur->SurvolBouton(i))
+    if (m_barre->Survole(i))
         SynchroniseBarre();
 }
 
 void Grille95::EteintBouton()
 {
-    if (m_controleur->EteintBouton())
+    if (m_barre->Eteint())
         SynchroniseBarre();
 }
 
@@ -406,7 +406,7 @@ void Grille95::CommandeBouton(int i)
     if (m_termine)
         return;
     // Flat again: it rises when the mouse next moves over it.
-    jeu().EteintBouton();
+    m_barre->Eteint();
     Synchronise();
 }
 
@@ -426,7 +426,7 @@ bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
 {
     jeu().DemarreAnimation();
     m_boutonEnfonce = -1;
-    jeu().EteintBouton();
+    m_barre->Eteint();
 
     AppliqueLangue();
 

@@ -63,15 +63,37 @@ void VueBarreCommandes::DefinitTextes(int langage)
         m_bouton[i]->DefinitTexte(TexteLangue(k_texteBouton[i], langage));
 }
 
+bool VueBarreCommandes::Survole(int bouton)
+{
+    if (bouton < 0 || bouton > 6 || bouton == m_survole || !Jeu::BoutonActif(m_etat, bouton))
+        return false;
+    m_survole = bouton;
+    return true;
+}
+
+bool VueBarreCommandes::Eteint()
+{
+    if (m_survole == k_aucun)
+        return false;
+    m_survole = k_aucun;
+    return true;
+}
+
 void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int langage, bool avecTextes)
 {
+    // A word starts, or a game in play is stopped: the first button is the raised one.
+    const bool enJeu = m_etat == EtatJeu::MotEnCours || m_etat == EtatJeu::EntreMots;
+    if ((p.Etat == EtatJeu::MotEnCours && m_etat != EtatJeu::MotEnCours)
+        || (p.Etat == EtatJeu::AucunePartie && enJeu))
+        m_survole = 0;
+    m_etat = p.Etat;
     for (int i = 0; i < 7; ++i) {
         Panneau3D* b = m_bouton[size_t(i)];
         const bool actif = Jeu::BoutonActif(p.Etat, i);
         Panneau3D::TypeBiseau biseau = Panneau3D::TypeBiseau::Aucun;
         if (i == enfonce || i == e.BoutonEnfonce)
             biseau = Panneau3D::TypeBiseau::Enfonce;
-        else if (i == e.BoutonSurvole && actif)
+        else if (i == m_survole && actif)
             biseau = Panneau3D::TypeBiseau::Releve;
         b->DefinitBiseau(biseau);
         b->DefinitCouleurTexte(actif ? Noir : Gris);

@@ -1,8 +1,9 @@
 #pragma once
 // The command bar of the main window: the panel `FondBout` with the seven
 // buttons `Bouton(0)` to `Bouton(6)` and their icons `BoutImg(i)`. It shows
-// the game state it is given (captions, greyed buttons, icons, the raised
-// and the inset button) and tells the mouse's moves and clicks.
+// the game state it is given (captions, greyed buttons, icons, the inset
+// button), raises the button under the mouse, and tells the mouse's moves
+// and clicks.
 #include "game/Ecran.h"
 #include "game/Partie.h"
 
@@ -27,6 +28,14 @@ public:
     // open (-1 none); the first caption only once a language is set.
     void Montre(const Partie& partie, const Ecran& ecran, int enfonce, int langage, bool avecTextes);
 
+    // The mouse over button `bouton`: it rises unless it is greyed. The
+    // mouse away from the bar: none is raised. True when the raised button
+    // changed (the bar is then to be shown again). A new word and a stopped
+    // game raise the first button, as the mouse last left it there.
+    bool Survole(int bouton);
+    bool Eteint();
+    int BoutonSurvole() const { return m_survole; }
+
     Panneau3D* Fond() const { return m_fond; }
     Panneau3D* Bouton(int i) const { return m_bouton.at(size_t(i)); }
 
@@ -39,4 +48,7 @@ private:
     std::array<Panneau3D*, 7> m_bouton{};
     std::array<Panneau3D*, 7> m_image{};
     std::array<int, 7> m_iconeAffichee{-1, -1, -1, -1, -1, -1, -1};
+    int m_survole = 0;  // raised button, k_aucun for none
+    EtatJeu m_etat = EtatJeu::AucunePartie;  // the state last shown
+    static constexpr int k_aucun = 9;
 };

@@ -50,6 +50,5 @@ struct Ecran
     int VisuErreurs = 0;                       // words missed
     bool IconeNouveauJeuEteinte = false;       // attract blink: Ico(9) instead of Ico(0)
 
-    int BoutonSurvole = 0;                     // raised command button, 9 for none
     int BoutonEnfonce = -1;                    // command button shown inset while its command runs
 };

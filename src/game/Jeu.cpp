@@ -178,18 +178,6 @@ int Jeu::TexteSuivant(EtatJeu etat)
     return etat == EtatJeu::PartieFinie ? 242 : 236;
 }
 
-void Jeu::SurvolBouton(int bouton)
-{
-    if (bouton < 0 || bouton > 6 || bouton == m_ecran.BoutonSurvole || !BoutonActif(bouton))
-        return;
-    m_ecran.BoutonSurvole = bouton;
-}
-
-void Jeu::EteintBouton()
-{
-    m_ecran.BoutonSurvole = 9;
-}
-
 void Jeu::RemetIconesNormales()
 {
     // The icons of buttons 1, 3 and 4 follow the game state; only the blink
@@ -238,7 +226,6 @@ void Jeu::CommandeNouveauOuArret()
 void Jeu::ArretePartie()
 {
     EtatAucunePartie();
-    m_ecran.BoutonSurvole = 0;
     m_partie.SaisieActive = 0;
     ArreteChrono();
     VidePlateau();

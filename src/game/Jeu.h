@@ -70,8 +70,6 @@ public:
     static int IconeBouton(const Partie& partie, const Ecran& ecran, int bouton);
     static int TexteBouton0(EtatJeu etat);
     static int TexteSuivant(EtatJeu etat);
-    void SurvolBouton(int bouton);
-    void EteintBouton();
     // The command bar takes its normal icons again (the captions are set
     // afresh): the new-game button lit, not left dim by a stopped animation.
     void RemetIconesNormales();

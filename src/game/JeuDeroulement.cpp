@@ -61,7 +61,6 @@ bool Jeu::NouveauMot()
 
     m_ecran.TitreSaisieBleu = true;
     p.Etat = EtatJeu::MotEnCours;
-    m_ecran.BoutonSurvole = 0;
 
     m_ecran.Alerteur.clear();
     m_ecran.BouleNoireVisible = false;

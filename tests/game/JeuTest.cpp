@@ -983,22 +983,13 @@ TEST_F(JeuTest, AnimationSwitchedOffWhileStoppedLeavesTheNewGameButtonLitOnceThe
 
 // --- Command bar ------------------------------------------------------------------------------------------
 
-TEST_F(JeuTest, HoverAndQuickToggles)
+TEST_F(JeuTest, QuickToggles)
 {
-    jeu->SurvolBouton(1);
-    EXPECT_EQ(jeu->ecran().BoutonSurvole, 1);
-    jeu->EteintBouton();
-    EXPECT_EQ(jeu->ecran().BoutonSurvole, 9);
-
     jeu->BasculeReglage(1); // word check on, only between games
     EXPECT_EQ(r.MotExistant, 1);
     EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,20");
 
     Demarre(0);
-    jeu->SurvolBouton(1); // greyed: does not rise
-    EXPECT_EQ(jeu->ecran().BoutonSurvole, 0);
-    jeu->SurvolBouton(2);
-    EXPECT_EQ(jeu->ecran().BoutonSurvole, 2);
     jeu->BasculeReglage(0);
     EXPECT_EQ(r.MotExistant, 1);
     EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,20");
