@@ -59,6 +59,12 @@ cat > "$tmp/session.sh" << 'EOF'
 set -uo pipefail
 "$LAUNCHER" --launch-immediately > "$TMP/bus.log" 2>&1 &
 bus_pid=$!
+# The game looks for the accessibility bus as it starts: the launcher must
+# answer first (bounded wait).
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress > /dev/null 2>&1 && break
+  sleep 0.1
+done
 status=0
 play() { # LANGUAGE(0/1) READER_LANGUAGE PROPOSAL WORD
   local game_pid
