@@ -46,7 +46,7 @@ test-sanitize: deps
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZIRVO_BENCH=ON -DZIRVO_TESTS=OFF
-	cmake --build build-bench -j$(JOBS) --target zirvo-bench zirvo-fenetre-nue zirvo2001
+	cmake --build build-bench -j$(JOBS) --target zirvo-bench zirvo-demarrage zirvo-fenetre-nue zirvo2001
 	scripts/bench.sh build-bench
 
 fuzz: deps

@@ -2,8 +2,6 @@
 // dictionary filled up to 32767 words, the most a file can state) and a
 // proposal. Figures, not checks: nothing here
 // fails, see docs/performance.md.
-#include "Mesures.h"
-
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/ModificationDictionnaire.h"

@@ -74,7 +74,7 @@ mesures="$build/demarrage.txt"
 : > "$mesures"
 for i in $(seq "$runs"); do
   ZIRVO_LANCEMENT_NS=$(date +%s%N) "$build/zirvo-fenetre-nue" -platform "$plateforme" >> "$mesures"
-  ZIRVO_LANCEMENT_NS=$(date +%s%N) "$build/zirvo-bench" --demarrage "$temporaire/demarrage" -platform "$plateforme" >> "$mesures"
+  ZIRVO_LANCEMENT_NS=$(date +%s%N) "$build/zirvo-demarrage" --demarrage "$temporaire/demarrage" -platform "$plateforme" >> "$mesures"
 done
 read -r nue_ms nue_ko < <(medianes fenetre_nue "lancement_ms memoire_crete_ko" "$mesures")
 read -r jeu_ms jeu_ko app_ms fen_ms dem_ms aff_ms < <(medianes jeu \
@@ -96,7 +96,7 @@ saisies="$build/saisie.txt"
 : > "$saisies"
 for i in 1 2 3; do
   "$build/zirvo-fenetre-nue" --saisie 35 -platform "$plateforme" >> "$saisies"
-  "$build/zirvo-bench" --saisie "$temporaire/saisie" 5 -platform "$plateforme" >> "$saisies"
+  "$build/zirvo-demarrage" --saisie "$temporaire/saisie" 5 -platform "$plateforme" >> "$saisies"
 done
 read -r ligne_ms < <(medianes lineedit touche_ms "$saisies")
 read -r touche_ms marque_ms < <(medianes jeu_saisie "touche_ms marque_ms" "$saisies")

@@ -3,7 +3,7 @@
 // (bench/nue/FenetreNue.cpp) run the same way.
 #include "Mesures.h"
 
-#include "MesureAffichage.h"
+#include "../MesureAffichage.h"
 #include "app/Grille95.h"
 #include "app/SonsJeuReels.h"
 #include "platform/Forme.h"
@@ -38,7 +38,7 @@ bool PrepareConfiguration(const char* dossier, bool saisie)
     }
     if (EcritConfiguration(repertoire, r))
         return true;
-    std::fprintf(stderr, "zirvo-bench: cannot write the configuration in %s\n", dossier);
+    std::fprintf(stderr, "zirvo-demarrage: cannot write the configuration in %s\n", dossier);
     return false;
 }
 
@@ -69,7 +69,7 @@ int CompteMarques(const QList<Forme*>& marques)
 int MesureDemarrage(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zirvo-bench --demarrage DIR [Qt options]\n");
+        std::fprintf(stderr, "usage: zirvo-demarrage --demarrage DIR [Qt options]\n");
         return 2;
     }
     if (!PrepareConfiguration(argv[2], false))
@@ -84,7 +84,7 @@ int MesureDemarrage(int argc, char** argv)
     Grille95 fenetre(Dependances(argv[2]));
     const qint64 construction_ms = horloge.elapsed();
     if (!fenetre.Demarre()) {
-        std::fprintf(stderr, "zirvo-bench: the game did not start in %s\n", argv[2]);
+        std::fprintf(stderr, "zirvo-demarrage: the game did not start in %s\n", argv[2]);
         return 1;
     }
     const qint64 demarre_ms = horloge.elapsed();
@@ -100,7 +100,7 @@ int MesureDemarrage(int argc, char** argv)
     fenetre.show();
     application.exec();
     if (finMs < 0) {
-        std::fprintf(stderr, "zirvo-bench: the window was never painted\n");
+        std::fprintf(stderr, "zirvo-demarrage: the window was never painted\n");
         return 1;
     }
     // Since the launch, then each step from the creation of the application
@@ -115,7 +115,7 @@ int MesureDemarrage(int argc, char** argv)
 int MesureSaisie(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: zirvo-bench --saisie DIR PROPOSALS [Qt options]\n");
+        std::fprintf(stderr, "usage: zirvo-demarrage --saisie DIR PROPOSALS [Qt options]\n");
         return 2;
     }
     if (!PrepareConfiguration(argv[2], true))
@@ -126,7 +126,7 @@ int MesureSaisie(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zirvo 2001"));
     Grille95 fenetre(Dependances(argv[2]));
     if (!fenetre.Demarre()) {
-        std::fprintf(stderr, "zirvo-bench: the game did not start in %s\n", argv[2]);
+        std::fprintf(stderr, "zirvo-demarrage: the game did not start in %s\n", argv[2]);
         return 1;
     }
     const Jeu& jeu = fenetre.jeu();
@@ -137,7 +137,7 @@ int MesureSaisie(int argc, char** argv)
     for (int i = 0; i < 48; ++i)
         grille.append(fenetre.findChild<Forme*>(QStringLiteral("Shape2(%1)").arg(i)));
     if (saisie.contains(nullptr) || grille.contains(nullptr)) {
-        std::fprintf(stderr, "zirvo-bench: the input row or the grid's marks were not found\n");
+        std::fprintf(stderr, "zirvo-demarrage: the input row or the grid's marks were not found\n");
         return 1;
     }
 
@@ -207,7 +207,7 @@ int MesureSaisie(int argc, char** argv)
             prochaine.start(60);
     });
     QTimer::singleShot(120000, &application, [] {
-        std::fprintf(stderr, "zirvo-bench: the proposals were not all typed within two minutes\n");
+        std::fprintf(stderr, "zirvo-demarrage: the proposals were not all typed within two minutes\n");
         QCoreApplication::exit(1);
     });
     fenetre.show();
