@@ -17,8 +17,9 @@ constexpr std::array<int, 7> k_texteBouton = {200, 204, 206, 208, 210, 212, 214}
 // Width of the window in the game's layout, in twips.
 constexpr int k_largeurFenetre = 8150;
 
-QPixmap Icone(int indice)
+QPixmap Icone(IconeCommande icone)
 {
+    const int indice = int(icone);
     return indice >= 0 && indice <= 9 ? ImageJeu(QStringLiteral("ico%1").arg(indice)) : QPixmap();
 }
 
@@ -98,9 +99,7 @@ void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int
         b->DefinitBiseau(biseau);
         b->DefinitCouleurTexte(actif ? Noir : Gris);
         if (i == 0 || i == 1 || i == 3 || i == 4) {
-            int ico = Jeu::IconeBouton(p, e, i);
-            if (i == 0 && ico == 0 && e.IconeNouveauJeuEteinte)
-                ico = 9;
+            const IconeCommande ico = Jeu::IconeBouton(p, e, i);
             if (ico != m_iconeAffichee[size_t(i)]) {
                 m_iconeAffichee[size_t(i)] = ico;
                 m_image[size_t(i)]->DefinitImageFond(Icone(ico));
@@ -108,5 +107,5 @@ void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int
         }
     }
     if (avecTextes)
-        m_bouton[0]->DefinitTexte(TexteLangue(Jeu::TexteBouton0(p.Etat), langage));
+        m_bouton[0]->DefinitTexte(TexteLangue(int(Jeu::TexteBouton0(p.Etat)), langage));
 }

@@ -5,10 +5,12 @@
 // button), raises the button under the mouse, and tells the mouse's moves
 // and clicks.
 #include "game/Ecran.h"
+#include "game/LibellesCommandes.h"
 #include "game/Partie.h"
 
 #include <QObject>
 #include <array>
+#include <optional>
 
 class Panneau3D;
 class QWidget;
@@ -47,7 +49,7 @@ private:
     Panneau3D* m_fond = nullptr;
     std::array<Panneau3D*, 7> m_bouton{};
     std::array<Panneau3D*, 7> m_image{};
-    std::array<int, 7> m_iconeAffichee{-1, -1, -1, -1, -1, -1, -1};
+    std::optional<IconeCommande> m_iconeAffichee[7];
     int m_survole = 0;  // raised button, k_aucun for none
     EtatJeu m_etat = EtatJeu::AucunePartie;  // the state last shown
     static constexpr int k_aucun = 9;

@@ -132,50 +132,50 @@ bool Jeu::BoutonActif(EtatJeu e, int bouton)
     }
 }
 
-int Jeu::IconeBouton(int bouton) const
+IconeCommande Jeu::IconeBouton(int bouton) const
 {
     return IconeBouton(m_partie, m_ecran, bouton);
 }
 
-int Jeu::IconeBouton(const Partie& partie, const Ecran& ecran, int bouton)
+IconeCommande Jeu::IconeBouton(const Partie& partie, const Ecran& ecran, int bouton)
 {
     const EtatJeu e = partie.Etat;
     switch (bouton) {
     case 0:
         switch (e) {
-        case EtatJeu::MotEnCours: return 1;
-        case EtatJeu::EntreMots: return 2;
-        default: return ecran.IconeNouveauJeuEteinte ? 9 : 0;
+        case EtatJeu::MotEnCours: return IconeCommande::ArretJeu;
+        case EtatJeu::EntreMots: return IconeCommande::ArretSauve;
+        default: return ecran.IconeNouveauJeuEteinte ? IconeCommande::NouveauJeuEteint : IconeCommande::NouveauJeu;
         }
-    case 1: return BoutonActif(e, 1) ? 3 : 4;
-    case 3: return BoutonActif(e, 3) ? 5 : 6;
-    case 4: return BoutonActif(e, 4) ? 7 : 8;
-    default: return -1;
+    case 1: return BoutonActif(e, 1) ? IconeCommande::Reglages : IconeCommande::ReglagesGrise;
+    case 3: return BoutonActif(e, 3) ? IconeCommande::Dictionnaire : IconeCommande::DictionnaireGrise;
+    case 4: return BoutonActif(e, 4) ? IconeCommande::Sons : IconeCommande::SonsGrise;
+    default: return IconeCommande::Propre;
     }
 }
 
-int Jeu::TexteBouton0() const
+TexteCommande Jeu::TexteBouton0() const
 {
     return TexteBouton0(m_partie.Etat);
 }
 
-int Jeu::TexteBouton0(EtatJeu etat)
+TexteCommande Jeu::TexteBouton0(EtatJeu etat)
 {
     switch (etat) {
-    case EtatJeu::MotEnCours: return 202;
-    case EtatJeu::EntreMots: return 240;
-    default: return 200;
+    case EtatJeu::MotEnCours: return TexteCommande::ArretJeu;
+    case EtatJeu::EntreMots: return TexteCommande::ArretSauve;
+    default: return TexteCommande::NouveauJeu;
     }
 }
 
-int Jeu::TexteSuivant() const
+TexteCommande Jeu::TexteSuivant() const
 {
     return TexteSuivant(m_partie.Etat);
 }
 
-int Jeu::TexteSuivant(EtatJeu etat)
+TexteCommande Jeu::TexteSuivant(EtatJeu etat)
 {
-    return etat == EtatJeu::PartieFinie ? 242 : 236;
+    return etat == EtatJeu::PartieFinie ? TexteCommande::PartieFinie : TexteCommande::MotSuivant;
 }
 
 void Jeu::RemetIconesNormales()

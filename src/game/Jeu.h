@@ -14,6 +14,7 @@
 #include "game/Ecran.h"
 #include "game/EnvironnementJeu.h"
 #include "game/Hasard.h"
+#include "game/LibellesCommandes.h"
 #include "game/Partie.h"
 #include "storage/Reglages.h"
 
@@ -62,14 +63,14 @@ public:
     // First button: starts a game, or stops the one running.
     void CommandeNouveauOuArret();
     bool BoutonActif(int bouton) const;          // 0..6
-    int IconeBouton(int bouton) const;           // Ico index for buttons 0, 1, 3, 4; -1 for own icons
-    int TexteBouton0() const;                    // 200, 202 or 240
-    int TexteSuivant() const;                    // 236 or 242
+    IconeCommande IconeBouton(int bouton) const; // Propre for the buttons with a picture of their own
+    TexteCommande TexteBouton0() const;
+    TexteCommande TexteSuivant() const;
     // The same for a game state shown during a sequence.
     static bool BoutonActif(EtatJeu etat, int bouton);
-    static int IconeBouton(const Partie& partie, const Ecran& ecran, int bouton);
-    static int TexteBouton0(EtatJeu etat);
-    static int TexteSuivant(EtatJeu etat);
+    static IconeCommande IconeBouton(const Partie& partie, const Ecran& ecran, int bouton);
+    static TexteCommande TexteBouton0(EtatJeu etat);
+    static TexteCommande TexteSuivant(EtatJeu etat);
     // The command bar takes its normal icons again (the captions are set
     // afresh): the new-game button lit, not left dim by a stopped animation.
     void RemetIconesNormales();

@@ -193,12 +193,12 @@ TEST_F(JeuTest, InputIsIgnoredUntilTheSequenceIsPlayed)
 
 TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
 {
-    EXPECT_EQ(jeu->TexteBouton0(), 200);
+    EXPECT_EQ(jeu->TexteBouton0(), TexteCommande::NouveauJeu);
     Demarre(0);
     EXPECT_EQ(jeu->partie().Mot1, "BALLON  ");
     EXPECT_EQ(Ligne(0), "B.....");
-    EXPECT_EQ(jeu->TexteBouton0(), 202);
-    EXPECT_EQ(jeu->IconeBouton(0), 1);
+    EXPECT_EQ(jeu->TexteBouton0(), TexteCommande::ArretJeu);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::ArretJeu);
     EXPECT_TRUE(jeu->minuteries().Timer1 && jeu->minuteries().Timer2);
     EXPECT_EQ(jeu->ecran().InfoTimer, "30");
     EXPECT_TRUE(jeu->ecran().TitreSaisieBleu);
@@ -221,13 +221,13 @@ TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
     EXPECT_EQ(env.Sons, (std::vector<int>{4, 4, 4, 4, 4, 4, 7, 10}));
     EXPECT_EQ(jeu->partie().Score, 178); // 6 x 3 letter points + 100 x 1.60
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
-    EXPECT_EQ(jeu->TexteBouton0(), 240);
-    EXPECT_EQ(jeu->TexteSuivant(), 236);
-    EXPECT_EQ(jeu->IconeBouton(0), 2);
+    EXPECT_EQ(jeu->TexteBouton0(), TexteCommande::ArretSauve);
+    EXPECT_EQ(jeu->TexteSuivant(), TexteCommande::MotSuivant);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::ArretSauve);
     EXPECT_TRUE(jeu->ecran().SuivantVisible);
     EXPECT_FALSE(jeu->BoutonActif(1));
     EXPECT_TRUE(jeu->BoutonActif(3) && jeu->BoutonActif(4));
-    EXPECT_EQ(jeu->IconeBouton(3), 5);
+    EXPECT_EQ(jeu->IconeBouton(3), IconeCommande::Dictionnaire);
     EXPECT_EQ(jeu->ecran().Alerteur, "BRAVO !");
     EXPECT_EQ(env.Remplissages, std::vector<int>{2});
     EXPECT_EQ(jeu->ecran().Boules[2], ImageBoule::Jaune);
@@ -460,9 +460,9 @@ TEST_F(JeuTest, ThreeLostWordsEndTheGameAndTheScoreEntryWaitsForTheWindow)
     jeu->EtatFenetreChange(true); // minimised during the word
     PerdMot("BALLON");
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
-    EXPECT_EQ(jeu->TexteSuivant(), 242);
-    EXPECT_EQ(jeu->TexteBouton0(), 200);
-    EXPECT_EQ(jeu->IconeBouton(0), 0);
+    EXPECT_EQ(jeu->TexteSuivant(), TexteCommande::PartieFinie);
+    EXPECT_EQ(jeu->TexteBouton0(), TexteCommande::NouveauJeu);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::NouveauJeu);
     EXPECT_TRUE(jeu->BoutonActif(1) && jeu->BoutonActif(3) && jeu->BoutonActif(4));
     EXPECT_TRUE(jeu->ecran().SuivantVisible);
     EXPECT_FALSE(jeu->ecran().TitreSaisieBleu);
@@ -675,7 +675,7 @@ TEST_F(JeuTest, NoWordToDrawLeavesTheGameUnstartedAndTheSavedGameInPlace)
         EXPECT_FALSE(jeu->NouveauMot());
         jeu->CommandeNouveauOuArret();
         EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
-        EXPECT_EQ(jeu->TexteBouton0(), 200);
+        EXPECT_EQ(jeu->TexteBouton0(), TexteCommande::NouveauJeu);
         EXPECT_TRUE(env.Sons.empty());
         EXPECT_TRUE(env.Fichier.has_value());
     }
@@ -788,7 +788,7 @@ TEST_F(JeuTest, StopDuringTheFirstWordAsksNothing)
     EXPECT_FALSE(jeu->ecran().TitreSaisieBleu);
     EXPECT_EQ(jeu->ecran().Logo[4], FormeLogo::Transparente);
     EXPECT_TRUE(jeu->BoutonActif(1));
-    EXPECT_EQ(jeu->IconeBouton(1), 3);
+    EXPECT_EQ(jeu->IconeBouton(1), IconeCommande::Reglages);
     jeu->TickTimer1();
     Tape("A");
     EXPECT_EQ(env.Sons.size(), 1u);
@@ -933,7 +933,7 @@ TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)
     for (int t = 0; t < 4; ++t) {
         jeu->TickDemo();
         eteinte.push_back(jeu->ecran().IconeNouveauJeuEteinte);
-        EXPECT_EQ(jeu->IconeBouton(0), eteinte.back() ? 9 : 0);
+        EXPECT_EQ(jeu->IconeBouton(0), eteinte.back() ? IconeCommande::NouveauJeuEteint : IconeCommande::NouveauJeu);
     }
     EXPECT_EQ(eteinte, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(Boules(), (std::vector<int>{0, 1, 2, 3}));
@@ -955,7 +955,7 @@ TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)
 
     jeu->CommandeNouveauOuArret(); // stop: the animation starts again
     EXPECT_TRUE(jeu->minuteries().TimerDemo);
-    EXPECT_EQ(jeu->IconeBouton(0), 0);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::NouveauJeu);
 }
 
 TEST_F(JeuTest, AnimationSwitchedOffWhileStoppedLeavesTheNewGameButtonLitOnceTheCaptionsAreSetAgain)
@@ -966,19 +966,19 @@ TEST_F(JeuTest, AnimationSwitchedOffWhileStoppedLeavesTheNewGameButtonLitOnceThe
     r.CurAnim = 1;
     jeu->DemarreAnimation();
     jeu->ArreteAnimation();
-    EXPECT_EQ(jeu->IconeBouton(0), 9);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::NouveauJeuEteint);
     r.CurAnim = 0;
     jeu->DemarreAnimation();
-    EXPECT_EQ(jeu->IconeBouton(0), 9);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::NouveauJeuEteint);
     jeu->RemetIconesNormales();
-    EXPECT_EQ(jeu->IconeBouton(0), 0);
-    EXPECT_EQ(jeu->IconeBouton(1), 3);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::NouveauJeu);
+    EXPECT_EQ(jeu->IconeBouton(1), IconeCommande::Reglages);
 
     // During a word the icons stay those of the game state.
     Demarre(0);
     jeu->RemetIconesNormales();
-    EXPECT_EQ(jeu->IconeBouton(0), 1);
-    EXPECT_EQ(jeu->IconeBouton(1), 4);
+    EXPECT_EQ(jeu->IconeBouton(0), IconeCommande::ArretJeu);
+    EXPECT_EQ(jeu->IconeBouton(1), IconeCommande::ReglagesGrise);
 }
 
 // --- Command bar ------------------------------------------------------------------------------------------
@@ -997,10 +997,10 @@ TEST_F(JeuTest, QuickToggles)
     EXPECT_EQ(r.SonsActifs, 0);
     jeu->BasculeReglage(3);
     EXPECT_EQ(r.SonsActifs, 1);
-    EXPECT_EQ(jeu->IconeBouton(3), 6);
-    EXPECT_EQ(jeu->IconeBouton(4), 8);
-    EXPECT_EQ(jeu->IconeBouton(1), 4);
-    EXPECT_EQ(jeu->IconeBouton(2), -1);
+    EXPECT_EQ(jeu->IconeBouton(3), IconeCommande::DictionnaireGrise);
+    EXPECT_EQ(jeu->IconeBouton(4), IconeCommande::SonsGrise);
+    EXPECT_EQ(jeu->IconeBouton(1), IconeCommande::ReglagesGrise);
+    EXPECT_EQ(jeu->IconeBouton(2), IconeCommande::Propre);
 }
 
 TEST_F(JeuTest, LengthChangeResetsTheBoard)
