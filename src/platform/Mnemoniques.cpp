@@ -1,6 +1,7 @@
 #include "platform/Mnemoniques.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QSet>
 #include <QWidget>
 
@@ -9,7 +10,16 @@ void PoseMnemoniques(QWidget* fenetre)
     if (!fenetre)
         return;
     QSet<QChar> prises;
-    const QList<QAbstractButton*> boutons = fenetre->findChildren<QAbstractButton*>();
+    // The window's push buttons (OK, Aide...) choose first, then the boxes
+    // and options, each group in the order of the controls.
+    QList<QAbstractButton*> boutons;
+    const QList<QAbstractButton*> tous = fenetre->findChildren<QAbstractButton*>();
+    for (QAbstractButton* bouton : tous)
+        if (qobject_cast<QPushButton*>(bouton))
+            boutons.append(bouton);
+    for (QAbstractButton* bouton : tous)
+        if (!qobject_cast<QPushButton*>(bouton))
+            boutons.append(bouton);
     for (QAbstractButton* bouton : boutons) {
         QString texte = bouton->text();
         texte.remove(QLatin1Char('&'));

@@ -208,6 +208,21 @@ TEST_F(FenetresAccessiblesTest, AltAndTheUnderlinedLetterPressesTheButton)
     EXPECT_FALSE(d->isVisible());
 }
 
+TEST_F(FenetresAccessiblesTest, TabGoesThroughTheSettingsAsTheyRead)
+{
+    auto d = Fenetres()[1].cree(0);
+    d->setWindowModality(Qt::NonModal);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QStringList vus;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vus << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(vus, (QStringList{"VScroll3", "VScroll4", "VScroll5", "Scrolling", "VScroll1", "BoutonBur",
+                                "BoutonAnim", "Bouton3"}));
+}
+
 TEST_F(FenetresAccessiblesTest, TheSettingsWindowRenamesItsControlsWhenItsLanguageChanges)
 {
     auto d = Fenetres()[1].cree(0);

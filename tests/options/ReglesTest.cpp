@@ -137,9 +137,19 @@ TEST_F(ReglesTest, EntreeEtEchapNeFontRien)
     EXPECT_EQ(masque->isChecked(), coche);
     EXPECT_TRUE(boites.messages.isEmpty());  // not even the help button
     EXPECT_FALSE(QFile::exists(CheminConfiguration(dossier.path())));
-    // The scroll bars never take the focus away from the default button.
+    // A click on a scroll bar never takes the focus away from the default
+    // button; Tab reaches the bars, so that the keyboard alone sets the
+    // values, and Enter there still does nothing.
     for (const char* nom : {"VScroll1", "Scrolling", "VScroll3", "VScroll4", "VScroll5"})
-        EXPECT_EQ(Controle<QScrollBar>(fenetre.get(), QString::fromLatin1(nom))->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(Controle<QScrollBar>(fenetre.get(), QString::fromLatin1(nom))->focusPolicy(), Qt::TabFocus);
+    auto* longueur = Controle<QScrollBar>(fenetre.get(), QStringLiteral("VScroll1"));
+    const int avant = longueur->value();
+    longueur->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(longueur, Qt::Key_Return);
+    EXPECT_TRUE(fenetre->isVisible());
+    QTest::keyClick(longueur, avant < 8 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(reglages.Nombre, avant < 8 ? avant + 1 : avant - 1);
+    EXPECT_FALSE(QFile::exists(CheminConfiguration(dossier.path())));
 }
 
 TEST_F(ReglesTest, LeChangementDeLangueRelegendeLaFenetre)

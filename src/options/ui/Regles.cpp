@@ -152,8 +152,10 @@ Regles::Valeur Regles::CreeValeur(QWidget* cadre, const char* nomPanneau, const 
     valeur.barre->setRange(mini, maxi);
     valeur.barre->setSingleStep(1);
     valeur.barre->setPageStep(1);
-    // A bar never keeps the focus: Enter must reach the invisible default button.
-    valeur.barre->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus where it was; Tab reaches the bar, so that the
+    // keyboard alone sets every value. Enter still goes to the invisible
+    // default button, which does nothing.
+    valeur.barre->setFocusPolicy(Qt::TabFocus);
     PlaceTwips(valeur.barre, xBarre, yBarre, 255, 505);
     return valeur;
 }
@@ -351,6 +353,17 @@ void Regles::Construit()
         OuvreAide(this, m_liens.repertoire, m_reglages.Langage, k_sujetReglages);
     });
     connect(m_ok, &QPushButton::clicked, this, &Regles::Valide);
+
+    // Tab goes through the window as it reads: the difficulty, the time and
+    // the length, the options, the languages and the check, the colours,
+    // then Aide and OK.
+    const QList<QWidget*> ordre = {
+        m_visibles.barre, m_aleatoires.barre, m_obligatoires.barre, m_temps.barre, m_nombre.barre,
+        m_boutonBur, m_boutonAnim, m_bouton3, m_clavier[0], m_clavier[1], m_motauto[0], m_motauto[1],
+        m_langue[0], m_langue[1], m_bouton2, m_options[0][0], m_options[0][1], m_options[1][0],
+        m_options[1][1], m_options[2][0], m_options[2][1], m_aide, m_ok};
+    for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
+        setTabOrder(ordre[i], ordre[i + 1]);
 }
 
 void Regles::ConstruitCouleurs(QWidget* cadre)
