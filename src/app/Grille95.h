@@ -11,6 +11,12 @@
 // layout, languages, the dictionary and scores of the length, the commands of
 // the bar and the desktop theme.
 //
+// Its code lies in four files by concern: Grille95.cpp (composition, the
+// views painted, the outside world of the game, window events),
+// DemarrageGrille95.cpp (start-up, languages, dictionary and scores),
+// CommandesGrille95.cpp (the command bar and quick toggles) and
+// CrochetsGrille95.cpp (the windows the commands open, theme, saved games).
+//
 // Every control keeps its name from the game's layout as object name
 // ("Tektonik", "Relief(12)", "Key(28)", "TitreFond(3)", ...). Places and sizes
 // are in twips (15 twips make one logical pixel).

@@ -1,0 +1,189 @@
+// Start-up of the main window, its languages, and the dictionary and
+// high scores of the word length in force.
+#include "app/Grille95.h"
+
+#include "app/SortieSonsJeu.h"
+#include "app/VueBarreCommandes.h"
+#include "app/VueColonneDroite.h"
+#include "app/VueColonneGauche.h"
+#include "app/VueGrille.h"
+#include "dictionary/NomsFichiers.h"
+#include "dictionary/ui/Lecture.h"
+#include "options/ui/Version.h"
+#include "platform/BoitesMessages.h"
+#include "platform/Sablier.h"
+#include "platform/TraductionsQt.h"
+#include "platform/Twips.h"
+#include "resources/Textes.h"
+#include "storage/Configuration.h"
+#include "storage/TableScores.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+// --- Start-up -------------------------------------------------------------------------
+
+bool Grille95::Demarre()
+{
+    // Keyboard tables and the start-up look of the game: no key counted, the
+    // window visible, no high-score entry waiting.
+    jeu().Initialise();
+    m_etatMasque = EtatMasque();
+
+    m_repertoire = m_dependances.repertoire.isEmpty() ? QDir::currentPath() : m_dependances.repertoire;
+    // One game per folder: a second copy says so and ends before writing anything.
+    m_verrou = std::make_unique<VerrouDossier>(m_repertoire);
+    if (const QString refus = m_verrou->PrendAuDemarrage(m_dependances.locale); !refus.isEmpty()) {
+        MessageAvertissement(this, TitreApplication(), refus);
+        return false;
+    }
+
+    AfficheSablier();
+
+    AppliqueConfiguration();
+    jeu().Clavier_INI();
+    MiseEnPage();
+    CentreFenetre();
+
+    if (m_reglages.Langage == 5)
+        ChoisitLangueDemarrage();
+
+    AppliqueLangue();
+
+    if (!ChoisitDictionnaire())
+        return false;
+
+    jeu().DemarreAnimation();
+    Synchronise();
+    if (m_reglages.SonsActifs == 1)
+        m_sons->DemarreSonOuverture(m_reglages);
+    RetireSablier();
+    return true;
+}
+
+void Grille95::AppliqueConfiguration()
+{
+    const ResultatConfiguration lu = LitConfiguration(m_repertoire, m_theme.Chargeur(), m_dependances.locale);
+    m_reglages = lu.reglages;
+
+    m_couleurFond = CouleurWindows(static_cast<quint32>(m_reglages.MaxiJoueur));
+    update();
+
+    if (!isMaximized())
+        AjusteHauteur();
+    jeu().CalculePoids();
+}
+
+void Grille95::ChoisitLangueDemarrage()
+{
+    RetireSablier();
+    {
+        Version version(m_reglages, m_repertoire, this);
+        MontreModal(version);
+    }
+    AfficheSablier();
+    // The window closes only on French or English; should it have been left
+    // some other way, this run goes on in French and the question comes back
+    // at the next start (the file still says no language was chosen).
+    if (m_reglages.Langage != 0 && m_reglages.Langage != 1)
+        m_reglages.Langage = 0;
+}
+
+int Grille95::MontreModal(QDialog& fenetre)
+{
+    if (m_dependances.montreModal)
+        return m_dependances.montreModal(fenetre);
+    return fenetre.exec();
+}
+
+void Grille95::FinProgramme(int code)
+{
+    m_termine = true;
+    m_controleur->Arrete();
+    RetireSablier();
+    if (m_dependances.finProgramme)
+        m_dependances.finProgramme(code);
+    else
+        QCoreApplication::exit(code);
+}
+
+// --- Languages ----------------------------------------------------------------------------
+
+QString Grille95::Texte(int numero) const
+{
+    return TexteLangue(numero, m_reglages.langue());
+}
+
+void Grille95::AppliqueLangue()
+{
+    const int anglais = m_reglages.langue();
+    AppliqueTraductionsQt(anglais);
+    setWindowTitle(TitreFenetreJeu(anglais));
+    m_fichierAide = CheminDonnees(m_repertoire, anglais ? QStringLiteral("zirvo2Ku") : QStringLiteral("zirvo2Kf"));
+
+    m_barre->DefinitTextes(anglais);
+    m_gauche->DefinitTextes(anglais);
+    m_droite->DefinitTextes(anglais);
+    m_grille->DefinitTextes(anglais);
+    m_langueAppliquee = true;
+    // The icons of commands 0, 1, 3 and 4 back to their normal look (the
+    // new-game light lit, also when the animation stopped for the settings
+    // window does not start again), and the first caption, from the game state.
+    jeu().RemetIconesNormales();
+    Synchronise();
+}
+
+// --- Dictionary ----------------------------------------------------------------------------
+
+void Grille95::PrepareGrille()
+{
+    jeu().PrepareGrille();
+    m_grille->Dimensionne(m_reglages.Nombre);
+    Synchronise();
+}
+
+bool Grille95::ChoisitDictionnaire()
+{
+    const int longueur = m_reglages.Nombre;
+    if (longueur < 5 || longueur > 8)
+        return true;  // nothing to load for such a length
+    const int langage = m_reglages.Langage;
+
+    AfficheSablier();
+    PrepareGrille();
+    m_nomFichier = CheminDictionnaire(m_repertoire, longueur, langage);
+    m_nomSCO = CheminScores(m_repertoire, longueur);
+
+    const std::optional<TableScores> table = LitScores(m_nomSCO);
+    if (!table) {
+        MessageErreur(this, Texte(114), Texte(118));
+        FinProgramme(1);
+        return false;
+    }
+    m_scores = *table;
+    std::array<qint64, 10> valeurs{};
+    for (int i = 0; i < 10; ++i)
+        valeurs[i] = m_scores.ValeurScore(i);
+    jeu().DefinitScoresTable(valeurs);
+
+    // The first load of the run is centred on the screen; later ones sit
+    // 2030 twips right of the main window's left edge.
+    ResultatLecture resultat = ResultatLecture::Ok;
+    {
+        Lecture lecture(m_nomFichier, longueur, m_reglages.langue(), m_dictionnaire, this);
+        lecture.DefinitImages(m_imageTitre, m_fondLogo);
+        lecture.Place(pos(), m_premierChargement);
+        m_premierChargement = false;
+        MontreModal(lecture);
+        resultat = lecture.Resultat();
+    }
+    if (resultat != ResultatLecture::Ok) {
+        FinProgramme(1);
+        return false;
+    }
+
+    for (int r = 0; r < 6; ++r)
+        m_finLigne[r] = r * 8 + longueur - 1;
+    RetireSablier();
+    return true;
+}
