@@ -49,7 +49,9 @@ printf 'route\nballe\n' | "$zd" build -o stdin.da5 >/dev/null
 expect_bytes stdin.da5 ' 2   BALLEROUTE'
 
 # Odd input: binary bytes, invalid UTF-8, a very long line, no final newline.
-{ head -c 200000 /dev/urandom | tr -d 'a-zA-Z'; printf '\n'; head -c 3000000 /dev/zero | tr '\0' 'a'; printf '\nvalse\n\xff\xfe\xc3(\nlivre'; } > odd.txt
+# The list opens with a plain line: random first bytes with one NUL among the
+# first two would make it a UTF-16 list, which is another case (below).
+{ printf 'odd bytes\n'; head -c 200000 /dev/urandom | tr -d 'a-zA-Z'; printf '\n'; head -c 3000000 /dev/zero | tr '\0' 'a'; printf '\nvalse\n\xff\xfe\xc3(\nlivre'; } > odd.txt
 run 0 "$zd" build -o odd.da5 odd.txt
 run 0 "$zd" list odd.da5 L
 expect_out 'LIVRE'
