@@ -21,9 +21,10 @@ ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, Sou
         m_jeu.TickTimer1();
         Rafraichit();
     });
+    // The cursor's blink is the grid's own; it waits while a sequence plays.
     connect(&m_timer2, &QTimer::timeout, this, [this] {
-        m_jeu.TickTimer2();
-        Rafraichit();
+        if (!m_jeu.SequenceEnCours() && m_jeu.minuteries().Timer2)
+            emit Clignote();
     });
     connect(&m_montre, &QTimer::timeout, this, [this] {
         m_jeu.TickMontre();

@@ -59,6 +59,10 @@ public:
     void Ferme();
     bool FermetureDemandee() const { return m_fermeture; }
 
+signals:
+    // Half a second of the cursor's blink has gone by.
+    void Clignote();
+
 private:
     // EnvironnementJeu: what the rules ask.
     bool AjoutePas(const PasSequence& pas) override;

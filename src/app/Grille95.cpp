@@ -113,6 +113,7 @@ void Grille95::ConstruitFenetre()
     connect(m_droite, &VueColonneDroite::Bascule, this, &Grille95::BasculeReglage);
     connect(m_clavier, &VueClavier::SourisEnfoncee, c, &ControleurJeu::SourisEnfonceeTouche);
     connect(m_clavier, &VueClavier::SourisRelachee, c, &ControleurJeu::SourisRelacheeTouche);
+    connect(c, &ControleurJeu::Clignote, m_grille, &VueGrille::BasculeCurseur);
     connect(&c->sequenceur(), &Sequenceur::Remplissage, m_gauche, &VueColonneGauche::ImageRemplissage);
     connect(&c->sequenceur(), &Sequenceur::FinRemplissage, m_gauche, &VueColonneGauche::FinRemplissage);
 

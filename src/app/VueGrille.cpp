@@ -153,6 +153,20 @@ QList<Panneau3D*> VueGrille::PanneauxTheme() const
     return p;
 }
 
+void VueGrille::BasculeCurseur()
+{
+    m_barresAuRepos = !m_barresAuRepos;
+    PlaceBarres();
+}
+
+void VueGrille::PlaceBarres()
+{
+    for (Forme* barre : m_barre) {
+        DeplaceTwips(barre, 192, m_barresAuRepos ? 480 : -480);
+        barre->DefinitBordureVisible(m_barresAuRepos);
+    }
+}
+
 void VueGrille::Montre(const Ecran& e, const Partie& p, const QColor& couleurFond, int langage, bool avecTextes)
 {
     for (size_t i = 0; i < 48; ++i) {
@@ -166,11 +180,9 @@ void VueGrille::Montre(const Ecran& e, const Partie& p, const QColor& couleurFon
     for (size_t c = 0; c < 8; ++c) {
         m_saisie[c]->DefinitTexte(e.Saisie[c].lettre);
         m_saisie[c]->DefinitCouleurTexte(e.Saisie[c].obligatoire ? RougeFonce : Bleu);
-        Forme* barre = m_barre[c];
-        DeplaceTwips(barre, 192, e.BarresAuRepos ? 480 : -480);
-        barre->DefinitBordureVisible(e.BarresAuRepos);
-        barre->setVisible(e.BarreVisible[c]);
+        m_barre[c]->setVisible(e.BarreVisible[c]);
     }
+    PlaceBarres();
 
     m_titreSaisie->DefinitCouleurTexte(e.TitreSaisieBleu ? Bleu : Noir);
     auto* cache = static_cast<CacheGrille*>(m_cache);

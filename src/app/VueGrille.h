@@ -30,6 +30,10 @@ public:
     void DefinitTextes(int langage);
     // `couleurFond` is the window's plain colour, which the cover takes.
     void Montre(const Ecran& ecran, const Partie& partie, const QColor& couleurFond, int langage, bool avecTextes);
+    // The cursor bars blink: at their place with a border, then raised
+    // without one, in turn.
+    void BasculeCurseur();
+    bool CurseurAuRepos() const { return m_barresAuRepos; }
 
     Panneau3D* Tektonik() const { return m_tektonik; }
     QPushButton* Suivant() const { return m_suivant; }
@@ -43,6 +47,8 @@ signals:
     void Survol();
 
 private:
+    void PlaceBarres();
+
     Panneau3D* m_tektonik = nullptr;
     std::array<Panneau3D*, 56> m_relief{};
     std::array<Panneau3D*, 48> m_lettre{};
@@ -52,4 +58,5 @@ private:
     Panneau3D* m_titreSaisie = nullptr;
     QPushButton* m_suivant = nullptr;
     QWidget* m_cache = nullptr;
+    bool m_barresAuRepos = true;  // the blink's phase
 };

@@ -27,7 +27,6 @@ struct Ecran
     std::array<CaseGrille, 48> Grille{};      // cell = row * 8 + column
     std::array<CaseSaisie, 8> Saisie{};
     std::array<bool, 8> BarreVisible{};       // cursor bars Under(c)
-    bool BarresAuRepos = true;                // blink phase: true = bars at their place with border
 
     std::array<bool, 31> ToucheEnfoncee{};    // Key(1..30) inset; index 0 unused
     std::array<bool, 31> ToucheVisible{};     // Key(20) / Key(27) follow the layout

@@ -91,7 +91,6 @@ public:
 
     // --- Timers --------------------------------------------------------------------
     void TickTimer1();
-    void TickTimer2();
     void TickMontre();
     void TickDemo();
 

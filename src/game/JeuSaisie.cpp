@@ -226,14 +226,6 @@ void Jeu::TickMontre()
     m_minuteries.Montre = false;
 }
 
-void Jeu::TickTimer2()
-{
-    if (m_sequenceEnCours || !m_minuteries.Timer2)
-        return;
-    m_partie.PhaseCurseur = m_partie.PhaseCurseur == 0 ? 1 : 0;
-    m_ecran.BarresAuRepos = m_partie.PhaseCurseur == 0;
-}
-
 void Jeu::MetAJourBarres()
 {
     const int n = Nombre();

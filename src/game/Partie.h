@@ -37,7 +37,6 @@ struct Partie
     int CompteTouches = 0;         // key presses since the last key release
     int ToucheMontree = 0;
     int ToucheMontreePrecedente = 0;
-    int PhaseCurseur = 0;
 
     bool AnimationEnCours = false;
     int PhaseClignotement = 0;

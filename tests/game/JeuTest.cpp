@@ -272,10 +272,6 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
     EXPECT_EQ(Saisie(), "BA");
     EXPECT_TRUE(e.BarreVisible[2]);
     EXPECT_FALSE(e.BarreVisible[1]);
-    jeu->TickTimer2(); // the bars blink every half second
-    EXPECT_FALSE(e.BarresAuRepos);
-    jeu->TickTimer2();
-    EXPECT_TRUE(e.BarresAuRepos);
 
     jeu->ToucheEnfoncee(46); // Delete clears the row
     EXPECT_TRUE(e.ToucheEnfoncee[30]);
