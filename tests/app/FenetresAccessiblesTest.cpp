@@ -25,6 +25,8 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFocusFrame>
+#include <QScrollBar>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QLineEdit>
@@ -218,7 +220,15 @@ TEST_F(FenetresAccessiblesTest, TabGoesThroughTheSettingsAsTheyRead)
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         vus << QApplication::focusWidget()->objectName();
+        // A bar draws no focus itself: a frame around it shows it.
+        if (auto* barre = qobject_cast<QScrollBar*>(QApplication::focusWidget())) {
+            auto* cadre = d->findChild<QFocusFrame*>();
+            ASSERT_NE(cadre, nullptr);
+            EXPECT_EQ(cadre->widget(), barre);
+            EXPECT_TRUE(cadre->isVisible());
+        }
     }
+    EXPECT_EQ(d->findChild<QFocusFrame*>()->widget(), nullptr) << "the frame leaves the bar with the focus";
     EXPECT_EQ(vus, (QStringList{"VScroll3", "VScroll4", "VScroll5", "Scrolling", "VScroll1", "BoutonBur",
                                 "BoutonAnim", "Bouton3"}));
 }

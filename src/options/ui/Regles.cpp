@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QFocusFrame>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -364,6 +365,11 @@ void Regles::Construit()
         m_options[1][1], m_options[2][0], m_options[2][1], m_aide, m_ok};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
         setTabOrder(ordre[i], ordre[i + 1]);
+    // A scroll bar draws no focus of its own: a frame shows which one the
+    // arrow keys move.
+    m_cadreFocus = new QFocusFrame(this);
+    for (QScrollBar* barre : {m_visibles.barre, m_aleatoires.barre, m_obligatoires.barre, m_temps.barre, m_nombre.barre})
+        barre->installEventFilter(this);
 }
 
 void Regles::ConstruitCouleurs(QWidget* cadre)
@@ -739,6 +745,12 @@ void Regles::showEvent(QShowEvent* evenement)
 
 bool Regles::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (auto* barre = qobject_cast<QScrollBar*>(objet); barre && m_cadreFocus) {
+        if (evenement->type() == QEvent::FocusIn)
+            m_cadreFocus->setWidget(barre);
+        else if (evenement->type() == QEvent::FocusOut && m_cadreFocus->widget() == barre)
+            m_cadreFocus->setWidget(nullptr);
+    }
     if (evenement->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 2; ++i) {
             if (objet == m_drapeaux[static_cast<size_t>(i)]) {

@@ -163,4 +163,5 @@ private:
     QPushButton* m_aide = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_bidon = nullptr;
+    class QFocusFrame* m_cadreFocus = nullptr;  // drawn around the bar that has the focus
 };
