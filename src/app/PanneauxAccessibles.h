@@ -1,0 +1,36 @@
+#pragma once
+// How the game's own panels read for a screen reader: a panel takes the
+// role, state and press action the main window gives it through dynamic
+// properties; the attempt grid reads as a table of its cells. The factory
+// installed once makes these interfaces for every panel of the game.
+#include <QString>
+
+#include <functional>
+
+class QAccessibleInterface;
+class QObject;
+class QWidget;
+
+namespace PanneauxAccessibles {
+
+// Dynamic properties read by the accessible interface of a panel.
+inline constexpr const char* k_role = "zirvoRole";         // QAccessible::Role
+inline constexpr const char* k_inactif = "zirvoInactif";   // greyed command
+inline constexpr const char* k_coche = "zirvoCoche";       // toggle on or off
+inline constexpr const char* k_cache = "zirvoCache";       // out of the word's width: not shown
+inline constexpr const char* k_feuille = "zirvoFeuille";   // read as one: its pictures and labels are not children
+inline constexpr const char* k_garde = "zirvoGardeFocus";  // keeps the focus over the game's repaints
+inline constexpr const char* k_essais = "zirvoEssais";     // the attempt grid: its number of columns (the word's length)
+inline constexpr const char* k_case = "zirvoCase";         // a cell of the attempt grid: row * 8 + column
+inline constexpr const char* k_ligne = "zirvoLigne";       // the words of each row, for its description
+inline constexpr int k_rangees = 6;                         // attempts of a word
+
+// The press action of control `w` (replaced by a later call).
+void DefinitAction(QWidget* w, std::function<void()> action);
+// Runs the press action of `w`, if it has one.
+void Declenche(QWidget* w);
+
+} // namespace PanneauxAccessibles
+
+// The factory Qt asks for the interface of an object (QAccessible::installFactory).
+QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet);
