@@ -193,6 +193,38 @@ def main():
     for _, nom, description, role in trouves:
         print("REGION: %s | %s | %s" % (role, nom, description))
 
+    # The settings window, by keyboard alone: Alt+R / Alt+A opens it, its
+    # value bars read as what they set, its buttons with their Alt keys, and
+    # Alt+O presses OK.
+    touche("search", "--sync", "--onlyvisible", "--name", "^Zirvo 2001 - ", "windowfocus", "--sync")
+    touche("key", "alt+r" if FR else "alt+a")
+    titre = "Réglages de Zirvo 2001" if FR else "Adjustments of Zirvo 2001"
+    reglages = attend(lambda: next((app[i] for i in range(app.childCount) if app[i].name == titre), None),
+                      "the settings window after its Alt key")
+    if reglages:
+        attendus = [(pyatspi.ROLE_SCROLL_BAR, "Temps de réflexion" if FR else "Time to think"),
+                    (pyatspi.ROLE_SCROLL_BAR, "Longueur du mot" if FR else "Length of word"),
+                    (pyatspi.ROLE_SCROLL_BAR, "Difficulté initiale : obligatoires" if FR
+                     else "Initial difficulty : obligatory"),
+                    (pyatspi.ROLE_RADIO_BUTTON, "Fond jeu : couleur" if FR else "Game : colour"),
+                    (pyatspi.ROLE_PUSH_BUTTON, "Aide" if FR else "Help"),
+                    (pyatspi.ROLE_PUSH_BUTTON, "OK")]
+        if not attend(lambda: all(cherche(reglages, r, n) for r, n in attendus), "the settings' controls by name"):
+            echec("settings controls missing: %s" % [n for r, n in attendus if not cherche(reglages, r, n)])
+        ok = cherche(reglages, pyatspi.ROLE_PUSH_BUTTON, "OK")
+        if ok:
+            try:
+                cle = ok.queryAction().getKeyBinding(0)
+            except Exception:
+                cle = ""
+            print("SETTINGS: OK key %s" % cle)
+            if "o" not in cle.lower():
+                echec("OK of the settings window has no Alt key: %r" % cle)
+        touche("key", "alt+o")
+        attend(lambda: not any(app[i] is not None and app[i].name == titre and
+                               app[i].getState().contains(pyatspi.STATE_SHOWING) for i in range(app.childCount)),
+               "the settings window closed by Alt+O")
+
     # A game: Alt and the first letter of "Nouveau jeu" / "New game".
     touche("search", "--sync", "--onlyvisible", "--name", "^Zirvo 2001 - ", "windowfocus", "--sync")
     touche("key", "alt+n")
