@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QThread>
 
 namespace {
 
@@ -28,16 +27,20 @@ VerrouDictionnaire::VerrouDictionnaire(const QString& cheminDictionnaire)
 
 QString VerrouDictionnaire::Prend(int attenteMs)
 {
-    // Tried every 10 to 40 ms rather than with QLockFile's own waits, which
+    // Tried again every 10 to 40 ms (Qt's lock waits that long once, then
+    // tries again) rather than with one long QLockFile wait, whose pauses
     // double up to seconds: a process running many short changes in a row
     // would otherwise keep the lock from one that sleeps through its gaps.
+    // With no time to wait (the game), one try and no pause.
     QDeadlineTimer echeance(attenteMs);
-    for (;;) {
-        if (m_verrou.tryLock(0))
+    for (bool premier = true;; premier = false) {
+        const int pas = premier ? 0
+                                : int(qMin<qint64>(10 + QRandomGenerator::global()->bounded(30),
+                                                   qMax<qint64>(echeance.remainingTime(), 0)));
+        if (m_verrou.tryLock(pas))
             return QString();
         if (m_verrou.error() != QLockFile::LockFailedError || echeance.hasExpired())
             break;
-        QThread::msleep(10 + QRandomGenerator::global()->bounded(30));
     }
     switch (m_verrou.error()) {
     case QLockFile::LockFailedError: {
@@ -87,7 +90,7 @@ ResultatLecture LitDictionnaireDuJeu(const QString& chemin, int longueur, Dictio
                                      const RappelProgression& progression)
 {
     VerrouDictionnaire verrou(chemin);
-    verrou.Prend(k_attenteVerrouJeuMs);
+    verrou.Prend(0);
     return LitDictionnaire(chemin, longueur, dictionnaire, progression);
 }
 
@@ -95,10 +98,18 @@ bool EcritDictionnaireDuJeu(const QString& chemin, const Dictionnaire& dictionna
                             const RappelProgression& progression, QString* erreur)
 {
     VerrouDictionnaire verrou(chemin);
-    if (const QString occupe = verrou.Prend(k_attenteVerrouJeuMs); !occupe.isEmpty()) {
+    if (const QString occupe = verrou.Prend(0); !occupe.isEmpty()) {
         if (erreur)
             *erreur = occupe;
         return false;
     }
     return EcritDictionnaire(chemin, dictionnaire, progression, erreur);
+}
+
+bool DictionnaireEnChangement(const QString& chemin)
+{
+    QLockFile verrou(CheminVerrouDe(chemin));
+    if (verrou.tryLock(0))
+        return false;
+    return verrou.error() == QLockFile::LockFailedError;
 }

@@ -24,7 +24,7 @@ class VerrouDictionnaire
 public:
     explicit VerrouDictionnaire(const QString& cheminDictionnaire);
 
-    // Waits up to `attenteMs` for the lock. Empty when taken, otherwise why
+    // Waits up to `attenteMs` for the lock (0: one try, no wait). Empty when taken, otherwise why
     // not (held by another process, or the lock file cannot be made). The
     // lock is released when this object goes.
     QString Prend(int attenteMs);
@@ -45,19 +45,26 @@ private:
 // How long the word-list tool waits for a dictionary another one is
 // changing: far more than any rewrite takes (a full file is 262 KB).
 constexpr int k_attenteVerrouMs = 5000;
-// How long the game waits: only a word-list tool's change holds the lock, for
-// a few milliseconds.
+// The game never waits on a lock: only a word-list tool's change holds one,
+// for a few milliseconds. Its loading window looks again every
+// k_repriseVerrouJeuMs, for at most k_attenteVerrouJeuMs in all, before it
+// reads the file as it is.
 constexpr int k_attenteVerrouJeuMs = 1000;
+constexpr int k_repriseVerrouJeuMs = 20;
+
+// True when another process holds the file's lock now (a word-list tool in
+// the middle of a change). Takes nothing and waits for nothing.
+bool DictionnaireEnChangement(const QString& chemin);
 
 // The game's reading of a dictionary at start: LitDictionnaire with the
-// file's lock held. A lock that cannot be had within k_attenteVerrouJeuMs (a
+// file's lock held when it can be had at once. A lock that cannot be had (a
 // tool stopped in the middle of its change, a read-only folder) does not keep
 // the game from reading the file as it is.
 ResultatLecture LitDictionnaireDuJeu(const QString& chemin, int longueur, Dictionnaire& dictionnaire,
                                      const RappelProgression& progression = {});
 
 // The game's rewriting of a dictionary: EcritDictionnaire with the file's
-// lock held. Without the lock nothing is written: false, with the reason in
+// lock held, tried once. Without the lock nothing is written: false, with the reason in
 // `erreur`, as for any other write failure.
 bool EcritDictionnaireDuJeu(const QString& chemin, const Dictionnaire& dictionnaire,
                             const RappelProgression& progression = {}, QString* erreur = nullptr);

@@ -5,6 +5,7 @@
 // and the game itself does not write a dictionary while a tool holds it.
 #include "dictionary/AjoutMotInconnu.h"
 #include "dictionary/VerrouDictionnaire.h"
+#include "dictionary/ui/Lecture.h"
 #include "storage/VerrouDossier.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -271,6 +274,42 @@ TEST(VerrouDictionnaire, LeJeuNEcritPasUnDictionnaireQuUnOutilChange)
     EXPECT_TRUE(ecrit.ecrit) << ecrit.erreur.toStdString();
     EXPECT_EQ(Contenu(chemin), QByteArray(" 4   BALLELILASMERLEROUTE"));
     EXPECT_FALSE(QFile::exists(chemin + QStringLiteral(".lock")));
+}
+
+// The loading window met with a tool in the middle of a change: it waits for
+// the change from the event loop (never blocking the window) and reads it
+// whole once the tool is done.
+TEST(VerrouDictionnaire, LaFenetreDeChargementLitLeChangementDUnOutilUneFoisFini)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("zirvo2K.da5"));
+    ASSERT_TRUE(EcritOctets(chemin, QByteArray(" 1   BALLE")));
+
+    QLockFile verrou(chemin + QStringLiteral(".lock"));
+    auto outil = std::make_unique<Detenteur>([&] { return verrou.tryLock(0); },
+                                             [&] {
+                                                 EcritOctets(chemin, QByteArray(" 2   BALLEROUTE"));
+                                                 verrou.unlock();
+                                             });
+    ASSERT_TRUE(outil->Pret());
+    EXPECT_TRUE(DictionnaireEnChangement(chemin));
+
+    Dictionnaire d(5);
+    Lecture lecture(chemin, 5, 0, d);
+    QSignalSpy fin(&lecture, &QDialog::finished);
+    lecture.show();
+    // The window is looked at again and again; its load has not run.
+    for (int tour = 0; tour < 3; ++tour) {
+        QTest::qWait(2 * k_repriseVerrouJeuMs);
+        EXPECT_FALSE(lecture.ChargementFait());
+    }
+
+    outil->Libere();
+    EXPECT_FALSE(DictionnaireEnChangement(chemin));
+    ASSERT_TRUE(fin.wait(5000));
+    EXPECT_EQ(lecture.Resultat(), ResultatLecture::Ok);
+    EXPECT_EQ(d.Mots(), (QVector<QByteArray>{"BALLE", "ROUTE"}));
 }
 
 } // namespace

@@ -110,8 +110,15 @@ void Lecture::Charge()
 {
     if (m_charge)
         return;
-    m_charge = true;
     m_timer1.stop();
+    // A word-list tool in the middle of a change: looked at again a little
+    // later from the event loop, so the change is read whole.
+    if (m_attenteVerrouMs < k_attenteVerrouJeuMs && DictionnaireEnChangement(m_chemin)) {
+        m_attenteVerrouMs += k_repriseVerrouJeuMs;
+        QTimer::singleShot(k_repriseVerrouJeuMs, this, &Lecture::Charge);
+        return;
+    }
+    m_charge = true;
 
     m_pourcent->DefinitPourcentRemplissage(0);
     m_panneau->setText(TexteLangue(104, m_langage) + QLatin1Char(' ') + QString::number(m_longueur));

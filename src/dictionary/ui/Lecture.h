@@ -38,7 +38,9 @@ public:
     // the main window's top-left corner on the screen (its frame included).
     void Place(QPoint coinFenetre, bool premierChargement);
 
-    // Runs the load now, unless it has already run, and closes the window.
+    // Runs the load now, unless it has already run, and closes the window;
+    // while a word-list tool is changing the file (for at most
+    // k_attenteVerrouJeuMs) it looks again a little later instead.
     void Charge();
     bool ChargementFait() const { return m_charge; }
     ResultatLecture Resultat() const { return m_resultat; }
@@ -58,6 +60,8 @@ private:
     Dictionnaire& m_dictionnaire;
     ResultatLecture m_resultat = ResultatLecture::Ok;
     bool m_charge = false;
+    // Time spent so far letting a word-list tool finish its change of the file.
+    int m_attenteVerrouMs = 0;
 
     QPixmap m_tuile;         // FondLecture
     QPixmap m_fond;          // the tiled background, made on activation
