@@ -14,7 +14,6 @@ ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, Sou
 {
     m_timer1.setInterval(1000);
     m_timer2.setInterval(500);
-    m_montre.setInterval(40);
     m_timerDemo.setInterval(500);
     // The game ignores the ticks that come while a sequence plays.
     connect(&m_timer1, &QTimer::timeout, this, [this] {
@@ -25,10 +24,6 @@ ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, Sou
     connect(&m_timer2, &QTimer::timeout, this, [this] {
         if (!m_jeu.SequenceEnCours() && m_jeu.minuteries().Timer2)
             emit Clignote();
-    });
-    connect(&m_montre, &QTimer::timeout, this, [this] {
-        m_jeu.TickMontre();
-        Rafraichit();
     });
     connect(&m_timerDemo, &QTimer::timeout, this, [this] {
         m_jeu.TickDemo();
@@ -60,7 +55,7 @@ void ControleurJeu::Rafraichit()
     // by the step that just ran starts now (never while a question of that
     // step is still open).
     if (!m_jeu.SequenceEnCours())
-        SynchroniseMinuteries(false);
+        SynchroniseMinuteries();
     if (m_questionsOuvertes == 0 && !m_fermeture)
         m_sequenceur.Lance();
 }
@@ -79,9 +74,8 @@ bool ControleurJeu::ToucheEnfoncee(const QKeyEvent* evenement)
     const int caractere = TraducteurTouches::CodeCaractere(evenement);
     if (caractere > 0)
         m_jeu.TouchePressee(caractere);
+    SignaleAppui();
     Rafraichit();
-    if (!m_jeu.SequenceEnCours())
-        SynchroniseMinuteries(caractere > 0);
     return true;
 }
 
@@ -91,6 +85,7 @@ void ControleurJeu::ToucheRelachee(const QKeyEvent* evenement)
     if (m_arrete || !ToucheReelle(m_toucheMaintenue, evenement))
         return;
     m_jeu.ToucheRelachee();
+    emit ToucheVideRelachee();
     Rafraichit();
 }
 
@@ -107,15 +102,17 @@ void ControleurJeu::SourisEnfonceeTouche(int touche, bool droit)
     if (m_arrete)
         return;
     m_jeu.SourisEnfonceeTouche(touche, droit);
+    SignaleAppui();
     Rafraichit();
 }
 
-void ControleurJeu::SourisRelacheeTouche(int touche, bool droit)
+void ControleurJeu::SignaleAppui()
 {
-    if (m_arrete)
-        return;
-    m_jeu.SourisRelacheeTouche(touche, droit);
-    Rafraichit();
+    const AppuiTouche& appui = m_jeu.dernierAppui();
+    if (appui.numero == m_appuiSignale)
+        return;  // the press was refused
+    m_appuiSignale = appui.numero;
+    emit ToucheAppuyee(appui.touche, appui.eclair);
 }
 
 void ControleurJeu::EtatFenetreChange(bool minimisee)
@@ -150,13 +147,12 @@ void ControleurJeu::ArreteMinuteries()
 {
     m_timer1.stop();
     m_timer2.stop();
-    m_montre.stop();
     m_timerDemo.stop();
 }
 
 // --- Timers -----------------------------------------------------------------------------------
 
-void ControleurJeu::SynchroniseMinuteries(bool toucheMontree)
+void ControleurJeu::SynchroniseMinuteries()
 {
     if (m_arrete || m_fermeture)
         return;
@@ -184,12 +180,6 @@ void ControleurJeu::SynchroniseMinuteries(bool toucheMontree)
     else
         m_essaiChrono.clear();
 
-    if (m.Montre) {
-        if (!m_montre.isActive() || toucheMontree)
-            m_montre.start();
-    } else {
-        m_montre.stop();
-    }
     if (m.TimerDemo) {
         if (!m_timerDemo.isActive())
             m_timerDemo.start();
@@ -210,7 +200,8 @@ void ControleurJeu::FenetrePas(const PasSequence& pas)
 {
     if (pas.type == PasSequence::Type::EntreeScore) {
         // The lost word, the game-over button and the command bar with no
-        // game are on screen before the name is asked.
+        // game are on screen before the name is asked, every visual key up.
+        emit ClavierRelache();
         ++m_questionsOuvertes;
         Rafraichit();
         --m_questionsOuvertes;

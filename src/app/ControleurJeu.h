@@ -1,9 +1,10 @@
 #pragma once
 // Drives a game: the player's input goes to the rules (Jeu), the state they
 // leave is shown through the outside world (MondeJeu), the timed effects of
-// each step are played in turn by the sequencer, and the four timers of the
-// game (countdown, blink, key flash, attract animation) follow what the
-// rules ask. The window composes it with its views; it never paints, asks or
+// each step are played in turn by the sequencer, and the three timers of the
+// game (countdown, blink, attract animation) follow what the rules ask; a
+// press the rules take on a visual key is told to the keyboard, which shows
+// it. The window composes it with its views; it never paints, asks or
 // plays anything itself.
 #include "app/Sequenceur.h"
 #include "game/EnvironnementJeu.h"
@@ -44,7 +45,6 @@ public:
     void ToucheRelachee(const QKeyEvent* evenement);
     void ClicSuivant();
     void SourisEnfonceeTouche(int touche, bool droit);
-    void SourisRelacheeTouche(int touche, bool droit);
     // The window was minimised or restored.
     void EtatFenetreChange(bool minimisee);
     // The window became active again: a key held since counts as released.
@@ -62,6 +62,13 @@ public:
 signals:
     // Half a second of the cursor's blink has gone by.
     void Clignote();
+    // Visual key `touche` took a press: shown pressed, for a flash
+    // (`eclair`) or until it is released.
+    void ToucheAppuyee(int touche, bool eclair);
+    // The Delete key was released: its visual key rises.
+    void ToucheVideRelachee();
+    // The name entry opens over the board: no key stays pressed.
+    void ClavierRelache();
 
 private:
     // EnvironnementJeu: what the rules ask.
@@ -73,7 +80,8 @@ private:
     bool PartieSauveeBloquee() override;
 
     void FenetrePas(const PasSequence& pas);
-    void SynchroniseMinuteries(bool toucheMontree);
+    void SynchroniseMinuteries();
+    void SignaleAppui();
     void ArreteMinuteries();
 
     MondeJeu& m_monde;
@@ -84,9 +92,9 @@ private:
     bool m_arrete = false;
     bool m_fermeture = false;
     QString m_essaiChrono;              // the attempt the countdown was started for
+    quint32 m_appuiSignale = 0;         // the last taken press told to the keyboard
 
     QTimer m_timer1;     // countdown, one second
     QTimer m_timer2;     // cursor blink
-    QTimer m_montre;     // flash of a typed key
     QTimer m_timerDemo;  // attract animation
 };

@@ -8,6 +8,7 @@
 #include "app/VueColonneGauche.h"
 #include "app/VueGrille.h"
 #include "dictionary/ui/AjoutMot.h"
+#include "game/Clavier.h"
 #include "game/ui/Brelo.h"
 #include "options/ui/CacheBureau.h"
 #include "platform/ImageJeu.h"
@@ -112,7 +113,9 @@ void Grille95::ConstruitFenetre()
     connect(m_grille, &VueGrille::ToucheRelachee, c, &ControleurJeu::ToucheRelachee);
     connect(m_droite, &VueColonneDroite::Bascule, this, &Grille95::BasculeReglage);
     connect(m_clavier, &VueClavier::SourisEnfoncee, c, &ControleurJeu::SourisEnfonceeTouche);
-    connect(m_clavier, &VueClavier::SourisRelachee, c, &ControleurJeu::SourisRelacheeTouche);
+    connect(c, &ControleurJeu::ToucheAppuyee, m_clavier, &VueClavier::Appuie);
+    connect(c, &ControleurJeu::ToucheVideRelachee, m_clavier, [this] { m_clavier->Releve(Clavier::ToucheVide); });
+    connect(c, &ControleurJeu::ClavierRelache, m_clavier, &VueClavier::ReleveTout);
     connect(c, &ControleurJeu::Clignote, m_grille, &VueGrille::BasculeCurseur);
     connect(&c->sequenceur(), &Sequenceur::Remplissage, m_gauche, &VueColonneGauche::ImageRemplissage);
     connect(&c->sequenceur(), &Sequenceur::FinRemplissage, m_gauche, &VueColonneGauche::FinRemplissage);
@@ -198,6 +201,7 @@ void Grille95::Montre(const Ecran& e, const Partie& p)
     m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langue(), m_langueAppliquee);
     m_grille->Montre(e, p, m_couleurFond, m_reglages.langue(), m_langueAppliquee);
     m_clavier->Montre(e, m_clavierVisible);
+    m_clavier->RetientTouches(m_controleur->jeu().SequenceEnCours());
     m_gauche->Montre(e, p);
     m_droite->Montre(e, m_reglages.MotExistant != 0, m_reglages.SonsActifs != 0);
 

@@ -1,6 +1,7 @@
 #include "app/VueClavier.h"
 
 #include "app/PanneauxFenetre.h"
+#include "game/Clavier.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
 
@@ -10,7 +11,12 @@ using namespace PanneauxFenetre;
 
 VueClavier::VueClavier(QWidget* fenetre)
     : QObject(fenetre)
+    , m_eclair(this)
 {
+    m_eclair.setObjectName(QStringLiteral("EclairTouche"));
+    m_eclair.setSingleShot(true);
+    m_eclair.setInterval(40);
+    connect(&m_eclair, &QTimer::timeout, this, &VueClavier::FinEclair);
     for (int k = 1; k <= 30; ++k) {
         int gauche = 0, haut = 0, largeur = 492, hauteur = 456;
         if (k <= 10) {
@@ -48,9 +54,12 @@ VueClavier::VueClavier(QWidget* fenetre)
             if (b == Qt::LeftButton || b == Qt::RightButton)
                 emit SourisEnfoncee(k, b == Qt::RightButton);
         });
+        // A right click anywhere on the keyboard holds the validation key.
         connect(touche, &Panneau3D::SourisRelachee, this, [this, k](Qt::MouseButton b, QPoint) {
-            if (b == Qt::LeftButton || b == Qt::RightButton)
-                emit SourisRelachee(k, b == Qt::RightButton);
+            if (b == Qt::LeftButton)
+                Releve(k);
+            else if (b == Qt::RightButton)
+                Releve(Clavier::ToucheValide);
         });
         m_key[size_t(k)] = touche;
     }
@@ -60,12 +69,80 @@ void VueClavier::Montre(const Ecran& e, bool visible)
 {
     for (size_t k = 1; k <= 30; ++k) {
         Panneau3D* touche = m_key[k];
-        touche->DefinitBiseau(e.ToucheEnfoncee[k] ? Panneau3D::TypeBiseau::Enfonce : Panneau3D::TypeBiseau::Releve);
         if (k <= 27)
             touche->DefinitTexte(e.LegendeTouche[k]);
         const bool selonDisposition = (k == 20 || k == 27) ? e.ToucheVisible[k] : true;
         touche->setVisible(visible && selonDisposition);
     }
+}
+
+void VueClavier::Appuie(int touche, bool eclair)
+{
+    if (touche < 1 || touche > 30)
+        return;
+    if (eclair) {
+        // A new flash ends the one before it.
+        if (m_toucheEclair != 0 && m_toucheEclair != touche)
+            Leve(m_toucheEclair);
+        m_toucheEclair = touche;
+        m_eclairFini = false;
+        m_eclair.start();
+    }
+    m_aLever.reset(size_t(touche));
+    m_key[size_t(touche)]->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
+}
+
+void VueClavier::Releve(int touche)
+{
+    if (touche < 1 || touche > 30 || touche == m_toucheEclair)
+        return;
+    if (m_retenues)
+        m_aLever.set(size_t(touche));
+    else
+        Leve(touche);
+}
+
+void VueClavier::ReleveTout()
+{
+    m_eclair.stop();
+    m_toucheEclair = 0;
+    m_eclairFini = false;
+    m_aLever.reset();
+    for (int k = 1; k <= 30; ++k)
+        Leve(k);
+}
+
+void VueClavier::RetientTouches(bool retenues)
+{
+    const bool fin = m_retenues && !retenues;
+    m_retenues = retenues;
+    if (!fin)
+        return;
+    for (int k = 1; k <= 30; ++k)
+        if (m_aLever.test(size_t(k)))
+            Leve(k);
+    m_aLever.reset();
+    if (m_eclairFini) {
+        m_eclairFini = false;
+        m_eclair.start();
+    }
+}
+
+void VueClavier::FinEclair()
+{
+    if (m_toucheEclair == 0)
+        return;
+    if (m_retenues) {
+        m_eclairFini = true;
+        return;
+    }
+    Leve(m_toucheEclair);
+    m_toucheEclair = 0;
+}
+
+void VueClavier::Leve(int touche)
+{
+    m_key[size_t(touche)]->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
 }
 
 void VueClavier::DefinitVisible(bool visible)

@@ -1,13 +1,18 @@
 #pragma once
 // The visual keyboard of the main window: the keys `Key(1)` to `Key(30)`,
-// their captions for the layout, the key shown inset, and the keys hidden
-// with the keyboard or by the layout. It tells the mouse's presses and
-// releases on a key.
+// their captions for the layout, the keys shown inset, and the keys hidden
+// with the keyboard or by the layout. It tells the mouse's presses on a key.
+// A press the game took shows its key inset: a typed character's key for a
+// 40 ms flash, a key pressed with the mouse (or Delete) until it is
+// released. While the game plays a sequence, the keyboard keeps its keys as
+// they are and lets them rise once the sequence is over.
 #include "game/Ecran.h"
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <array>
+#include <bitset>
 
 class Panneau3D;
 class QWidget;
@@ -21,6 +26,18 @@ public:
 
     // `visible`: the keyboard is shown (Visiclavier).
     void Montre(const Ecran& ecran, bool visible);
+    // A press the game took on key `touche` (1..30): inset for a flash
+    // (`eclair`), or until Releve(touche).
+    void Appuie(int touche, bool eclair);
+    // A key held by a press rises (a flashing key follows its flash).
+    void Releve(int touche);
+    // Every key up at once, a flash cut short.
+    void ReleveTout();
+    // While the game plays a sequence, no key rises; at its end the keys
+    // released meanwhile rise and a finished flash rises 40 ms later.
+    void RetientTouches(bool retenues);
+    // The end of a key's flash (the flash timer's timeout).
+    void FinEclair();
     // The whole keyboard shown or hidden at once.
     void DefinitVisible(bool visible);
     // Font sizes of the keys, set again at every activation of the window.
@@ -31,8 +48,14 @@ public:
 
 signals:
     void SourisEnfoncee(int touche, bool boutonDroit);
-    void SourisRelachee(int touche, bool boutonDroit);
 
 private:
+    void Leve(int touche);
+
     std::array<Panneau3D*, 31> m_key{};
+    QTimer m_eclair;              // 40 ms, single shot: the flash of a typed key
+    int m_toucheEclair = 0;       // the key flashing, or 0
+    bool m_eclairFini = false;    // its flash ended while keys were held back
+    bool m_retenues = false;      // a sequence plays: no key rises
+    std::bitset<31> m_aLever;     // keys released while held back
 };

@@ -28,7 +28,6 @@ struct Ecran
     std::array<CaseSaisie, 8> Saisie{};
     std::array<bool, 8> BarreVisible{};       // cursor bars Under(c)
 
-    std::array<bool, 31> ToucheEnfoncee{};    // Key(1..30) inset; index 0 unused
     std::array<bool, 31> ToucheVisible{};     // Key(20) / Key(27) follow the layout
     std::array<QString, 31> LegendeTouche{};  // letter captions of Key(1..27)
 

@@ -29,8 +29,17 @@ struct Minuteries
 {
     bool Timer1 = false;    // 1000 ms thinking-time countdown
     bool Timer2 = false;    // 500 ms cursor blink
-    bool Montre = false;    // 40 ms end of a key highlight
     bool TimerDemo = false; // 500 ms attract animation
+};
+
+// The last press the game took on a key of the visual keyboard, for the
+// keyboard to show: each taken press counts one more, so a press of the
+// same key again is still told apart.
+struct AppuiTouche
+{
+    quint32 numero = 0;  // taken presses so far (never reset)
+    int touche = 0;      // Key(1..30)
+    bool eclair = false; // a typed character flashes its key; the mouse and Delete hold it until released
 };
 
 class Jeu
@@ -41,6 +50,7 @@ public:
     const Partie& partie() const { return m_partie; }
     const Ecran& ecran() const { return m_ecran; }
     const Minuteries& minuteries() const { return m_minuteries; }
+    const AppuiTouche& dernierAppui() const { return m_appui; }
     const std::array<int, 25>& grilleBoules() const { return m_boules; }
 
     // Number formatting of the score weight (the user's locale in the game).
@@ -85,13 +95,11 @@ public:
     void ToucheRelachee();
     // Mouse on visual key k (1..30).
     void SourisEnfonceeTouche(int k, bool boutonDroit);
-    void SourisRelacheeTouche(int k, bool boutonDroit);
     // The button over the input row: next word, or reset after game over.
     void ClicSuivant();
 
     // --- Timers --------------------------------------------------------------------
     void TickTimer1();
-    void TickMontre();
     void TickDemo();
 
     // The window became active: a key held since before counts as released.
@@ -169,7 +177,8 @@ private:
     void Efface();                    // one step back in the input row
     bool EffacementPermis() const;
     void TapeLettre(QChar lettre);
-    void MontreTouche(int code);
+    void MontreTouche(int code);      // a typed character flashes its visual key
+    void Appuie(int k, bool eclair);  // visual key k took a press
     void MetAJourBarres();
 
     // States of the command bar.
@@ -196,6 +205,7 @@ private:
     Partie m_partie;
     Ecran m_ecran;
     Minuteries m_minuteries;
+    AppuiTouche m_appui;
     std::array<int, 25> m_boules{};          // GrilleBoules: placed flags
     std::array<int, 25> m_boulesReprises{};  // flags of a restored game
     std::array<qint64, 10> m_scoresTable{};

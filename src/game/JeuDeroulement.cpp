@@ -243,9 +243,6 @@ void Jeu::MotPerdu()
         m_ecran.PourcentTemps = 0;
         m_ecran.InfoTimer.clear();
         m_ecran.TitreSaisieBleu = false;
-        // The game is over: no key of the visual keyboard stays pressed on
-        // the board that the name entry opens over.
-        m_ecran.ToucheEnfoncee.fill(false);
         if (p.FenetreVisible == 1)
             Effet(PasSequence::EntreeScore());
         else

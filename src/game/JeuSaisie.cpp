@@ -123,7 +123,7 @@ void Jeu::ToucheEnfoncee(int codeTouche)
     const int p = m_partie.position;
     if (codeTouche != 46 || m_partie.SaisieActive != 1 || m_sequenceEnCours || p <= 0 || p > Nombre())
         return;
-    m_ecran.ToucheEnfoncee[Clavier::ToucheVide] = true;
+    Appuie(Clavier::ToucheVide, false);
     ViderSaisie();
     MetAJourBarres();
 }
@@ -131,7 +131,6 @@ void Jeu::ToucheEnfoncee(int codeTouche)
 void Jeu::ToucheRelachee()
 {
     m_partie.CompteTouches = 0;
-    m_ecran.ToucheEnfoncee[Clavier::ToucheVide] = false;
 }
 
 void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
@@ -150,38 +149,38 @@ void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
                 // The key a layout does not use types nothing.
                 const int code = Clavier::TableCaracteres(k, Disposition());
                 if (code != 0) {
-                    m_ecran.ToucheEnfoncee[k] = true;
+                    Appuie(k, false);
                     if (m_partie.position == 0)
                         m_ecran.Alerteur.clear();
                     TapeLettre(QChar(code));
                 }
             } else if (k == Clavier::ToucheEfface) {
                 if (EffacementPermis()) {
-                    m_ecran.ToucheEnfoncee[k] = true;
+                    Appuie(k, false);
                     Efface();
                 }
             } else if (k == Clavier::ToucheVide) {
                 if (m_partie.position > 0) {
-                    m_ecran.ToucheEnfoncee[k] = true;
+                    Appuie(k, false);
                     ViderSaisie();
                 }
             }
         } else {
             if (k == Clavier::ToucheEfface) {
-                m_ecran.ToucheEnfoncee[k] = true;
+                Appuie(k, false);
                 Efface();
             } else if (k == Clavier::ToucheVide) {
-                m_ecran.ToucheEnfoncee[k] = true;
+                Appuie(k, false);
                 ViderSaisie();
             } else if (k == Clavier::ToucheValide) {
-                m_ecran.ToucheEnfoncee[k] = true;
+                // The validation key flashes, like Enter.
+                Appuie(k, true);
                 ValideProposition();
-                m_ecran.ToucheEnfoncee[k] = false;
             }
         }
     } else if (m_partie.SaisieActive == 1 && boutonDroit && m_partie.position == nombre) {
         // A right click anywhere on the keyboard validates a full row.
-        m_ecran.ToucheEnfoncee[Clavier::ToucheValide] = true;
+        Appuie(Clavier::ToucheValide, false);
         ValideProposition();
     }
     if (m_partie.SaisieActive == 1 && m_partie.position == nombre && ValidationAuto())
@@ -189,41 +188,20 @@ void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
     MetAJourBarres();
 }
 
-void Jeu::SourisRelacheeTouche(int k, bool boutonDroit)
-{
-    if (boutonDroit)
-        m_ecran.ToucheEnfoncee[Clavier::ToucheValide] = false;
-    else if (k >= 1 && k <= 30)
-        m_ecran.ToucheEnfoncee[k] = false;
-}
-
 void Jeu::MontreTouche(int code)
 {
     if (code >= 'a' && code <= 'z')
         code -= 'a' - 'A';
     const int k = Clavier::TableTouches(code, Disposition());
-    m_partie.ToucheMontree = k;
-    const int precedente = m_partie.ToucheMontreePrecedente;
-    if (precedente >= 1 && precedente <= 30 && precedente != k)
-        m_ecran.ToucheEnfoncee[precedente] = false;
-    if (k != 0) {
-        m_ecran.ToucheEnfoncee[k] = true;
-        m_minuteries.Montre = true;
-        m_partie.ToucheMontreePrecedente = k;
-    } else {
-        m_partie.ToucheMontree = 0;
-        m_partie.ToucheMontreePrecedente = 0;
-    }
+    if (k != 0)
+        Appuie(k, true);
 }
 
-void Jeu::TickMontre()
+void Jeu::Appuie(int k, bool eclair)
 {
-    if (m_sequenceEnCours)
-        return;
-    const int k = m_partie.ToucheMontree;
-    if (k >= 1 && k <= 30)
-        m_ecran.ToucheEnfoncee[k] = false;
-    m_minuteries.Montre = false;
+    m_appui.numero += 1;
+    m_appui.touche = k;
+    m_appui.eclair = eclair;
 }
 
 void Jeu::MetAJourBarres()

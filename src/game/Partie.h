@@ -35,8 +35,6 @@ struct Partie
     int ScoresDifferes = 0;        // the high-score entry waits for the window
 
     int CompteTouches = 0;         // key presses since the last key release
-    int ToucheMontree = 0;
-    int ToucheMontreePrecedente = 0;
 
     bool AnimationEnCours = false;
     int PhaseClignotement = 0;

@@ -255,38 +255,48 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
     Demarre(0);
     const auto& e = jeu->ecran();
 
+    // Each taken press names its visual key: a typed one flashes, one
+    // pressed with the mouse or Delete is held; a refused one counts nothing.
+    const auto appui = [&] { return jeu->dernierAppui(); };
+    const auto pris = [&](quint32 avant, int touche, bool eclair) {
+        return appui().numero == avant + 1 && appui().touche == touche && appui().eclair == eclair;
+    };
+    quint32 n = appui().numero;
     jeu->TouchePressee('b');
-    EXPECT_TRUE(e.ToucheEnfoncee[25]); // B lights its key for 40 ms
-    EXPECT_TRUE(jeu->minuteries().Montre);
-    jeu->TickMontre();
-    EXPECT_FALSE(e.ToucheEnfoncee[25]);
-    EXPECT_FALSE(jeu->minuteries().Montre);
+    EXPECT_TRUE(pris(n, 25, true)); // B flashes its key
+    n = appui().numero;
     jeu->TouchePressee('c'); // the key is still held: repeats are ignored
+    EXPECT_EQ(appui().numero, n);
     jeu->ToucheRelachee();
     EXPECT_EQ(Saisie(), "B");
 
+    n = appui().numero;
     Tape(QString("4.") + QChar(0xE9)); // digits, punctuation, accented letters
     Tape("\r");                        // Enter on a row that is not full
     EXPECT_EQ(Saisie(), "B");
+    EXPECT_EQ(appui().numero, n);
     Tape("aX\b");
     EXPECT_EQ(Saisie(), "BA");
     EXPECT_TRUE(e.BarreVisible[2]);
     EXPECT_FALSE(e.BarreVisible[1]);
 
+    n = appui().numero;
     jeu->ToucheEnfoncee(46); // Delete clears the row
-    EXPECT_TRUE(e.ToucheEnfoncee[30]);
+    EXPECT_TRUE(pris(n, 30, false));
     EXPECT_EQ(Saisie(), "");
     EXPECT_EQ(jeu->partie().position, 0);
     jeu->ToucheRelachee();
-    EXPECT_FALSE(e.ToucheEnfoncee[30]);
+    n = appui().numero;
+    jeu->ToucheEnfoncee(46); // nothing left to clear
+    EXPECT_EQ(appui().numero, n);
 
     // The visual keyboard, azerty: key 1 is A, key 27 is not used.
     jeu->SourisEnfonceeTouche(25, false);
-    EXPECT_TRUE(e.ToucheEnfoncee[25]);
-    jeu->SourisRelacheeTouche(25, false);
-    EXPECT_FALSE(e.ToucheEnfoncee[25]);
+    EXPECT_TRUE(pris(n, 25, false));
     jeu->SourisEnfonceeTouche(1, false);
+    n = appui().numero;
     jeu->SourisEnfonceeTouche(27, false);
+    EXPECT_EQ(appui().numero, n);
     EXPECT_EQ(Saisie(), "BA");
     jeu->SourisEnfonceeTouche(28, false);
     EXPECT_EQ(Saisie(), "B");
@@ -311,8 +321,11 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
 
     // A right click anywhere on the keyboard validates a full row.
     Tape("MAISON");
+    n = jeu->dernierAppui().numero;
     jeu->SourisEnfonceeTouche(3, true);
-    jeu->SourisRelacheeTouche(3, true);
+    EXPECT_EQ(jeu->dernierAppui().numero, n + 1);
+    EXPECT_EQ(jeu->dernierAppui().touche, 29); // held until the right button is released
+    EXPECT_FALSE(jeu->dernierAppui().eclair);
     EXPECT_EQ(MarquesLigne(1), "020022");
     EXPECT_EQ(Ligne(2), "BA..ON"); // known letters carried over
     EXPECT_EQ(jeu->partie().Score, 11);
@@ -369,12 +382,14 @@ TEST_F(JeuTest, KeyboardLayoutFollowsTheSetting)
     Demarre(0);
     jeu->SourisEnfonceeTouche(1, false);
     jeu->SourisEnfonceeTouche(27, false);
-    jeu->SourisRelacheeTouche(27, false);
+    const quint32 n = jeu->dernierAppui().numero;
     jeu->SourisEnfonceeTouche(20, false); // not used by qwerty
+    EXPECT_EQ(jeu->dernierAppui().numero, n);
     EXPECT_EQ(Saisie(), "QM");
-    EXPECT_FALSE(jeu->ecran().ToucheEnfoncee[27]);
     jeu->TouchePressee('m');
-    EXPECT_TRUE(jeu->ecran().ToucheEnfoncee[27]);
+    EXPECT_EQ(jeu->dernierAppui().numero, n + 1);
+    EXPECT_EQ(jeu->dernierAppui().touche, 27); // M is key 27 in qwerty
+    EXPECT_TRUE(jeu->dernierAppui().eclair);
 }
 
 // --- Thinking time ------------------------------------------------------------------------------------
