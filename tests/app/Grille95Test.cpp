@@ -3,6 +3,7 @@
 // length, the loading window and its failures, and real keys during a word.
 #include "app/Grille95.h"
 #include "app/SortieSonsJeu.h"
+#include "app/VueClavier.h"
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/ui/AjoutMot.h"
@@ -40,6 +41,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -611,12 +613,31 @@ TEST_F(Grille95Test, UnMotJoueAuClavier)
     // A letter held down types once: its repeats come without real releases.
     const auto premiere = static_cast<Qt::Key>(Qt::Key_A + (proposition[0].unicode() - 'A'));
     const QString texte = proposition.left(1).toLower();
+    // Its visual key flashes until the keyboard's flash timer ends; the
+    // repeats, and a key the game refuses, show no key pressed.
+    const auto enfoncees = [&] {
+        int n = 0;
+        for (int k = 1; k <= 30; ++k)
+            n += w->Key(k)->Biseau() == Panneau3D::TypeBiseau::Enfonce ? 1 : 0;
+        return n;
+    };
+    auto* eclair = w->findChild<QTimer*>(QStringLiteral("EclairTouche"));
+    ASSERT_NE(eclair, nullptr);
     Tape(*w, premiere, texte);
+    EXPECT_EQ(enfoncees(), 1);
+    EXPECT_TRUE(eclair->isActive());
+    eclair->stop();
+    w->findChild<VueClavier*>()->FinEclair();
+    EXPECT_EQ(enfoncees(), 0);
     Relache(*w, premiere, texte, true);
     Tape(*w, premiere, texte, true);
     Relache(*w, premiere, texte, true);
     Tape(*w, premiere, texte, true);
     Relache(*w, premiere, texte);
+    Tape(*w, Qt::Key_4, QStringLiteral("4"));
+    Relache(*w, Qt::Key_4, QStringLiteral("4"));
+    EXPECT_EQ(enfoncees(), 0);
+    EXPECT_FALSE(eclair->isActive());
     EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(0)"))->Texte(), proposition.left(1));
     EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(1)"))->Texte(), QString());
 
