@@ -143,6 +143,16 @@ void DialogueJeu::showEvent(QShowEvent* evenement)
     RendFocus();
 }
 
+void DialogueJeu::hideEvent(QHideEvent* evenement)
+{
+    QDialog::hideEvent(evenement);
+    // A window manager gives the keyboard back to the window underneath; on
+    // a display without one it went to the screen's root, and the next key
+    // (Alt+N, a letter) reached no window of the game.
+    if (QWidget* dessous = parentWidget() ? parentWidget()->window() : nullptr; dessous && dessous->isVisible())
+        dessous->activateWindow();
+}
+
 void DialogueJeu::changeEvent(QEvent* evenement)
 {
     QDialog::changeEvent(evenement);

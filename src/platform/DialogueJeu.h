@@ -75,6 +75,8 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
+    // Gives the keyboard back to the window it was opened over.
+    void hideEvent(QHideEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;

@@ -101,6 +101,15 @@ def touche(*args):
     subprocess.run(["xdotool"] + list(args), check=True)
 
 
+def fenetre_clavier():
+    """The name of the X window that has the keyboard ("" for the root)."""
+    try:
+        fenetre = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+        return subprocess.run(["xdotool", "getwindowname", fenetre], capture_output=True, text=True).stdout.strip()
+    except Exception:
+        return ""
+
+
 def ecoute(evenement):
     try:
         if evenement.source.getRole() != pyatspi.ROLE_STATUS_BAR:
@@ -225,8 +234,13 @@ def main():
                                app[i].getState().contains(pyatspi.STATE_SHOWING) for i in range(app.childCount)),
                "the settings window closed by Alt+O")
 
+        # The keyboard comes back to the main window by itself (there is no
+        # window manager here to give it back).
+        if not attend(lambda: fenetre_clavier().startswith("Zirvo 2001 - "),
+                      "the keyboard back on the main window after the settings window"):
+            echec("the keyboard is on %r after the settings window closed" % fenetre_clavier())
+
     # A game: Alt and the first letter of "Nouveau jeu" / "New game".
-    touche("search", "--sync", "--onlyvisible", "--name", "^Zirvo 2001 - ", "windowfocus", "--sync")
     touche("key", "alt+n")
     arret = "Arrêt jeu" if FR else "Stop game"
     attend(lambda: cherche(fenetre, pyatspi.ROLE_PUSH_BUTTON, arret), '"%s" after Alt+N' % arret)
