@@ -6,6 +6,7 @@
 #include "DictionnaireMemoire.h"
 #include "EnvironnementScripte.h"
 #include "PartieEnCours.h"
+#include "ReglagesDeJeu.h"
 #include "HasardScripte.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +35,7 @@ protected:
 
     void SetUp() override
     {
-        r.OptionVal = 1;
-        r.Aleatoire = 0;
-        r.Futur3 = 0;
-        r.IntervalTemps = 30;
-        r.MotExistant = 0;
-        r.Nombre = 6;
-        r.Langage = 0;
-        r.Typeclavier = 0;
-        r.MotValidAuto = 0;
-        r.CurAnim = 0;
+        PrepareReglagesDeJeu(r);
         r.SonsActifs = 1;
         NouveauJeu();
     }

@@ -9,6 +9,7 @@
 #include "DictionnaireMemoire.h"
 #include "EnvironnementScripte.h"
 #include "HasardScripte.h"
+#include "ReglagesDeJeu.h"
 #include "game/Jeu.h"
 #include "platform/BoitesMessagesSimulees.h"
 #include "resources/Textes.h"
@@ -102,16 +103,7 @@ protected:
     void SetUp() override
     {
         env.chemin = dossier.filePath("zirvo2K.SA6");
-        r.OptionVal = 1;
-        r.Aleatoire = 0;
-        r.Futur3 = 0;
-        r.IntervalTemps = 30;
-        r.MotExistant = 0;
-        r.Nombre = 6;
-        r.Langage = 0;
-        r.Typeclavier = 0;
-        r.MotValidAuto = 0;
-        r.CurAnim = 0;
+        PrepareReglagesDeJeu(r);
         jeu = std::make_unique<Jeu>(r, dico, hasard, env);
         jeu->DefinitLocale(QLocale(QLocale::French, QLocale::France));
         jeu->Initialise();

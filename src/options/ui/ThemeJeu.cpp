@@ -1,5 +1,7 @@
 #include "options/ui/ThemeJeu.h"
 
+#include "options/ui/ImageBornee.h"
+
 #include "platform/Panneau3D.h"
 #include "platform/PaveImage.h"
 #include "platform/Twips.h"
@@ -68,10 +70,7 @@ QPixmap ThemeJeu::LitImage(const QString& chemin)
     lecteur.setAutoDetectImageFormat(false);
     // Every format the game reads states its size in its header: a picture
     // that does not, or states a huge one, is refused before decoding.
-    const QSize taille = lecteur.size();
-    if (!taille.isValid() || taille.isEmpty() || qint64(taille.width()) * taille.height() > k_pixelsMaxi)
-        return QPixmap();
-    const QImage image = lecteur.read();
+    const QImage image = DecodeImageBornee(lecteur);
     if (image.isNull())
         return QPixmap();
     return QPixmap::fromImage(image);

@@ -41,10 +41,9 @@ public:
     // be decoded empties its holder, so that surface shows its plain colour.
     ChargeTexture Chargeur();
 
-    // Pictures beyond these are not decoded: a tile or a skin is a few
-    // hundred pixels wide, and a huge one would take the game's memory.
+    // Picture files beyond this are not decoded (nor pictures beyond
+    // k_pixelsImageMaxi pixels, ImageBornee.h).
     static constexpr qint64 k_tailleMaxiFichier = 16 * 1024 * 1024;
-    static constexpr qint64 k_pixelsMaxi = 2048 * 2048;
 
     // A picture file decoded, or a null picture when the file is missing, is
     // not a picture the game can read (GIF, BMP, JPEG or PNG, told by its

@@ -1,6 +1,7 @@
 #include "options/ui/VisionneuseAide.h"
 
 #include "options/ContenuAide.h"
+#include "options/ui/ImageBornee.h"
 #include "storage/LectureBornee.h"
 
 #include <QApplication>
@@ -27,10 +28,7 @@ QPointer<VisionneuseAide>& InstanceCourante()
 QVariant ImageAide(QFile& fichier)
 {
     QImageReader lecteur(&fichier);
-    const QSize taille = lecteur.size();
-    if (!taille.isValid() || taille.isEmpty() || qint64(taille.width()) * taille.height() > 2048 * 2048)
-        return QVariant();
-    const QImage image = lecteur.read();
+    const QImage image = DecodeImageBornee(lecteur);
     return image.isNull() ? QVariant() : QVariant(image);
 }
 }
