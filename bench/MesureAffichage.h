@@ -30,6 +30,20 @@ inline long MemoireCreteKo()
     return -1;
 }
 
+// With ZIRVO_CARTE_MEMOIRE=FILE, the process's memory map at this moment
+// (/proc/self/smaps) is copied to FILE, to compare two programs mapping by
+// mapping.
+inline void CopieCarteMemoire()
+{
+    const QString cible = qEnvironmentVariable("ZIRVO_CARTE_MEMOIRE");
+    if (cible.isEmpty())
+        return;
+    QFile carte(QStringLiteral("/proc/self/smaps"));
+    QFile copie(cible);
+    if (carte.open(QIODevice::ReadOnly) && copie.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        copie.write(carte.readAll());
+}
+
 // Milliseconds since the instant the script noted just before starting this
 // process (ZIRVO_LANCEMENT_NS, CLOCK_REALTIME in ns), or -1 without it.
 inline double DepuisLancementMs()

@@ -94,6 +94,7 @@ int MesureDemarrage(int argc, char** argv)
         if (finMs >= 0)
             return;
         finMs = horloge.elapsed();
+        mesure::CopieCarteMemoire();
         QTimer::singleShot(0, &application, &QCoreApplication::quit);
     });
     QTimer::singleShot(60000, &application, &QCoreApplication::quit);

@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     observateur = std::make_unique<mesure::ObservateurPeintures>(fenetre, [&] {
         if (premiereFinMs < 0) {
             premiereFinMs = horloge.elapsed();
+            mesure::CopieCarteMemoire();
             if (!ligne) {
                 QTimer::singleShot(0, &application, &QCoreApplication::quit);
                 return;
