@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
   qt6-translations-l10n
-  libgl-dev libgtest-dev libbenchmark-dev libhunspell-dev
+  libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev libhunspell-dev
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev xvfb xdotool

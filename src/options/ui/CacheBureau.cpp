@@ -1,6 +1,7 @@
 #include "options/ui/CacheBureau.h"
 
 #include "options/ui/ThemeJeu.h"
+#include "platform/FondServeur.h"
 #include "platform/PaveImage.h"
 #include "platform/Twips.h"
 
@@ -27,8 +28,10 @@ void CacheBureau::Montre()
     QScreen* ecran = m_fenetreJeu && m_fenetreJeu->screen() ? m_fenetreJeu->screen() : QGuiApplication::primaryScreen();
     if (ecran)
         setGeometry(ecran->geometry());
+    // Its background first, so that it comes on the screen already painted.
+    Repeint();
     show();
-    Active();
+    RameneJeu();
     // Shown before the game window itself (at start-up the first resize
     // comes before the game is on screen): the game is brought back in front
     // once the pending events, its showing among them, have run.
@@ -62,37 +65,50 @@ void CacheBureau::Repeint()
 {
     const bool texture = m_reglages && m_reglages->TypColBur == 1;
     if (texture && m_theme) {
-        m_image = ImagePavee(m_theme->Image(TextureConfiguration::FondBureau), size().expandedTo(QSize(1, 1)),
-                             ThemeJeu::CouleurVide(TextureConfiguration::FondBureau), devicePixelRatioF());
+        m_tuile = m_theme->Image(TextureConfiguration::FondBureau);
+        m_couleur = ThemeJeu::CouleurVide(TextureConfiguration::FondBureau);
     } else {
-        const quint32 valeur = m_reglages ? static_cast<quint32>(m_reglages->Fondclavier) : 0;
-        m_image = QPixmap((QSizeF(size().expandedTo(QSize(1, 1))) * devicePixelRatioF()).toSize());
-        m_image.setDevicePixelRatio(devicePixelRatioF());
-        m_image.fill(CouleurWindows(valeur));
+        m_tuile = QPixmap();
+        m_couleur = CouleurWindows(m_reglages ? static_cast<quint32>(m_reglages->Fondclavier) : 0);
     }
-    update();
+    // The tiles repeat from the top-left corner whatever the size, so a new
+    // size needs nothing more.
+    // The same background already given to the server is not sent again (a
+    // click on the mask repaints it).
+    const FondDonne fond{m_tuile.cacheKey(), m_couleur.rgb(), winId()};
+    if (!m_parServeur || !(fond == m_fondDonne)) {
+        m_parServeur = DefinitFondServeur(*this, m_couleur, m_tuile);
+        m_fondDonne = m_parServeur ? fond : FondDonne{};
+    }
+    setUpdatesEnabled(!m_parServeur);
+    if (!m_parServeur)
+        update();
+}
+
+void CacheBureau::Peint(QPainter& peintre) const
+{
+    PaveImage(peintre, m_tuile, size().expandedTo(QSize(1, 1)), m_couleur);
+}
+
+QPixmap CacheBureau::ImageAffichee() const
+{
+    QPixmap image((QSizeF(size().expandedTo(QSize(1, 1))) * devicePixelRatioF()).toSize());
+    image.setDevicePixelRatio(devicePixelRatioF());
+    QPainter peintre(&image);
+    Peint(peintre);
+    return image;
 }
 
 void CacheBureau::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    if (m_image.isNull())
-        peintre.fillRect(rect(), Qt::black);
-    else
-        peintre.drawPixmap(0, 0, m_image);
+    Peint(peintre);
 }
 
 void CacheBureau::mousePressEvent(QMouseEvent* evenement)
 {
     evenement->accept();
     Active();
-}
-
-void CacheBureau::resizeEvent(QResizeEvent* evenement)
-{
-    QWidget::resizeEvent(evenement);
-    if (isVisible())
-        Repeint();
 }
 
 void MasqueApresRedimensionnement(EtatMasque& etat, CacheBureau* masque, const Reglages& reglages, bool minimise)

@@ -5,13 +5,17 @@
 // game back to the front.
 //
 // The game window creates it at start-up (hidden) and deletes it when it
-// closes; when to show and hide it is decided by EtatMasque.
+// closes; when to show and hide it is decided by EtatMasque. Where it can, the
+// display server paints it (platform/FondServeur.h): the game then holds no
+// picture of the screen's size.
 #include "options/EtatMasque.h"
 #include "storage/Reglages.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
 class ThemeJeu;
 
 class CacheBureau : public QWidget
@@ -33,22 +37,41 @@ public:
     // minimised or hidden.
     void Active();
 
-    // The picture the mask shows now (for tests and for the repaint).
-    const QPixmap& ImageAffichee() const { return m_image; }
+    // What the mask shows now, drawn at its size (for tests).
+    QPixmap ImageAffichee() const;
+
+    // True while the display server paints the mask and the window itself
+    // never does.
+    bool PeintParServeur() const { return m_parServeur; }
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     void Repeint();
     void RameneJeu();
+    void Peint(QPainter& peintre) const;
 
     const Reglages* m_reglages;
     const ThemeJeu* m_theme;
     QWidget* m_fenetreJeu;
-    QPixmap m_image;
+    // The tile (none for a plain colour) and the colour under it.
+    QPixmap m_tuile;
+    QColor m_couleur = Qt::black;
+    bool m_parServeur = false;
+    // What the server was last given to paint.
+    struct FondDonne
+    {
+        qint64 tuile = 0;
+        QRgb couleur = 0;
+        WId fenetre = 0;
+        bool operator==(const FondDonne& autre) const
+        {
+            return tuile == autre.tuile && couleur == autre.couleur && fenetre == autre.fenetre;
+        }
+    };
+    FondDonne m_fondDonne;
 };
 
 // Steps of the game window's resize handler for the mask: runs the decision

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The desktop mask painted by the X server, checked on a private X server
+# started here: MasqueServeurTest compares the screen with what the mask
+# would paint itself.
+#
+# Usage: masque-serveur.test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$(cd "${1:?usage: masque-serveur.test.sh BUILD_DIR SOURCE_DIR}" && pwd)
+
+fail() { echo "masque-serveur: $*" >&2; exit 1; }
+test_bin="$build/MasqueServeurTest"
+[[ -x "$test_bin" ]] || fail "$test_bin is not built"
+command -v Xvfb > /dev/null || fail "Xvfb is missing: scripts/install-deps.sh"
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/zirvo-masque.XXXXXX")
+xvfb_pid=""
+finish() {
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2> /dev/null || true; wait "$xvfb_pid" 2> /dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap finish EXIT
+
+mkfifo "$tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$tmp/displayfd" 2> "$tmp/xvfb.log" &
+xvfb_pid=$!
+exec 4< "$tmp/displayfd"
+read -r -t 60 display <&4 || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
+exec 4<&-
+
+mkdir -m 700 "$tmp/run"
+status=0
+DISPLAY=":$display" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=xcb timeout 120 "$test_bin" > "$tmp/out" 2>&1 || status=$?
+cat "$tmp/out"
+[[ $status -eq 0 ]] || fail "MasqueServeurTest failed ($status)"
+# Its checks really ran on the X server (not skipped for want of one).
+grep -q '\[  PASSED  \] 1 test' "$tmp/out" || fail "MasqueServeurTest ran no check"
+grep -q 'SKIPPED' "$tmp/out" && fail "MasqueServeurTest skipped its checks"
+echo "masque-serveur: ok"
