@@ -1,9 +1,9 @@
 #include "storage/EcritureAtomique.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -29,6 +29,31 @@ bool EcritContenu(QSaveFile& fichier, const QByteArray& contenu)
     }
     const qint64 reste = contenu.size() - ecrits;
     return fichier.write(contenu.constData() + ecrits, reste) == reste;
+}
+
+// A name the writer gives its temporary files: "zirvo2K." and the extension
+// of one of the game's files (INI, da5..da8, dk5..dk8, SC5..SC8, SA5..SA8),
+// then "." and six ASCII letters or digits.
+bool EstTemporaireDuJeu(QStringView nom)
+{
+    static constexpr int k_longueur = 8 + 3 + 1 + 6;
+    if (nom.size() != k_longueur || !nom.startsWith(QLatin1String("zirvo2K.")) || nom[11] != QLatin1Char('.'))
+        return false;
+    const QStringView extension = nom.mid(8, 3);
+    if (extension != QLatin1String("INI")) {
+        const QStringView genre = extension.left(2);
+        const char16_t chiffre = extension[2].unicode();
+        const bool genreDuJeu = genre == QLatin1String("da") || genre == QLatin1String("dk")
+                                || genre == QLatin1String("SC") || genre == QLatin1String("SA");
+        if (!genreDuJeu || chiffre < u'5' || chiffre > u'8')
+            return false;
+    }
+    for (const QChar c : nom.mid(12)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')))
+            return false;
+    }
+    return true;
 }
 
 QString NatureFichier(mode_t mode)
@@ -109,17 +134,22 @@ bool EcritFichierAtomique(const QString& chemin, const QByteArray& contenu, QStr
 
 QStringList SupprimeTemporairesPerimes(const QString& repertoire)
 {
-    // The game's files, then the six letters or digits the writer adds.
-    static const QRegularExpression nom(QStringLiteral(
-        "^zirvo2K\\.(INI|d[ak][5-8]|SC[5-8]|SA[5-8])\\.[A-Za-z0-9]{6}$"));
+    // Only the names are read from the directory: a name is looked at more
+    // closely (is it a plain file?) only once it is one of the writer's.
+    // No name filter is given to the directory, which would compile a
+    // regular expression at every start.
     QStringList supprimes;
-    const QDir dossier(repertoire.isEmpty() ? QStringLiteral(".") : repertoire);
-    const QFileInfoList fichiers =
-        dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo& f : fichiers) {
-        if (f.isFile() && !f.isSymLink() && nom.match(f.fileName()).hasMatch()
-            && QFile::remove(f.absoluteFilePath()))
-            supprimes << f.fileName();
+    QDirIterator entrees(repertoire.isEmpty() ? QStringLiteral(".") : repertoire,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entrees.hasNext()) {
+        entrees.next();
+        const QString nom = entrees.fileName();
+        if (!EstTemporaireDuJeu(nom))
+            continue;
+        const QFileInfo f(entrees.filePath());
+        if (!f.isSymLink() && f.isFile() && QFile::remove(f.filePath()))
+            supprimes << nom;
     }
+    supprimes.sort();
     return supprimes;
 }
