@@ -44,7 +44,7 @@ void Grille95::OuvreReglages()
     connect(&fenetre, &Regles::CouleurFondJeuChangee, this, [this](const QColor& couleur) {
         // The texture, if the game has one, comes back at the next activation.
         m_couleurFond = couleur;
-        m_fondFenetre = QPixmap();
+        m_fondFenetre = FondFenetreJeu();
         update();
     });
     // The quick toggle and the weight panel are painted from the settings.
@@ -112,7 +112,7 @@ void Grille95::OuvreAide()
 
 // On every activation of the window, and once the settings window has
 // closed: colours, textures and skin of the window
-// and its panels (a prepared background goes into m_fondFenetre), and the
+// and its panels (the background it chose goes into m_fondFenetre), and the
 // keyboard layout.
 void Grille95::AppliqueTheme()
 {
@@ -124,10 +124,8 @@ void Grille95::AppliqueTheme()
     panneaux += m_droite->PanneauxTheme();
     panneaux += m_clavier->PanneauxTheme();
     panneaux += m_grille->PanneauxTheme();
-    const FondFenetreJeu fond = ::AppliqueTheme(m_reglages, m_theme, size(), devicePixelRatioF(), panneaux,
-                                                [this] { jeu().Clavier_INI(); });
-    m_fondFenetre = fond.image;
-    m_couleurFond = fond.couleur;
+    m_fondFenetre = ::AppliqueTheme(m_reglages, m_theme, panneaux, [this] { jeu().Clavier_INI(); });
+    m_couleurFond = m_fondFenetre.couleur;
     Synchronise();  // the keyboard captions and the grid cover's colour
     update();
 }

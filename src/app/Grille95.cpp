@@ -338,9 +338,11 @@ void Grille95::mouseMoveEvent(QMouseEvent* evenement)
 
 void Grille95::paintEvent(QPaintEvent*)
 {
+    // Painted from the tile within the region being repainted (the painter
+    // clips to it): a letter cell repaints only the tiles under it.
     QPainter p(this);
-    if (!m_fondFenetre.isNull())
-        p.drawTiledPixmap(rect(), m_fondFenetre);
+    if (m_fondFenetre.texture)
+        PeintFondJeu(p, m_fondFenetre, size());
     else
         p.fillRect(rect(), m_couleurFond);
 }

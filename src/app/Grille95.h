@@ -246,7 +246,7 @@ private:
     QPixmap m_fondLogo;             // FondLogo
     ThemeJeu m_theme;               // the game and desktop textures and the skin of the panels
     std::unique_ptr<VerrouDossier> m_verrou; // the data folder, held while the game runs
-    QPixmap m_fondFenetre;          // the window background the theme prepares, tiled; none: the colour
+    FondFenetreJeu m_fondFenetre;   // the window background the theme chose; no texture: m_couleurFond
 
     // --- Regions of the window -----------------------------------------------------
     VueBarreCommandes* m_barre = nullptr;

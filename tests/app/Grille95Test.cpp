@@ -27,6 +27,7 @@
 #include "storage/ui/Sauve.h"
 
 #include "PartieEnCours.h"
+#include "PavageAttendu.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -763,6 +764,42 @@ TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVe
     w->CommandeBouton(1);
     ASSERT_EQ(reglages, 2);
     EXPECT_EQ(w->grab().toImage().pixelColor(3, 300), QColor(0x40, 0x40, 0x40));
+}
+
+// The window's own background, painted from the tile at each paint: the
+// texture from the top-left corner with the holder's dark grey under its
+// transparent pixels, the dark grey alone for an empty holder, else the
+// plain colour of the settings.
+TEST_F(Grille95Test, LeFondDeLaFenetreEstLaTexturePaveeOuSaCouleur)
+{
+    const QImage tuile = TuileDistinctive();
+    ASSERT_TRUE(tuile.save(Chemin(QStringLiteral("fond.png"))));
+    const QColor gris(0x40, 0x40, 0x40);
+    const struct
+    {
+        int typColJeu;
+        const char* texture;
+        QImage attendue;
+        QColor dessous;
+    } cas[] = {
+        {1, "fond.png", tuile, gris},
+        {1, "", QImage(), gris},
+        {0, "fond.png", QImage(), CouleurWindows(0x563412)},
+    };
+    for (const auto& c : cas) {
+        EcritReglages([&](Reglages& r) {
+            r.TypColJeu = c.typColJeu;
+            r.Futur1 = QString::fromLatin1(c.texture);
+            r.MaxiJoueur = 0x563412;
+        });
+        auto w = Fenetre();
+        ASSERT_TRUE(w->Demarre());
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_TRUE(PavageExact(PeintureSeule(*w), c.attendue, c.dessous, w->rect()))
+            << c.typColJeu << " " << c.texture;
+    }
 }
 
 TEST_F(Grille95Test, LeMasqueSuitLaFenetreEtSaCouleurChangeeLeRepeint)

@@ -3,7 +3,11 @@
 #include "options/ui/LanceDocument.h"
 #include "options/ui/Texture.h"
 
+#include "platform/ImageJeu.h"
 #include "platform/Panneau3D.h"
+#include "platform/Twips.h"
+
+#include "PavageAttendu.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +138,18 @@ TEST(Apropos, LiensSoulignesEtOuverts)
     // Both links stay inside the window.
     EXPECT_LE(site->geometry().right(), fenetre.width());
     EXPECT_LE(email->geometry().right(), site->geometry().left());
+}
+
+// The window paints the logo tile from its top-left corner, the grey under
+// its transparent pixels, down to the etched band.
+TEST(Apropos, LeFondEstLeLogoPaveDepuisLeCoin)
+{
+    Apropos fenetre(1);
+    const QImage tuile = ImageJeu(QStringLiteral("logo-tile")).toImage();
+    ASSERT_FALSE(tuile.isNull());
+    ASSERT_LT(tuile.width(), fenetre.width() / 2);
+    const QRect dessusBande(0, 0, fenetre.width(), TwipsVersPixels(4680));
+    EXPECT_TRUE(PavageExact(PeintureSeule(fenetre), tuile, QColor(0xC0, 0xC0, 0xC0), dessusBande));
 }
 
 TEST(LanceDocument, SeulesLesAdressesWebEtCourrielSontOuvertes)

@@ -7,10 +7,13 @@
 #include "platform/Twips.h"
 #include "storage/Configuration.h"
 
+#include "PavageAttendu.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,6 +62,16 @@ TEST(ThemeJeu, ChargementDesImages)
     EXPECT_FALSE(theme.Image(TextureConfiguration::Peau).isNull());
 }
 
+// The background painted over an area that is not a whole number of tiles.
+QImage FondPeint(const FondFenetreJeu& fond)
+{
+    QImage image(10, 7, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter peintre(&image);
+    PeintFondJeu(peintre, fond, image.size());
+    return image;
+}
+
 TEST(ThemeJeu, FondDuJeuCouleurOuTexture)
 {
     QTemporaryDir dossier;
@@ -66,28 +79,24 @@ TEST(ThemeJeu, FondDuJeuCouleurOuTexture)
     Reglages reglages = ReglagesParDefaut(dossier.path());
     reglages.MaxiJoueur = 0x00FF00;
     reglages.TypColJeu = 0;
-    FondFenetreJeu fond = CalculeFondJeu(reglages, theme, {100, 80});
-    EXPECT_TRUE(fond.image.isNull());
+    FondFenetreJeu fond = CalculeFondJeu(reglages, theme);
+    EXPECT_FALSE(fond.texture);
     EXPECT_EQ(fond.couleur, QColor(0, 255, 0));
+    EXPECT_TRUE(PavageExact(FondPeint(fond), QImage(), QColor(0, 255, 0), QRect(0, 0, 10, 7)));
 
     // Texture on but its holder empty: the holder's dark grey.
     reglages.TypColJeu = 1;
-    fond = CalculeFondJeu(reglages, theme, {100, 80});
-    ASSERT_FALSE(fond.image.isNull());
-    EXPECT_EQ(Pixel(fond.image, 0, 0), QColor(0x40, 0x40, 0x40));
+    fond = CalculeFondJeu(reglages, theme);
+    EXPECT_TRUE(fond.texture);
+    EXPECT_TRUE(PavageExact(FondPeint(fond), QImage(), QColor(0x40, 0x40, 0x40), QRect(0, 0, 10, 7)));
 
-    // A 2 x 2 tile, half red half blue: whole tiles covering the window with a
-    // spare row and column, even for an exact multiple.
-    QImage tuile(2, 2, QImage::Format_RGB32);
-    tuile.fill(Qt::red);
-    tuile.setPixelColor(1, 0, Qt::blue);
-    tuile.setPixelColor(1, 1, Qt::blue);
+    // A tile: repeated from the corner, the dark grey under its transparent
+    // pixels, cut at the edges.
+    const QImage tuile = TuileDistinctive();
     ASSERT_TRUE(tuile.save(dossier.filePath(QStringLiteral("t.png"))));
     ASSERT_TRUE(theme.ChargeFichier(TextureConfiguration::FondJeu, dossier.filePath(QStringLiteral("t.png"))));
-    fond = CalculeFondJeu(reglages, theme, {10, 6});
-    EXPECT_EQ(fond.image.size(), QSize(12, 8));
-    EXPECT_EQ(Pixel(fond.image, 10, 7), QColor(Qt::red));
-    EXPECT_EQ(Pixel(fond.image, 11, 7), QColor(Qt::blue));
+    fond = CalculeFondJeu(reglages, theme);
+    EXPECT_TRUE(PavageExact(FondPeint(fond), tuile, QColor(0x40, 0x40, 0x40), QRect(0, 0, 10, 7)));
 }
 
 TEST(ThemeJeu, PeauDesPanneaux)
@@ -103,13 +112,13 @@ TEST(ThemeJeu, PeauDesPanneaux)
     const QList<Panneau3D*> panneaux{&a, nullptr, &b};
 
     reglages.TypColTxt = 1;
-    AppliqueTheme(reglages, theme, {50, 50}, 1.0, panneaux, [&] { ++clavier; });
+    AppliqueTheme(reglages, theme, panneaux, [&] { ++clavier; });
     EXPECT_FALSE(a.ImageFond().isNull());
     EXPECT_EQ(b.StyleImageFond(), Panneau3D::StyleImage::Etire);
     EXPECT_EQ(clavier, 1);
 
     reglages.TypColTxt = 0;
-    AppliqueTheme(reglages, theme, {50, 50}, 1.0, panneaux, [&] { ++clavier; });
+    AppliqueTheme(reglages, theme, panneaux, [&] { ++clavier; });
     EXPECT_TRUE(a.ImageFond().isNull());
     EXPECT_TRUE(b.ImageFond().isNull());
     EXPECT_EQ(clavier, 2);

@@ -89,7 +89,7 @@ void Lecture::DefinitImages(const QPixmap& titre, const QPixmap& tuile)
     const int largeur = TwipsVersPixels(Largeur);
     m_picture1->move((largeur - m_picture1->width()) / 2, TwipsVersPixels(Bord + 240));
     m_tuile = tuile;
-    m_fond = QPixmap();
+    update();
 }
 
 void Lecture::Place(QPoint coinFenetre, bool premierChargement)
@@ -140,35 +140,14 @@ void Lecture::Charge()
 void Lecture::showEvent(QShowEvent* evenement)
 {
     DialogueJeu::showEvent(evenement);
-    PaveFond();
     if (!m_charge)
         m_timer1.start();
-}
-
-void Lecture::changeEvent(QEvent* evenement)
-{
-    DialogueJeu::changeEvent(evenement);
-    if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_fond = QPixmap();
-        PaveFond();
-    }
-}
-
-void Lecture::PaveFond()
-{
-    if (m_fond.isNull()) {
-        m_fond = ImagePavee(m_tuile, size(), CouleurWindows(0x00C0C0C0), devicePixelRatioF());
-        update();
-    }
 }
 
 void Lecture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!m_fond.isNull())
-        p.drawPixmap(0, 0, m_fond);
-    else
-        p.fillRect(rect(), CouleurWindows(0x00C0C0C0));
+    PaveImage(p, m_tuile, size(), CouleurWindows(0x00C0C0C0));
     // The raised frame of a fixed tool window.
     const QRect r = rect().adjusted(0, 0, -1, -1);
     p.setPen(CouleurWindows(0x00C0C0C0));

@@ -47,13 +47,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
-    void changeEvent(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     // No Escape: the window closes when the load ends.
 
 private:
-    void PaveFond();
-
     QString m_chemin;
     int m_longueur;
     int m_langage = 0;
@@ -63,8 +60,7 @@ private:
     // Time spent so far letting a word-list tool finish its change of the file.
     int m_attenteVerrouMs = 0;
 
-    QPixmap m_tuile;         // FondLecture
-    QPixmap m_fond;          // the tiled background, made on activation
+    QPixmap m_tuile;         // FondLecture, tiled over the window at each paint
     QTimer m_timer1;
     QLabel* m_picture1 = nullptr;
     QLabel* m_label1 = nullptr;

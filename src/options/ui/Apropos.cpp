@@ -71,6 +71,7 @@ Apropos::Apropos(int langage, QWidget* parent)
     // Escape leaves it as its one button does.
     AccepteFermeture(true);
     setMouseTracking(true);
+    m_tuile = ImageJeu(QStringLiteral("logo-tile"));
 
     auto* titre = new QLabel(this);
     titre->setObjectName(QStringLiteral("Picture1"));
@@ -172,30 +173,10 @@ bool Apropos::eventFilter(QObject* objet, QEvent* evenement)
     return DialogueJeu::eventFilter(objet, evenement);
 }
 
-void Apropos::PaveFond()
-{
-    m_fond = ImagePavee(ImageJeu(QStringLiteral("logo-tile")), size(), CouleurWindows(0xC0C0C0), devicePixelRatioF());
-    update();
-}
-
-void Apropos::showEvent(QShowEvent* evenement)
-{
-    DialogueJeu::showEvent(evenement);
-    PaveFond();
-}
-
-void Apropos::changeEvent(QEvent* evenement)
-{
-    DialogueJeu::changeEvent(evenement);
-    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
-        PaveFond();
-}
-
 void Apropos::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    if (!m_fond.isNull())
-        peintre.drawPixmap(0, 0, m_fond);
+    PaveImage(peintre, m_tuile, size(), CouleurWindows(0xC0C0C0));
     DessineBandeGravee(peintre, width(), {4680, 4740, 4800});
 }
 

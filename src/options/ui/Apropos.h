@@ -5,6 +5,7 @@
 #include "platform/DialogueJeu.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -32,20 +33,17 @@ public:
     int LienSouligne() const;
 
 protected:
-    void changeEvent(QEvent* evenement) override;
-    void showEvent(QShowEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void Souligne(QLabel* lien);
-    void PaveFond();
     QLabel* Centre(QLabel* etiquette, int yTwips);
 
     QLabel* m_email;
     QLabel* m_urlWeb;
-    QPixmap m_fond;
+    QPixmap m_tuile;  // the logo tile, tiled over the window at each paint
 };
 
 // Shows the about window over `parent` through `montre` (the game window's

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 namespace {
 int Index(TextureConfiguration texture)
@@ -97,26 +98,24 @@ ChargeTexture ThemeJeu::Chargeur()
     };
 }
 
-FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme, QSize taille, qreal ratio)
+FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme)
 {
     FondFenetreJeu fond;
     fond.couleur = CouleurWindows(static_cast<quint32>(reglages.MaxiJoueur));
     if (reglages.TypColJeu != 1)
         return fond;
-    const QPixmap tuile = theme.Image(TextureConfiguration::FondJeu);
-    const QColor vide = ThemeJeu::CouleurVide(TextureConfiguration::FondJeu);
-    if (tuile.isNull()) {
-        // An empty holder: 960 twips of its dark grey, tiled.
-        const int cote = TwipsVersPixels(960);
-        fond.image = ImagePavee(QPixmap(), QSize(cote, cote), vide, ratio);
-        return fond;
-    }
-    // Whole tiles only, as many as cover the window.
-    const QSize tailleTuile = tuile.deviceIndependentSize().toSize();
-    const GrillePavage grille = CalculePavage(tailleTuile, taille.expandedTo(QSize(1, 1)));
-    const QSize zone(grille.colonnes * tailleTuile.width(), grille.rangees * tailleTuile.height());
-    fond.image = ImagePavee(tuile, zone, vide, ratio);
+    fond.texture = true;
+    fond.tuile = theme.Image(TextureConfiguration::FondJeu);
+    fond.couleurVide = ThemeJeu::CouleurVide(TextureConfiguration::FondJeu);
     return fond;
+}
+
+void PeintFondJeu(QPainter& peintre, const FondFenetreJeu& fond, QSize zone)
+{
+    if (fond.texture)
+        PaveImage(peintre, fond.tuile, zone, fond.couleurVide);
+    else
+        peintre.fillRect(QRect(QPoint(0, 0), zone), fond.couleur);
 }
 
 void PoseTextureTitres(const ThemeJeu& theme, const QList<Panneau3D*>& panneaux,
@@ -143,10 +142,10 @@ void OteTextureTitres(const QList<Panneau3D*>& panneaux, const std::function<voi
         disposeClavier();
 }
 
-FondFenetreJeu AppliqueTheme(const Reglages& reglages, const ThemeJeu& theme, QSize tailleFenetre, qreal ratio,
-                             const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier)
+FondFenetreJeu AppliqueTheme(const Reglages& reglages, const ThemeJeu& theme, const QList<Panneau3D*>& panneaux,
+                             const std::function<void()>& disposeClavier)
 {
-    const FondFenetreJeu fond = CalculeFondJeu(reglages, theme, tailleFenetre, ratio);
+    const FondFenetreJeu fond = CalculeFondJeu(reglages, theme);
     if (reglages.TypColTxt != 1)
         OteTextureTitres(panneaux, disposeClavier);
     else

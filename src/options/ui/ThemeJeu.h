@@ -20,6 +20,7 @@
 #include <functional>
 
 class Panneau3D;
+class QPainter;
 class QWidget;
 
 class ThemeJeu
@@ -55,21 +56,26 @@ private:
     std::array<QPixmap, 3> m_images;
 };
 
-// The background of the game window: either a picture, whole tiles of the
-// game texture covering the window (one spare column and row), to draw tiled
-// from the window's top-left corner (QPainter::drawTiledPixmap over the whole
-// window: repeated, the tiles join without a seam, so the window may grow
-// until the next activation); or, when the picture is null, the plain colour.
+// The background of the game window: the plain colour, or, when `texture` is
+// set, the game texture tiled from the window's top-left corner over the
+// colour of its holder (an empty holder: that colour alone). It is painted
+// from the tile itself at each paint (PeintFondJeu): no picture of the
+// window's size is kept, and a window that grows stays covered.
 struct FondFenetreJeu
 {
-    QPixmap image;
+    bool texture = false;
+    QPixmap tuile;
+    QColor couleurVide;
     QColor couleur;
 };
 
 // The background for the settings: the colour MaxiJoueur while TypColJeu is
-// not "1", else the game texture tiled over a window of that size (an empty
-// holder tiles as dark grey).
-FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme, QSize taille, qreal ratio = 1.0);
+// not "1", else the game texture (an empty holder shows as dark grey).
+FondFenetreJeu CalculeFondJeu(const Reglages& reglages, const ThemeJeu& theme);
+
+// Paints the background over the area (0, 0, zone) of the painter's device;
+// only what lies in the painter's clip (the region being repainted) costs.
+void PeintFondJeu(QPainter& peintre, const FondFenetreJeu& fond, QSize zone);
 
 // The skin laid on every panel of the list (stretched over each panel), then
 // the letters of the visual keyboard laid out again. An empty skin holder
@@ -81,7 +87,7 @@ void PoseTextureTitres(const ThemeJeu& theme, const QList<Panneau3D*>& panneaux,
 void OteTextureTitres(const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier);
 
 // Run by the game window each time it becomes active: returns the background
-// it must paint (CalculeFondJeu for its size), and lays the skin on its panels
+// it must paint (CalculeFondJeu), and lays the skin on its panels
 // or takes it off (TypColTxt "1" or not), then has its keyboard laid out again.
-FondFenetreJeu AppliqueTheme(const Reglages& reglages, const ThemeJeu& theme, QSize tailleFenetre, qreal ratio,
-                             const QList<Panneau3D*>& panneaux, const std::function<void()>& disposeClavier);
+FondFenetreJeu AppliqueTheme(const Reglages& reglages, const ThemeJeu& theme, const QList<Panneau3D*>& panneaux,
+                             const std::function<void()>& disposeClavier);
