@@ -1,9 +1,13 @@
-// The loading window: its tiled background.
+// The loading window: its tiled background and its progress bar, painted
+// once the load is over.
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/ui/Lecture.h"
+#include "platform/Panneau3D.h"
 
 #include "PavageAttendu.h"
 
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +25,42 @@ TEST(Lecture, LeFondEstLaTuilePaveeDepuisLeCoin)
     // No tile: the plain grey.
     lecture.DefinitImages(QPixmap(), QPixmap());
     EXPECT_TRUE(PavageExact(PeintureSeule(lecture), QImage(), QColor(0xC0, 0xC0, 0xC0), interieur));
+}
+
+// Every tenth of the load sets the bar, but the bar is painted only before
+// the load (empty, with the caption) and once after it (full): a paint per
+// tenth would cost far more than the load itself.
+TEST(Lecture, LaBarreEstPeinteUneFoisLaLectureFinie)
+{
+    class Peintures : public QObject
+    {
+    public:
+        bool eventFilter(QObject* objet, QEvent* evenement) override
+        {
+            if (evenement->type() == QEvent::Paint)
+                remplissages << static_cast<Panneau3D*>(objet)->PourcentRemplissage();
+            return false;
+        }
+        QList<int> remplissages;
+    };
+
+    Dictionnaire d(5);
+    Lecture lecture(QStringLiteral(ZIRVO_SOURCE_DIR "/data/zirvo2K.da5"), 5, 0, d);
+    auto* barre = lecture.findChild<Panneau3D*>(QStringLiteral("Pourcent"));
+    ASSERT_NE(barre, nullptr);
+    Peintures peintures;
+    barre->installEventFilter(&peintures);
+    QSignalSpy fin(&lecture, &QDialog::finished);
+    lecture.show();
+    ASSERT_TRUE(fin.wait(5000));
+    ASSERT_EQ(lecture.Resultat(), ResultatLecture::Ok);
+    ASSERT_GT(d.NombreMots(), 10);
+
+    ASSERT_FALSE(peintures.remplissages.isEmpty());
+    EXPECT_EQ(peintures.remplissages.last(), 100);
+    EXPECT_EQ(peintures.remplissages.count(100), 1);
+    for (int pourcent : peintures.remplissages)
+        EXPECT_TRUE(pourcent == 0 || pourcent == 100) << pourcent;
 }
 
 } // namespace

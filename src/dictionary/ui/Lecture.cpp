@@ -126,10 +126,15 @@ void Lecture::Charge()
     m_panneau->show();
     repaint();
 
-    m_resultat = LitDictionnaireDuJeu(m_chemin, m_longueur, m_dictionnaire, [this](int pourcent) {
+    // The bar's fill follows each tenth of the load, but it is painted once,
+    // when the load is over: the load itself is far shorter than a paint.
+    bool avance = false;
+    m_resultat = LitDictionnaireDuJeu(m_chemin, m_longueur, m_dictionnaire, [this, &avance](int pourcent) {
         m_pourcent->DefinitPourcentRemplissage(pourcent);
-        m_pourcent->repaint();
+        avance = true;
     });
+    if (avance)
+        m_pourcent->repaint();
     if (m_resultat == ResultatLecture::FichierIntrouvable)
         MessageErreur(this, TexteLangue(120, m_langage), TexteLangue(118, m_langage));
     else if (m_resultat == ResultatLecture::FichierIncorrect)
