@@ -40,16 +40,3 @@ void PaveImage(QPainter& peintre, const QPixmap& tuile, QSize zone, const QColor
                             tuile);
     peintre.restore();
 }
-
-QPixmap ImagePavee(const QPixmap& tuile, QSize zone, const QColor& couleurVide, qreal ratio)
-{
-    if (zone.isEmpty())
-        return QPixmap();
-    if (ratio <= 0)
-        ratio = 1.0;
-    QPixmap image((QSizeF(zone) * ratio).toSize());
-    image.setDevicePixelRatio(ratio);
-    QPainter peintre(&image);
-    PaveImage(peintre, tuile, zone, couleurVide);
-    return image;
-}

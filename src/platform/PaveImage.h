@@ -26,10 +26,6 @@ GrillePavage CalculePavage(QSize tuile, QSize zone);
 // Tiles `tuile` over the area (0, 0, zone) of the painter's device. An empty
 // (null) tile fills the area with `couleurVide`, the colour of the empty
 // picture holder; the same colour also shows through the transparent pixels
-// of a tile.
+// of a tile. Painted at each paint event: the painter's clip (the region
+// being repainted) bounds the work, and no picture of the window is kept.
 void PaveImage(QPainter& peintre, const QPixmap& tuile, QSize zone, const QColor& couleurVide);
-
-// The tiled picture of a whole window, to keep as its background: tiles are
-// drawn once per activation, not on every repaint. `ratio` is the device
-// pixel ratio of the screen the window is on.
-QPixmap ImagePavee(const QPixmap& tuile, QSize zone, const QColor& couleurVide, qreal ratio = 1.0);

@@ -67,15 +67,39 @@ TEST(PaveImage, SupportVideEtTransparence)
     QImage troue(4, 4, QImage::Format_ARGB32);
     troue.fill(Qt::transparent);
     troue.setPixelColor(1, 1, Qt::red);
-    const QPixmap fond = ImagePavee(QPixmap::fromImage(troue), QSize(9, 9), QColor(0, 0x40, 0));
-    ASSERT_EQ(fond.size(), QSize(9, 9));
-    const QImage image = fond.toImage();
+    QImage image(9, 9, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        PaveImage(p, QPixmap::fromImage(troue), image.size(), QColor(0, 0x40, 0));
+    }
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0x40, 0));
+}
 
-    // On a high-density screen the persistent image has the screen's pixels.
-    const QPixmap double_ = ImagePavee(QPixmap(), QSize(9, 9), Qt::red, 2.0);
-    EXPECT_EQ(double_.size(), QSize(18, 18));
-    EXPECT_EQ(double_.deviceIndependentSize(), QSizeF(9, 9));
-    EXPECT_TRUE(ImagePavee(QPixmap(), QSize(0, 5), Qt::red).isNull());
+// On a high-density screen a tile keeps its size in logical pixels: a plain
+// tile is drawn twice as large, its own double-density version pixel for pixel.
+TEST(PaveImage, EcranHauteDensite)
+{
+    QImage motif(2, 2, QImage::Format_RGB32);
+    motif.fill(Qt::blue);
+    motif.setPixelColor(0, 0, Qt::red);
+    QImage double_(4, 4, QImage::Format_RGB32);
+    double_.fill(Qt::blue);
+    double_.setPixelColor(0, 0, Qt::red);
+    double_.setDevicePixelRatio(2);
+    for (const QImage& tuile : {motif, double_}) {
+        QImage ecran(10, 10, QImage::Format_RGB32);
+        ecran.setDevicePixelRatio(2);
+        ecran.fill(Qt::black);
+        {
+            QPainter p(&ecran);
+            PaveImage(p, QPixmap::fromImage(tuile), QSize(5, 5), Qt::green);
+        }
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool coin = tuile.devicePixelRatio() == 1 ? (x % 4 < 2 && y % 4 < 2) : (x % 4 == 0 && y % 4 == 0);
+                ASSERT_EQ(ecran.pixelColor(x, y), coin ? QColor(Qt::red) : QColor(Qt::blue))
+                    << x << "," << y << " ratio " << tuile.devicePixelRatio();
+            }
+    }
 }
