@@ -90,10 +90,14 @@ int MesureDemarrage(int argc, char** argv)
     const qint64 demarre_ms = horloge.elapsed();
 
     qint64 finMs = -1;
+    long memoireCreteKo = -1;
     mesure::ObservateurPeintures observateur(fenetre, [&] {
         if (finMs >= 0)
             return;
         finMs = horloge.elapsed();
+        // The peak so far, as the window is first on the screen (what
+        // follows, its activation among others, is not counted).
+        memoireCreteKo = mesure::MemoireCreteKo();
         mesure::CopieCarteMemoire();
         QTimer::singleShot(0, &application, &QCoreApplication::quit);
     });
@@ -109,7 +113,7 @@ int MesureDemarrage(int argc, char** argv)
     std::printf("jeu lancement_ms=%.1f application_ms=%lld fenetre_ms=%lld demarre_ms=%lld affichage_ms=%lld "
                 "total_ms=%lld memoire_crete_ko=%ld\n",
                 mesure::DepuisLancementMs(), application_ms, construction_ms - application_ms,
-                demarre_ms - construction_ms, finMs - demarre_ms, finMs, mesure::MemoireCreteKo());
+                demarre_ms - construction_ms, finMs - demarre_ms, finMs, memoireCreteKo);
     return 0;
 }
 

@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     }
 
     qint64 premiereFinMs = -1;
+    long memoireCreteKo = -1;
     std::vector<double> touches;
     QElapsedTimer chrono;
     int attendue = -1; // length of the text the paint must show, -1 when no key is on its way
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     observateur = std::make_unique<mesure::ObservateurPeintures>(fenetre, [&] {
         if (premiereFinMs < 0) {
             premiereFinMs = horloge.elapsed();
+            memoireCreteKo = mesure::MemoireCreteKo();
             mesure::CopieCarteMemoire();
             if (!ligne) {
                 QTimer::singleShot(0, &application, &QCoreApplication::quit);
@@ -79,7 +81,7 @@ int main(int argc, char** argv)
         return 1;
     if (!ligne) {
         std::printf("fenetre_nue lancement_ms=%.1f total_ms=%lld memoire_crete_ko=%ld\n", mesure::DepuisLancementMs(),
-                    premiereFinMs, mesure::MemoireCreteKo());
+                    premiereFinMs, memoireCreteKo);
     } else {
         std::printf("lineedit");
         mesure::ImprimeSerie("touche_ms", touches);
