@@ -68,23 +68,29 @@ medianes() {
 
 echo "== Start-up against a bare window ($plateforme, $runs runs of each, interleaved, each a new process)"
 # Time from the launch of the process to the end of its first paint, and its
-# peak memory then. The game and the bare window take turns, so a busy
+# peak memory then. Beside the bare window, the same window with one label:
+# what showing any text costs (fonts, shaping). The game and the bare window take turns, so a busy
 # neighbour slows both alike; the medians are compared.
 mesures="$build/demarrage.txt"
 : > "$mesures"
 for i in $(seq "$runs"); do
   ZIRVO_LANCEMENT_NS=$(date +%s%N) "$build/zirvo-fenetre-nue" -platform "$plateforme" >> "$mesures"
+  ZIRVO_LANCEMENT_NS=$(date +%s%N) "$build/zirvo-fenetre-nue" --texte -platform "$plateforme" >> "$mesures"
   ZIRVO_LANCEMENT_NS=$(date +%s%N) "$build/zirvo-demarrage" --demarrage "$temporaire/demarrage" -platform "$plateforme" >> "$mesures"
 done
 read -r nue_ms nue_ko < <(medianes fenetre_nue "lancement_ms memoire_crete_ko" "$mesures")
+read -r texte_ms texte_ko < <(medianes fenetre_texte "lancement_ms memoire_crete_ko" "$mesures")
 read -r jeu_ms jeu_ko app_ms fen_ms dem_ms aff_ms < <(medianes jeu \
   "lancement_ms memoire_crete_ko application_ms fenetre_ms demarre_ms affichage_ms" "$mesures")
 printf 'bare window: first paint %.0f ms after launch, peak memory %.1f MiB (medians)\n' "$nue_ms" "$(awk "BEGIN { print $nue_ko / 1024 }")"
+printf 'bare window with one line of text: first paint %.0f ms, peak memory %.1f MiB (medians)\n' "$texte_ms" "$(awk "BEGIN { print $texte_ko / 1024 }")"
 printf 'game:        first paint %.0f ms after launch, peak memory %.1f MiB (medians)\n' "$jeu_ms" "$(awk "BEGIN { print $jeu_ko / 1024 }")"
 printf '             of which QApplication %s ms, window built %s ms, Demarre %s ms, show to first paint %s ms\n' \
   "$app_ms" "$fen_ms" "$dem_ms" "$aff_ms"
 printf 'start-up ratio game / bare window: %.2f; peak memory %.1f MiB more\n' \
   "$(awk "BEGIN { print $jeu_ms / $nue_ms }")" "$(awk "BEGIN { print ($jeu_ko - $nue_ko) / 1024 }")"
+printf 'against the window with text: %.2f; peak memory %.1f MiB more\n' \
+  "$(awk "BEGIN { print $jeu_ms / $texte_ms }")" "$(awk "BEGIN { print ($jeu_ko - $texte_ko) / 1024 }")"
 echo
 
 echo "== Key press to the letter on screen ($plateforme, 3 runs of each, interleaved)"

@@ -5,6 +5,10 @@
 //       a bare 543 x 480 window shown and painted once; prints the time since
 //       the launch (ZIRVO_LANCEMENT_NS), the time since the application was
 //       created and the peak memory, then quits.
+//   zirvo-fenetre-nue --texte [Qt options]
+//       the same, holding one label with a line of text in a bold 8-point
+//       font: the least a window that shows text costs (fonts, shaping,
+//       accessibility), printed as "fenetre_texte".
 //   zirvo-fenetre-nue --saisie N [Qt options]
 //       the same window holding a QLineEdit; once shown, N letters are typed
 //       into it, each a key press handed to the window; prints for each the
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -26,9 +31,18 @@ int main(int argc, char** argv)
     int lettres = 0;
     if (argc >= 3 && std::strcmp(argv[1], "--saisie") == 0)
         lettres = std::max(1, std::atoi(argv[2]));
+    const bool texte = argc >= 2 && std::strcmp(argv[1], "--texte") == 0;
     QApplication application(argc, argv);
     QWidget fenetre;
     fenetre.resize(543, 480);
+    if (texte) {
+        auto* etiquette = new QLabel(QStringLiteral("Chargement du dictionnaire 8"), &fenetre);
+        QFont police = etiquette->font();
+        police.setPointSizeF(8.25);
+        police.setBold(true);
+        etiquette->setFont(police);
+        etiquette->move(20, 20);
+    }
     QLineEdit* ligne = nullptr;
     if (lettres > 0) {
         ligne = new QLineEdit(&fenetre);
@@ -80,7 +94,7 @@ int main(int argc, char** argv)
     if (application.exec() != 0)
         return 1;
     if (!ligne) {
-        std::printf("fenetre_nue lancement_ms=%.1f total_ms=%lld memoire_crete_ko=%ld\n", mesure::DepuisLancementMs(),
+        std::printf("%s lancement_ms=%.1f total_ms=%lld memoire_crete_ko=%ld\n", texte ? "fenetre_texte" : "fenetre_nue", mesure::DepuisLancementMs(),
                     premiereFinMs, memoireCreteKo);
     } else {
         std::printf("lineedit");
