@@ -4,6 +4,7 @@
 
 #include "app/SortieSonsJeu.h"
 #include "app/VueBarreCommandes.h"
+#include "app/VueClavier.h"
 #include "app/VueColonneDroite.h"
 #include "app/VueColonneGauche.h"
 #include "app/VueGrille.h"
@@ -55,6 +56,11 @@ bool Grille95::Demarre()
 
     jeu().DemarreAnimation();
     Synchronise();
+    // The look each activation gives the window, in place for its very first
+    // frame: else it shows for a moment without its textures and skin, and
+    // with the keyboard's letters in the small font.
+    AppliqueTheme();
+    m_clavier->DefinitPolices();
     if (m_reglages.SonsActifs == 1)
         m_sons->DemarreSonOuverture(m_reglages);
     RetireSablier();

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPainterPath>
 #include <QPointer>
 #include <cmath>
@@ -140,7 +141,6 @@ void Panneau3D::DefinitImageFond(const QPixmap& image)
     if (image.isNull() && m_imageFond.isNull())
         return;
     m_imageFond = image;
-    m_imageEtiree = QPixmap();
     m_moyenneImage = QColor();
     update();
 }
@@ -192,7 +192,6 @@ void Panneau3D::DefinitStyleImage(StyleImage style)
     if (style == m_styleImage)
         return;
     m_styleImage = style;
-    m_imageEtiree = QPixmap();
     if (!m_imageFond.isNull())
         update();
 }
@@ -338,17 +337,25 @@ void Panneau3D::DessineImage(QPainter& peintre)
                                    (height() - tailleImage.height()) / 2.0), m_imageFond);
         break;
     case StyleImage::Etire: {
-        // Stretched once per size: a skin drawn on a hundred panels must not
-        // be rescaled on every repaint.
+        // Stretched once per picture and size, and shared by the panels of
+        // that size (the keys of the keyboard, the cells of the grid): a skin
+        // drawn on a hundred panels is neither rescaled on every repaint nor
+        // kept a hundred times.
         const qreal ratio = devicePixelRatioF();
         const QSize cible = (QSizeF(size()) * ratio).toSize();
         if (cible.isEmpty())
             break;
-        if (m_imageEtiree.isNull() || m_imageEtiree.size() != cible) {
-            m_imageEtiree = m_imageFond.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_imageEtiree.setDevicePixelRatio(ratio);
+        const QString cle = QStringLiteral("zirvo-etiree:%1:%2x%3")
+                                .arg(m_imageFond.cacheKey())
+                                .arg(cible.width())
+                                .arg(cible.height());
+        QPixmap etiree;
+        if (!QPixmapCache::find(cle, &etiree)) {
+            etiree = m_imageFond.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            etiree.setDevicePixelRatio(ratio);
+            QPixmapCache::insert(cle, etiree);
         }
-        peintre.drawPixmap(0, 0, m_imageEtiree);
+        peintre.drawPixmap(0, 0, etiree);
         break;
     }
     case StyleImage::Mosaique:
@@ -376,12 +383,6 @@ void Panneau3D::DessineBiseau(QPainter& peintre) const
         peintre.fillRect(QRect(i, h - 1 - i, w - 2 * i, 1), basDroite);
         peintre.fillRect(QRect(w - 1 - i, i, 1, h - 2 * i), basDroite);
     }
-}
-
-void Panneau3D::resizeEvent(QResizeEvent* evenement)
-{
-    m_imageEtiree = QPixmap();
-    QWidget::resizeEvent(evenement);
 }
 
 QSize Panneau3D::sizeHint() const

@@ -114,7 +114,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
@@ -139,7 +138,6 @@ private:
     bool m_fondTransparent = false;
     QPixmap m_imageFond;
     StyleImage m_styleImage = StyleImage::Normal;
-    QPixmap m_imageEtiree;  // the stretched picture, made once per size
     bool m_remplissageActif = false;
     int m_pourcent = 0;
     QColor m_couleurRemplissage = QColor(0, 0, 0xFF);
