@@ -6,11 +6,13 @@
 #include <QPixmapCache>
 
 // The pictures are compiled into the static library: referencing their
-// initialiser keeps the linker from dropping them.
+// initialisers keeps the linker from dropping them (each resource file has
+// its own: the double-density pictures are in pictures2x.qrc).
 static void ChargeRessourcesImages()
 {
     static const bool chargees = [] {
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(pictures2x);
         return true;
     }();
     Q_UNUSED(chargees);

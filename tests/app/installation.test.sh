@@ -122,11 +122,12 @@ mkdir -p "$empty" "$tmp/home" "$tmp/xdg" "$tmp/run"
 chmod 700 "$tmp/run"
 player="$tmp/xdg/zirvo2001"
 
-# Starts the installed game as the menu would and waits for its first window.
+# Starts the installed game as the menu would and waits for its first window
+# (arguments: more VARIABLE=value for its environment).
 start_game() {
   (cd "$empty" && exec env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" \
       XDG_RUNTIME_DIR="$tmp/run" PULSE_SERVER="unix:$tmp/run/no-sound-server" DISPLAY=":$display" \
-      LC_ALL=C.UTF-8 $exec_line) > "$tmp/game.log" 2>&1 &
+      LC_ALL=C.UTF-8 "$@" $exec_line) > "$tmp/game.log" 2>&1 &
   game_pid=$!
   if ! window=$(DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1) \
      || [[ -z "$window" ]]; then
@@ -155,4 +156,13 @@ start_game
 [[ "$(cat "$player/zirvo2K.dk8")" == 'my own words' ]] || fail "the player's dictionary was replaced"
 cmp -s "$source_dir/data/zirvo2K.da7" "$player/zirvo2K.da7" || fail "a deleted dictionary was not brought back"
 [[ -z "$(ls -A "$empty")" ]] || fail "the game wrote in the folder it was started from: $(ls -A "$empty")"
-echo "installation: layout, validators, command line and first start checked"
+
+# On a screen of double density the game reads its double-density pictures,
+# which must all be in the installed program (a picture it cannot find is
+# reported by Qt under its resource name).
+start_game QT_SCALE_FACTOR=2
+if grep -q ':/pictures/' "$tmp/game.log"; then
+  cat "$tmp/game.log" >&2
+  fail "the installed game misses some of its pictures at double density"
+fi
+echo "installation: layout, validators, command line, first start and double-density pictures checked"
