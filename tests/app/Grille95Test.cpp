@@ -356,6 +356,32 @@ TEST_F(Grille95Test, LaFenetreDeChargementSePlaceEtMontreSaLongueur)
     EXPECT_EQ(pourcents, (QList<int>{100, 100}));
 }
 
+TEST_F(Grille95Test, LaPremiereImageDeLaFenetreADejaSonTheme)
+{
+    // The shipped texture and skin, as the default settings name them. Before
+    // any activation (the window is not even shown), the first frame must
+    // already be the finished window.
+    for (const char* nom : {"texture11.gif", "skin01.jpg"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRVO_SOURCE_DIR "/data/") + QLatin1String(nom), Chemin(QLatin1String(nom))));
+    EcritReglages();
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    ASSERT_FALSE(w->isActiveWindow());
+    EXPECT_FALSE(Controle(*w, QStringLiteral("Bouton(0)"))->ImageFond().isNull());
+    EXPECT_FALSE(w->Key(1)->ImageFond().isNull());
+    EXPECT_EQ(w->Key(1)->Police().pointSizeF(), 12.0);
+    EXPECT_EQ(w->Key(30)->Police().pointSizeF(), 22.0);
+
+    // Along the left edge, where only the background shows: the texture, not
+    // the plain background colour.
+    const QImage bord = w->grab(QRect(0, TwipsVersPixels(2000), 6, 100)).toImage();
+    bool texture = false;
+    for (int y = 0; y < bord.height() && !texture; ++y)
+        for (int x = 0; x < bord.width() && !texture; ++x)
+            texture = bord.pixelColor(x, y) != bord.pixelColor(0, 0);
+    EXPECT_TRUE(texture) << "a plain colour where the texture should be";
+}
+
 TEST_F(Grille95Test, LaHauteurEtLeClavierSuiventLesReglages)
 {
     struct Cas
