@@ -26,19 +26,13 @@ done
 [[ -n "$launcher" ]] || fail "at-spi-bus-launcher is missing: scripts/install-deps.sh test"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zirvo-access.XXXXXX")
-xvfb_pid=""
+source "$source_dir/tests/support/xvfb-prive.sh"
 finish() {
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2> /dev/null || true; wait "$xvfb_pid" 2> /dev/null || true; fi
+  arrete_xvfb
   rm -rf "$tmp"
 }
 trap finish EXIT
-
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$tmp/displayfd" 2> "$tmp/xvfb.log" &
-xvfb_pid=$!
-exec 4< "$tmp/displayfd"
-read -r -t 60 display <&4 || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
-exec 4<&-
+demarre_xvfb
 
 # A play directory per language: one word in the dictionary of five letters,
 # no sound, no desktop mask, one minute to think, manual validation.

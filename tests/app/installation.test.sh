@@ -16,11 +16,11 @@ id=io.github.zirvo2001.zirvo2001
 fail() { echo "installation: $*" >&2; exit 1; }
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zirvo-install.XXXXXX")
-xvfb_pid=""
+source "$source_dir/tests/support/xvfb-prive.sh"
 game_pid=""
 finish() {
   if [[ -n "$game_pid" ]]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  arrete_xvfb
   rm -rf "$tmp"
 }
 trap finish EXIT
@@ -112,10 +112,7 @@ fi
 grep -q "no-such-option" "$tmp/bad.out" || fail "an unknown option is not named: $(cat "$tmp/bad.out")"
 
 # --- A first start as from the menu, on a private X server.
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$tmp/displayfd" 2> "$tmp/xvfb.log" &
-xvfb_pid=$!
-read -r -t 60 display < "$tmp/displayfd" || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
+demarre_xvfb
 
 empty="$tmp/started-here"
 mkdir -p "$empty" "$tmp/home" "$tmp/xdg" "$tmp/run"

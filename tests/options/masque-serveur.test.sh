@@ -13,19 +13,13 @@ test_bin="$build/MasqueServeurTest"
 command -v Xvfb > /dev/null || fail "Xvfb is missing: scripts/install-deps.sh"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zirvo-masque.XXXXXX")
-xvfb_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb-prive.sh"
 finish() {
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2> /dev/null || true; wait "$xvfb_pid" 2> /dev/null || true; fi
+  arrete_xvfb
   rm -rf "$tmp"
 }
 trap finish EXIT
-
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$tmp/displayfd" 2> "$tmp/xvfb.log" &
-xvfb_pid=$!
-exec 4< "$tmp/displayfd"
-read -r -t 60 display <&4 || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
-exec 4<&-
+demarre_xvfb 800x600x24
 
 mkdir -m 700 "$tmp/run"
 status=0
