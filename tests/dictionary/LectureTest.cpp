@@ -27,6 +27,23 @@ TEST(Lecture, LeFondEstLaTuilePaveeDepuisLeCoin)
     EXPECT_TRUE(PavageExact(PeintureSeule(lecture), QImage(), QColor(0xC0, 0xC0, 0xC0), interieur));
 }
 
+// The raised frame is the window's outermost pixels: the dark edge on its
+// last column and row, with no strip of background outside it.
+TEST(Lecture, LeCadreBordeLaFenetre)
+{
+    Dictionnaire d(5);
+    Lecture lecture(QStringLiteral("absent"), 5, 0, d);
+    lecture.DefinitImages(QPixmap(), QPixmap());
+    const QImage image = PeintureSeule(lecture);
+    const int w = image.width();
+    const int h = image.height();
+    const QColor sombre(0x40, 0x40, 0x40);
+    EXPECT_EQ(image.pixelColor(w - 1, h / 2), sombre);
+    EXPECT_EQ(image.pixelColor(w / 2, h - 1), sombre);
+    EXPECT_EQ(image.pixelColor(w - 2, h / 2), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(image.pixelColor(1, h / 2), QColor(Qt::white));
+}
+
 // Every tenth of the load sets the bar, but the bar is painted only before
 // the load (empty, with the caption) and once after it (full): a paint per
 // tenth would cost far more than the load itself.

@@ -13,6 +13,24 @@
 
 namespace {
 
+// The raised frame is the window's outermost pixels: the dark edge on its
+// last column and row, with nothing of the window's background outside it.
+TEST(VersionTest, LeCadreBordeLaFenetre)
+{
+    QTemporaryDir dossier;
+    Reglages reglages = ReglagesParDefaut(dossier.path());
+    Version fenetre(reglages, dossier.path());
+    QImage image(fenetre.size(), QImage::Format_RGB32);
+    fenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int w = image.width();
+    const int h = image.height();
+    const QColor sombre(0x40, 0x40, 0x40);
+    EXPECT_EQ(image.pixelColor(w - 1, h / 2), sombre);
+    EXPECT_EQ(image.pixelColor(w / 2, h - 1), sombre);
+    EXPECT_EQ(image.pixelColor(w - 2, h / 2), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(image.pixelColor(0, h / 2), QColor(Qt::white));
+}
+
 TEST(VersionTest, AutresPaysAvertitSansRienEcrireNiFermer)
 {
     QTemporaryDir dossier;

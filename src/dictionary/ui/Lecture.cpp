@@ -154,7 +154,7 @@ void Lecture::paintEvent(QPaintEvent*)
     QPainter p(this);
     PaveImage(p, m_tuile, size(), CouleurWindows(0x00C0C0C0));
     // The raised frame of a fixed tool window.
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     p.setPen(CouleurWindows(0x00C0C0C0));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());

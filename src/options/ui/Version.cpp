@@ -116,7 +116,7 @@ void Version::paintEvent(QPaintEvent*)
         p.drawLine(0, clair, width() - 1, clair);
     }
     // The raised dialog frame.
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     p.setPen(Qt::white);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
