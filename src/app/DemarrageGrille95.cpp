@@ -55,10 +55,10 @@ bool Grille95::Demarre()
         return false;
 
     jeu().DemarreAnimation();
-    Synchronise();
     // The look each activation gives the window, in place for its very first
     // frame: else it shows for a moment without its textures and skin, and
-    // with the keyboard's letters in the small font.
+    // with the keyboard's letters in the small font. It ends by showing the
+    // game's state.
     AppliqueTheme();
     m_clavier->DefinitPolices();
     if (m_reglages.SonsActifs == 1)

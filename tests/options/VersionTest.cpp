@@ -3,6 +3,8 @@
 #include "platform/BoitesMessagesSimulees.h"
 #include "storage/Configuration.h"
 
+#include "PavageAttendu.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -20,8 +22,7 @@ TEST(VersionTest, LeCadreBordeLaFenetre)
     QTemporaryDir dossier;
     Reglages reglages = ReglagesParDefaut(dossier.path());
     Version fenetre(reglages, dossier.path());
-    QImage image(fenetre.size(), QImage::Format_RGB32);
-    fenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QImage image = PeintureSeule(fenetre);
     const int w = image.width();
     const int h = image.height();
     const QColor sombre(0x40, 0x40, 0x40);

@@ -71,17 +71,18 @@ void CacheBureau::Repeint()
         m_tuile = QPixmap();
         m_couleur = CouleurWindows(m_reglages ? static_cast<quint32>(m_reglages->Fondclavier) : 0);
     }
-    // The tiles repeat from the top-left corner whatever the size, so a new
-    // size needs nothing more.
-    // The same background already given to the server is not sent again (a
-    // click on the mask repaints it).
-    const FondDonne fond{m_tuile.cacheKey(), m_couleur.rgb(), winId()};
-    if (!m_parServeur || !(fond == m_fondDonne)) {
-        m_parServeur = DefinitFondServeur(*this, m_couleur, m_tuile);
-        m_fondDonne = m_parServeur ? fond : FondDonne{};
+    // The server keeps what it was given: the same background on the same
+    // native window (a click on the mask repaints it) is not sent again. The
+    // tiles repeat from the corner whatever the size, so a new size needs
+    // nothing more.
+    const auto donne = [this] { return FondDonne{m_tuile.cacheKey(), m_couleur.rgb(), internalWinId()}; };
+    if (!m_fondDonne || !(*m_fondDonne == donne())) {
+        m_fondDonne.reset();
+        if (DefinitFondServeur(*this, m_couleur, m_tuile))
+            m_fondDonne = donne();
     }
-    setUpdatesEnabled(!m_parServeur);
-    if (!m_parServeur)
+    setUpdatesEnabled(!m_fondDonne);
+    if (!m_fondDonne)
         update();
 }
 

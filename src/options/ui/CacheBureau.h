@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
 class ThemeJeu;
 
@@ -42,7 +44,7 @@ public:
 
     // True while the display server paints the mask and the window itself
     // never does.
-    bool PeintParServeur() const { return m_parServeur; }
+    bool PeintParServeur() const { return m_fondDonne.has_value(); }
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -59,8 +61,7 @@ private:
     // The tile (none for a plain colour) and the colour under it.
     QPixmap m_tuile;
     QColor m_couleur = Qt::black;
-    bool m_parServeur = false;
-    // What the server was last given to paint.
+    // What the server was last given to paint, while it paints the mask.
     struct FondDonne
     {
         qint64 tuile = 0;
@@ -71,7 +72,7 @@ private:
             return tuile == autre.tuile && couleur == autre.couleur && fenetre == autre.fenetre;
         }
     };
-    FondDonne m_fondDonne;
+    std::optional<FondDonne> m_fondDonne;
 };
 
 // Steps of the game window's resize handler for the mask: runs the decision
