@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 
@@ -27,40 +28,38 @@ VerrouDictionnaire::VerrouDictionnaire(const QString& cheminDictionnaire)
 
 QString VerrouDictionnaire::Prend(int attenteMs)
 {
-    // Tried again every 10 to 40 ms (Qt's lock waits that long once, then
-    // tries again) rather than with one long QLockFile wait, whose pauses
-    // double up to seconds: a process running many short changes in a row
-    // would otherwise keep the lock from one that sleeps through its gaps.
-    // With no time to wait (the game), one try and no pause.
+    // Tried again every 10 to 40 ms rather than after pauses that double:
+    // a process running many short changes in a row would otherwise keep
+    // the lock from one that sleeps through its gaps. With no time to wait
+    // (the game), one try and no pause.
     QDeadlineTimer echeance(attenteMs);
-    for (bool premier = true;; premier = false) {
-        const int pas = premier ? 0
-                                : int(qMin<qint64>(10 + QRandomGenerator::global()->bounded(30),
-                                                   qMax<qint64>(echeance.remainingTime(), 0)));
-        if (m_verrou.tryLock(pas))
-            return QString();
-        if (m_verrou.error() != QLockFile::LockFailedError || echeance.hasExpired())
+    FichierVerrou::Resultat resultat;
+    for (;;) {
+        resultat = m_verrou.Prend();
+        if (resultat != FichierVerrou::Resultat::TenuAilleurs || echeance.hasExpired())
             break;
+        QThread::msleep(qMin<qint64>(10 + QRandomGenerator::global()->bounded(30),
+                                     qMax<qint64>(echeance.remainingTime(), 1)));
     }
-    switch (m_verrou.error()) {
-    case QLockFile::LockFailedError: {
-        qint64 pid = 0;
-        QString machine, application;
-        if (m_verrou.getLockInfo(&pid, &machine, &application))
+    switch (resultat) {
+    case FichierVerrou::Resultat::Pris:
+        return QString();
+    case FichierVerrou::Resultat::TenuAilleurs: {
+        InfoVerrou detenteur;
+        if (m_verrou.Detenteur(&detenteur))
             return QStringLiteral("another process (%1, pid %2) is changing it: %3 still held after %4 s")
-                .arg(application.isEmpty() ? QStringLiteral("?") : application)
-                .arg(pid)
+                .arg(detenteur.application.isEmpty() ? QStringLiteral("?") : detenteur.application)
+                .arg(detenteur.pid)
                 .arg(m_chemin)
                 .arg(attenteMs / 1000);
         return QStringLiteral("another process is changing it: %1 still held after %2 s").arg(m_chemin).arg(attenteMs / 1000);
     }
-    case QLockFile::PermissionError:
-        return QStringLiteral("cannot create the lock %1 (permission denied)").arg(m_chemin);
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
+    case FichierVerrou::Resultat::PasOrdinaire:
+        return QStringLiteral("the lock %1 is not a regular file; it is left as it is").arg(m_chemin);
+    case FichierVerrou::Resultat::Impossible:
         break;
     }
-    return QStringLiteral("cannot create the lock %1").arg(m_chemin);
+    return QStringLiteral("cannot create the lock %1 (%2)").arg(m_chemin, m_verrou.Erreur());
 }
 
 QString VerrouDictionnaire::PrendHorsJeu(int attenteMs)
@@ -77,7 +76,7 @@ QString VerrouDictionnaire::PrendHorsJeu(int attenteMs)
         dossiers << QFileInfo(canonique).absolutePath();
     for (const QString& dossier : dossiers) {
         if (VerrouDossier::TenuParUnJeu(dossier)) {
-            m_verrou.unlock();
+            m_verrou.Libere();
             return QStringLiteral("Zirvo 2001 is open in %1 and would undo the change when it next "
                                   "writes its dictionary; close the game first")
                 .arg(QDir::toNativeSeparators(dossier));
@@ -108,8 +107,6 @@ bool EcritDictionnaireDuJeu(const QString& chemin, const Dictionnaire& dictionna
 
 bool DictionnaireEnChangement(const QString& chemin)
 {
-    QLockFile verrou(CheminVerrouDe(chemin));
-    if (verrou.tryLock(0))
-        return false;
-    return verrou.error() == QLockFile::LockFailedError;
+    FichierVerrou verrou(CheminVerrouDe(chemin));
+    return verrou.Prend() == FichierVerrou::Resultat::TenuAilleurs;
 }

@@ -2,9 +2,11 @@
 // Who may rewrite a dictionary file, and when.
 //
 // Every process that reads a dictionary file to rewrite it holds a lock on
-// it meanwhile: a QLockFile named after the file with ".lock" added, in the
-// same folder. Two word-list tools run at once thus never lose each other's
-// changes. A lock left by a process that no longer runs is taken over.
+// it meanwhile: a lock file (FichierVerrou) named after the file with ".lock"
+// added, in the same folder. Two word-list tools run at once thus never lose
+// each other's changes. A lock no live process holds (left by a process that
+// was killed, empty, garbled) is taken over; a lock name taken by what is not
+// a plain file (a pipe, a device, a link) is never opened, and refused.
 //
 // The game keeps its dictionaries in memory while it runs and rewrites a
 // whole file from there (the dictionary editor, an unknown word added): a
@@ -16,7 +18,8 @@
 // whole by the game or refused.
 #include "dictionary/FichierDictionnaire.h"
 
-#include <QLockFile>
+#include "storage/FichierVerrou.h"
+
 #include <QString>
 
 class VerrouDictionnaire
@@ -25,7 +28,8 @@ public:
     explicit VerrouDictionnaire(const QString& cheminDictionnaire);
 
     // Waits up to `attenteMs` for the lock (0: one try, no wait). Empty when taken, otherwise why
-    // not (held by another process, or the lock file cannot be made). The
+    // not (held by another process, not a plain file, or the lock file
+    // cannot be made). The
     // lock is released when this object goes.
     QString Prend(int attenteMs);
 
@@ -39,7 +43,7 @@ public:
 private:
     QString m_chemin;
     QString m_dictionnaire;
-    QLockFile m_verrou;
+    FichierVerrou m_verrou;
 };
 
 // How long the word-list tool waits for a dictionary another one is

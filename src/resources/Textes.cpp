@@ -233,6 +233,11 @@ const Texte k_textes[] = {
     {637, "Taking black marker"},
     {638, "Pas de son"},
     {639, "No sound"},
+    // A second copy of the game in a folder where one runs.
+    {780, "Zirvo 2001 est déjà ouvert dans ce dossier !"},
+    {781, "Zirvo 2001 is already open in this folder !"},
+    {782, "Fichier de verrou :"},
+    {783, "Lock file:"},
 };
 
 } // namespace

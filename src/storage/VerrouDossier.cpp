@@ -3,6 +3,7 @@
 #include "storage/ChampsTexte.h"
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
+#include "resources/Textes.h"
 
 #include <QDir>
 
@@ -10,21 +11,24 @@ VerrouDossier::VerrouDossier(const QString& repertoire)
     : m_repertoire(repertoire)
     , m_verrou(DansRepertoire(repertoire, NomFichier()))
 {
-    // A game runs for hours: its lock never grows stale with age, only when
-    // the process it names is gone.
-    m_verrou.setStaleLockTime(0);
 }
 
 VerrouDossier::Etat VerrouDossier::Prend()
 {
     if (m_etat == Etat::Pris)
         return m_etat;
-    if (m_verrou.tryLock(0))
+    switch (m_verrou.Prend()) {
+    case FichierVerrou::Resultat::Pris:
         m_etat = Etat::Pris;
-    else if (m_verrou.error() == QLockFile::LockFailedError)
+        break;
+    case FichierVerrou::Resultat::TenuAilleurs:
         m_etat = Etat::DejaOuvert;
-    else
+        break;
+    case FichierVerrou::Resultat::PasOrdinaire:
+    case FichierVerrou::Resultat::Impossible:
         m_etat = Etat::SansVerrou;
+        break;
+    }
     return m_etat;
 }
 
@@ -34,18 +38,17 @@ bool VerrouDossier::TenuParUnJeu(const QString& repertoire)
     return verrou.Prend() == Etat::DejaOuvert;
 }
 
-QString TexteJeuDejaOuvert(int langage, const QString& repertoire)
+QString TexteJeuDejaOuvert(int langage, const QString& repertoire, const QString& verrou)
 {
-    const QString dossier = QDir::toNativeSeparators(repertoire);
-    if (langage == 0)
-        return QStringLiteral("Zirvo 2001 est déjà ouvert dans ce dossier !\n%1").arg(dossier);
-    return QStringLiteral("Zirvo 2001 is already open in this folder !\n%1").arg(dossier);
+    const int langue = langage == 0 ? 0 : 1;
+    return TexteLangue(780, langue) + QLatin1Char('\n') + QDir::toNativeSeparators(repertoire) + QLatin1Char('\n')
+        + TexteLangue(782, langue) + QLatin1Char(' ') + QDir::toNativeSeparators(verrou);
 }
 
 QString VerrouDossier::PrendAuDemarrage(const QLocale& locale)
 {
     if (Prend() == Etat::DejaOuvert)
-        return TexteJeuDejaOuvert(LangueDossier(m_repertoire, locale), m_repertoire);
+        return TexteJeuDejaOuvert(LangueDossier(m_repertoire, locale), m_repertoire, CheminVerrou());
     // Only once the folder is ours: a temporary file may be another copy's
     // save in progress until then.
     if (m_etat == Etat::Pris)

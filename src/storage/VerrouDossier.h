@@ -3,11 +3,12 @@
 // settings, the dictionary and the scores from what it holds in memory, so
 // two copies in one folder would undo each other's changes. The game holds a
 // lock file in its folder for as long as it runs; a second copy finds it,
-// tells the player and ends before writing anything. The lock of a copy that
-// ended without removing it (killed, power cut) is recognised as stale from
-// the process it names, and taken over.
+// tells the player and ends before writing anything. A lock file no live
+// process holds (a copy killed, a power cut, a file copied from elsewhere,
+// empty or garbled) is taken over (FichierVerrou.h).
+#include "storage/FichierVerrou.h"
+
 #include <QLocale>
-#include <QLockFile>
 #include <QString>
 
 class VerrouDossier
@@ -20,7 +21,9 @@ public:
         DejaOuvert, // another running copy of the game holds it
         SansVerrou, // no lock can be made there (read-only folder...): the
                     // game runs without one, as it would have no file to
-                    // rewrite either
+                    // rewrite either; so too when the lock's name is taken
+                    // by what is not a plain file (a directory, a pipe, a
+                    // device, a link), which is left as it is
     };
 
     explicit VerrouDossier(const QString& repertoire);
@@ -39,6 +42,7 @@ public:
     QString PrendAuDemarrage(const QLocale& locale = QLocale());
 
     static QString NomFichier() { return QStringLiteral("zirvo2K.LCK"); }
+    QString CheminVerrou() const { return m_verrou.Chemin(); }
 
     // Whether a running game holds `repertoire`, for another program about to
     // change a file there. Found by taking the lock for a moment, without
@@ -48,13 +52,14 @@ public:
 
 private:
     QString m_repertoire;
-    QLockFile m_verrou;
+    FichierVerrou m_verrou;
     Etat m_etat = Etat::Libre;
 };
 
-// What the second copy tells the player (0 French, any other value English),
-// with the folder on its own line.
-QString TexteJeuDejaOuvert(int langage, const QString& repertoire);
+// What the second copy tells the player (0 French, any other value English):
+// the folder on its own line, then the lock file, which the player can remove
+// should no game be open after all.
+QString TexteJeuDejaOuvert(int langage, const QString& repertoire, const QString& verrou);
 
 // The language of the settings file of the folder (0 or 1), read without
 // writing; when it has none yet, French under a French `locale`, else English.

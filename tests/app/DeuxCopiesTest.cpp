@@ -109,9 +109,9 @@ protected:
 
 TEST_F(DeuxCopies, TheSecondCopyTellsThePlayerAndWritesNothing)
 {
-    const struct { int langue; const char* texte; } cas[] = {
-        {0, "Zirvo 2001 est déjà ouvert dans ce dossier !"},
-        {1, "Zirvo 2001 is already open in this folder !"},
+    const struct { int langue; const char* texte; const char* verrou; } cas[] = {
+        {0, "Zirvo 2001 est déjà ouvert dans ce dossier !", "Fichier de verrou : "},
+        {1, "Zirvo 2001 is already open in this folder !", "Lock file: "},
     };
     for (const auto& c : cas) {
         EcritLangue(c.langue);
@@ -132,7 +132,8 @@ TEST_F(DeuxCopies, TheSecondCopyTellsThePlayerAndWritesNothing)
         ASSERT_EQ(boites.messages.size(), 1) << c.langue;
         EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Avertissement);
         EXPECT_EQ(boites.messages[0].texte,
-                  QString::fromUtf8(c.texte) + '\n' + QDir::toNativeSeparators(dossier.path()));
+                  QString::fromUtf8(c.texte) + '\n' + QDir::toNativeSeparators(dossier.path()) + '\n'
+                      + QString::fromUtf8(c.verrou) + dossier.filePath(VerrouDossier::NomFichier()));
         EXPECT_EQ(EtatDossier(dossier.path()), avant) << "the second copy wrote in the folder";
 
         // The first copy killed: its lock is stale, the game starts, and the

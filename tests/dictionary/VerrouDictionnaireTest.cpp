@@ -6,12 +6,12 @@
 #include "dictionary/AjoutMotInconnu.h"
 #include "dictionary/VerrouDictionnaire.h"
 #include "dictionary/ui/Lecture.h"
+#include "storage/FichierVerrou.h"
 #include "storage/VerrouDossier.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -128,8 +128,8 @@ TEST(VerrouDictionnaire, UnDictionnaireVerrouilleNestPasChange)
         f.write("lilas\n");
     }
 
-    QLockFile verrou(dictionnaire + QStringLiteral(".lock"));
-    ASSERT_TRUE(verrou.tryLock(0));
+    FichierVerrou verrou(dictionnaire + QStringLiteral(".lock"));
+    ASSERT_EQ(verrou.Prend(), FichierVerrou::Resultat::Pris);
     const struct Cas
     {
         const char* nom;
@@ -153,7 +153,7 @@ TEST(VerrouDictionnaire, UnDictionnaireVerrouilleNestPasChange)
     }
     EXPECT_EQ(Contenu(dictionnaire), avant);
 
-    verrou.unlock();
+    verrou.Libere();
     EXPECT_EQ(LanceZirvoDico({QStringLiteral("add"), dictionnaire, QStringLiteral("LILAS")}), 0);
     EXPECT_EQ(Contenu(dictionnaire), QByteArray(" 3   BALLELILASROUTE"));
     EXPECT_FALSE(QFile::exists(dictionnaire + QStringLiteral(".lock")));
@@ -174,8 +174,8 @@ TEST(VerrouDictionnaire, UnVerrouLaisseParUnProcessusTermineEstRepris)
     const pid_t enfant = fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-        QLockFile verrou(dictionnaire + QStringLiteral(".lock"));
-        _exit(verrou.tryLock(0) ? 0 : 1);
+        FichierVerrou verrou(dictionnaire + QStringLiteral(".lock"));
+        _exit(verrou.Prend() == FichierVerrou::Resultat::Pris ? 0 : 1);
     }
     int etat = 0;
     ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
@@ -252,8 +252,8 @@ TEST(VerrouDictionnaire, LeJeuNEcritPasUnDictionnaireQuUnOutilChange)
     ASSERT_TRUE(EcritOctets(chemin, avant));
 
     // A tool in the middle of its change, in a process of its own.
-    QLockFile verrou(chemin + QStringLiteral(".lock"));
-    auto outil = std::make_unique<Detenteur>([&] { return verrou.tryLock(0); }, [&] { verrou.unlock(); });
+    FichierVerrou verrou(chemin + QStringLiteral(".lock"));
+    auto outil = std::make_unique<Detenteur>([&] { return verrou.Prend() == FichierVerrou::Resultat::Pris; }, [&] { verrou.Libere(); });
     ASSERT_TRUE(outil->Pret());
 
     // The game starting meanwhile still reads the file as it is.
@@ -286,11 +286,11 @@ TEST(VerrouDictionnaire, LaFenetreDeChargementLitLeChangementDUnOutilUneFoisFini
     const QString chemin = dossier.filePath(QStringLiteral("zirvo2K.da5"));
     ASSERT_TRUE(EcritOctets(chemin, QByteArray(" 1   BALLE")));
 
-    QLockFile verrou(chemin + QStringLiteral(".lock"));
-    auto outil = std::make_unique<Detenteur>([&] { return verrou.tryLock(0); },
+    FichierVerrou verrou(chemin + QStringLiteral(".lock"));
+    auto outil = std::make_unique<Detenteur>([&] { return verrou.Prend() == FichierVerrou::Resultat::Pris; },
                                              [&] {
                                                  EcritOctets(chemin, QByteArray(" 2   BALLEROUTE"));
-                                                 verrou.unlock();
+                                                 verrou.Libere();
                                              });
     ASSERT_TRUE(outil->Pret());
     EXPECT_TRUE(DictionnaireEnChangement(chemin));

@@ -61,6 +61,33 @@ for t in "${targets[@]}" link; do
 done
 ls | grep -q '\.da5\.' && fail "temporary files left: $(ls)"
 
+# The lock beside a dictionary, FILE.lock, as a pipe, a device, a link to a
+# device or a directory: never opened (add hung on a pipe, and spun reading a
+# link to /dev/zero), refused at once, and left as it is.
+printf ' 1   BALLE' > locked.da5
+locks=(pipe link-zero directory)
+[[ " ${targets[*]} " == *" device "* ]] && locks+=(device)
+for l in "${locks[@]}"; do
+  case $l in
+    pipe) mkfifo locked.da5.lock; kind=fifo ;;
+    device) mknod locked.da5.lock c 240 0; kind="character special file" ;;
+    link-zero) ln -s /dev/zero locked.da5.lock; kind="symbolic link" ;;
+    directory) mkdir locked.da5.lock; kind=directory ;;
+  esac
+  run 1 "$zd" add locked.da5 LILAS
+  expect_err "locked.da5.lock is not a regular file"
+  expect_kind locked.da5.lock "$kind"
+  [[ $(cat locked.da5) == ' 1   BALLE' ]] || fail "locked.da5 changed under a $l lock"
+  rm -rf locked.da5.lock
+done
+# An empty or garbled lock no process holds (a power cut) is taken over.
+for content in '' 'garbage' $'zirvo2001-lock\npid=1\n'; do
+  printf '%s' "$content" > locked.da5.lock
+  run 0 "$zd" add locked.da5 LILAS
+  [[ ! -e locked.da5.lock ]] || fail "the lock '$content' was left"
+  run 0 "$zd" remove locked.da5 LILAS
+done
+
 # A loop of links, a broken link: missing files.
 ln -s loop-b.da5 loop-a.da5
 ln -s loop-a.da5 loop-b.da5

@@ -5,11 +5,13 @@
 // plain file. The devices here are made by the test in its own folder, with a
 // device number no driver answers to.
 #include "dictionary/FichierDictionnaire.h"
+#include "dictionary/VerrouDictionnaire.h"
 #include "options/FichierWave.h"
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
 #include "storage/PartieSauvee.h"
 #include "storage/TableScores.h"
+#include "storage/VerrouDossier.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +20,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,4 +174,81 @@ TEST_F(FichiersSpeciaux, WritersNeverReplaceWhatIsNotAPlainFile)
     EXPECT_TRUE(QFileInfo(d + "/zirvo2K.SC6").isDir());
     // No temporary file is left behind by a refusal.
     EXPECT_EQ(QDir(d).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{});
+}
+
+// The locks: the folder's zirvo2K.LCK and a dictionary's FILE.lock. What is
+// not a plain file in their place is never opened (a pipe blocked the game
+// before any window, a link to /dev/zero made it read without end): the game
+// plays without a folder lock, a tool refuses to change the dictionary, and
+// the thing stays as it was.
+TEST_F(FichiersSpeciaux, LocksRefuseWhatIsNotAPlainFileWithoutWaiting)
+{
+    const QString d = dossier.path();
+    const QString dictionnaire = Chemin("zirvo2K.da6");
+    {
+        QFile f(dictionnaire);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" 1    MAISON");
+    }
+    const struct
+    {
+        const char* nom;
+        QString chemin;
+        std::function<int()> prend; // 0 when refused as it should be
+    } verrous[] = {
+        {"folder lock", Chemin(VerrouDossier::NomFichier()),
+         [&] {
+             VerrouDossier v(d);
+             return v.PrendAuDemarrage().isEmpty() && v.EtatVerrou() == VerrouDossier::Etat::SansVerrou ? 0 : 1;
+         }},
+        {"dictionary lock", dictionnaire + ".lock",
+         [&] {
+             VerrouDictionnaire v(dictionnaire);
+             const QString refus = v.Prend(0);
+             // The game reads the dictionary as it is, and does not rewrite it.
+             Dictionnaire lu(6);
+             const bool jeu = LitDictionnaireDuJeu(dictionnaire, 6, lu) == ResultatLecture::Ok
+                 && !EcritDictionnaireDuJeu(dictionnaire, lu);
+             return refus.contains("is not a regular file") && !DictionnaireEnChangement(dictionnaire) && jeu ? 0 : 1;
+         }},
+    };
+    const struct
+    {
+        const char* nom;
+        mode_t type; // of what the lock's name leads to, left as it is
+        std::function<bool(const QString&)> fabrique;
+    } natures[] = {
+        {"a named pipe", S_IFIFO, [](const QString& c) { return Fabrique(Nature::Tube, c); }},
+        {"a device", S_IFCHR, [](const QString& c) { return Fabrique(Nature::Peripherique, c); }},
+        {"a link to a pipe", S_IFIFO,
+         [&](const QString& c) { return Fabrique(Nature::Tube, Chemin("tube")) && QFile::link(Chemin("tube"), c); }},
+        {"a link to a zero device", S_IFCHR, [](const QString& c) { return QFile::link("/dev/zero", c); }},
+        {"a link to a plain file", S_IFREG,
+         [&](const QString& c) { return QFile(Chemin("plain")).open(QIODevice::WriteOnly) && QFile::link(Chemin("plain"), c); }},
+        {"a directory", S_IFDIR, [](const QString& c) { return QDir().mkdir(c); }},
+        {"a socket", S_IFSOCK,
+         [](const QString& c) {
+             sockaddr_un adresse{};
+             adresse.sun_family = AF_UNIX;
+             const QByteArray nom = QFile::encodeName(c);
+             if (size_t(nom.size()) >= sizeof adresse.sun_path)
+                 return false;
+             memcpy(adresse.sun_path, nom.constData(), size_t(nom.size()));
+             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+             return s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
+         }},
+    };
+    for (const auto& v : verrous) {
+        for (const auto& n : natures) {
+            if (!n.fabrique(v.chemin)) {
+                ASSERT_TRUE(n.type == S_IFCHR && geteuid() != 0) << n.nom << ": cannot be made";
+                continue; // a device node needs root
+            }
+            EXPECT_EQ(DansUnEnfant(v.prend), 0) << v.nom << ", " << n.nom << " (-1: blocked)";
+            EXPECT_EQ(Type(v.chemin), n.type) << v.nom << ", " << n.nom << ": not left as it was";
+            QDir(v.chemin).removeRecursively();
+            for (const QString& autre : {v.chemin, Chemin("tube"), Chemin("plain")})
+                QFile::remove(autre);
+        }
+    }
 }
