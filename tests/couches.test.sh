@@ -19,6 +19,27 @@ declare -A permis=(
   [app]="game dictionary options storage resources platform"
 )
 
+# The rules build against QtCore alone. Where Qt's headers are, to tell a
+# bare <QWidget> from a bare <QString>.
+qt_entetes=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || true)
+
+declare -A modules=()
+# The Qt module of an angle-bracket include (Core, Widgets...), or nothing
+# when it is not Qt's.
+module_qt() {
+  local cible=$1
+  if [[ $cible =~ ^Qt([A-Za-z]+)/ ]]; then
+    echo "${BASH_REMATCH[1]}"
+  elif [[ $cible =~ ^Q[A-Za-z]+$ && -n $qt_entetes ]]; then
+    if [[ -e $qt_entetes/QtCore/$cible ]]; then echo Core; return; fi
+    local m
+    for m in "$qt_entetes"/Qt*/"$cible"; do
+      [[ -e $m ]] || continue
+      m=${m%/*}; echo "${m##*/Qt}"; return
+    done
+  fi
+}
+
 # Prints one line per forbidden include under $1 (a src/ directory); the
 # count of lines is the number of faults.
 verifie() {
@@ -29,7 +50,18 @@ verifie() {
     [[ -n ${permis[$sous]+x} ]] || { echo "$chemin: folder $sous is not a known subsystem"; continue; }
     ui=0; [[ $chemin == */ui/* ]] && ui=1
     while IFS= read -r ligne; do
-      cible=${ligne#*\"}; cible=${cible%%\"*}
+      if [[ $ligne == *\"* ]]; then
+        cible=${ligne#*\"}; cible=${cible%%\"*}
+      else
+        cible=${ligne#*<}; cible=${cible%%>*}
+        local module
+        if [[ -z ${modules[$cible]+x} ]]; then modules[$cible]=$(module_qt "$cible"); fi
+        module=${modules[$cible]}
+        if [[ -n $module && $module != Core && $sous != app && $sous != platform && $ui == 0 ]]; then
+          echo "$chemin: a rule may not include a window or the platform layer ($cible: Qt$module)"
+          continue
+        fi
+      fi
       [[ $cible == */* ]] || continue
       local t=${cible%%/*}
       [[ -n ${permis[$t]+x} ]] || continue   # not one of ours
@@ -41,7 +73,7 @@ verifie() {
       elif [[ $sous != app && $cibleUi == 1 && $t != "$sous" ]]; then
         echo "$chemin: windows of $sous may not include windows of $t ($cible)"
       fi
-    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$fichier" || true)
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$fichier" || true)
   done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 }
 
@@ -61,7 +93,12 @@ cas=(
   "game/Jeu.h|#include \"platform/Twips.h\"|a rule may not include"
   "options/EvenementSon.h|#include \"options/ui/Sons.h\"|a rule may not include"
   "dictionary/ui/AjoutMot.h|#include \"storage/ui/Scores.h\"|windows of dictionary may not include windows of storage"
+  "game/Partie.h|#include <QtWidgets/QWidget>|a rule may not include"
+  "storage/Reglages.h|#include <game/Jeu.h>|storage may not include game"
+  "dictionary/Dictionnaire.h|#include <QtGui/QColor>|a rule may not include"
 )
+# A bare widget header, where Qt's headers can be found.
+[[ -z $qt_entetes ]] || cas+=("options/PaletteCouleurs.h|#include <QPushButton>|a rule may not include")
 for c in "${cas[@]}"; do
   IFS='|' read -r fichier inclusion attendu <<<"$c"
   rm -rf "$copie/src"; cp -r "$source_dir/src" "$copie/src"

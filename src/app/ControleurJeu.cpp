@@ -12,6 +12,14 @@ ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, Sou
     , m_sequenceur([this](int evenement, Sequenceur::Fin fin) { m_monde.JoueSon(evenement, std::move(fin)); },
                    [this](const PasSequence& pas) { FenetrePas(pas); }, sequencesImmediates)
 {
+    // Named children of the controller, so that a test finds them as it
+    // finds the keyboard's flash timer.
+    m_timer1.setParent(this);
+    m_timer2.setParent(this);
+    m_timerDemo.setParent(this);
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer2.setObjectName(QStringLiteral("Timer2"));
+    m_timerDemo.setObjectName(QStringLiteral("TimerDemo"));
     m_timer1.setInterval(1000);
     m_timer2.setInterval(500);
     m_timerDemo.setInterval(500);

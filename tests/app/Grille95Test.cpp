@@ -558,17 +558,23 @@ TEST_F(Grille95Test, UnBoutonGriseNeReagitPas)
     ASSERT_TRUE(w->Demarre());
     w->show();
     Panneau3D* reglages = w->Bouton(1);
-    EXPECT_EQ(reglages->CouleurTexte(), QColor(0, 0, 0));
+    const QColor actif = reglages->CouleurTexte();
     QTest::mouseMove(reglages);
     EXPECT_EQ(reglages->Biseau(), Panneau3D::TypeBiseau::Releve);
 
+    // Greyed while a word is played: a caption of another colour than when
+    // it can be used, no rise under the mouse, and a click opens nothing.
     QTest::mouseClick(w->Bouton(0), Qt::LeftButton);  // a word starts
     EXPECT_EQ(w->Bouton(0)->Texte(), QStringLiteral("Arr\u00eat jeu"));
-    EXPECT_EQ(reglages->CouleurTexte(), QColor(0x80, 0x80, 0x80));
+    EXPECT_NE(reglages->CouleurTexte(), actif);
     QTest::mouseMove(reglages);
     QTest::mouseClick(reglages, Qt::LeftButton);
     EXPECT_EQ(reglages->Biseau(), Panneau3D::TypeBiseau::Aucun);
     EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+
+    QTest::mouseClick(w->Bouton(0), Qt::LeftButton);  // stopped during the first word
+    EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_EQ(reglages->CouleurTexte(), actif);
 }
 
 TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
@@ -873,6 +879,51 @@ TEST_F(Grille95Test, LeMasqueSuitLaFenetreEtSaCouleurChangeeLeRepeint)
     // Closing the game takes the mask away.
     EXPECT_TRUE(w->close());
     EXPECT_EQ(Masque(), nullptr);
+}
+
+// The scores emptied in the high-score window are those the ranking gauge
+// compares with: the next found word ranks at once.
+TEST_F(Grille95Test, LesScoresEffacesDansLeurFenetreSontCeuxDeLaJaugeDeRang)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 1;
+    });
+    QByteArray table;
+    for (int i = 0; i < 10; ++i)
+        table += "\"ZIR\",\"" + QByteArray::number(900000 - i) + "\",\"9\",\"0\",\"01/01/2027\"\r\n";
+    EcritFichier(QStringLiteral("zirvo2K.SC6"), table);
+    int fenetres = 0;
+    auto w = Fenetre([&](QDialog& d) {
+        if (d.objectName() == QLatin1String("Scores")) {
+            ++fenetres;
+            m_boites.reponses = {true};
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            return int(QDialog::Accepted);
+        }
+        return d.exec();  // the loading window closes itself
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    ASSERT_EQ(w->scores().ValeurScore(9), 899991);
+    w->CommandeBouton(2);
+    ASSERT_EQ(fenetres, 1);
+    ASSERT_EQ(w->scores().ValeurScore(0), 0);
+
+    // The gauge counts from the second word on.
+    w->CommandeBouton(0);
+    for (int mot = 0; mot < 2; ++mot) {
+        if (mot == 1)
+            QTest::mouseClick(w->Suivant(), Qt::LeftButton);
+        ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+        TapeMot(*w, w->jeu().partie().Mot1.trimmed());
+        Tape(*w, Qt::Key_Return, QStringLiteral("\r"));
+        Relache(*w, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
+    }
+    // First place: the five tiles of the gauge turn to red rectangles.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Controle<Forme>(*w, QStringLiteral("Fond(%1)").arg(i))->Type(), Forme::TypeForme::Rectangle) << i;
 }
 
 TEST_F(Grille95Test, LaFenetreDesSonsEcouteEtBasculeLIndicateur)

@@ -101,6 +101,28 @@ TEST(Sequenceur, DroppedSequenceIgnoresALateEnd)
     EXPECT_EQ(scene.termines, 0);
 }
 
+// The end of a dropped sound may come once a new sequence plays (a sound
+// output that tells its end late): it must not end the new sequence's sound.
+TEST(Sequenceur, ALateEndOfADroppedSoundLeavesTheNextSequenceWaiting)
+{
+    Scene scene;
+    auto s = scene.Cree(true);
+    s->Ajoute(PasSequence::Son(SonLettreBienPlacee), Apercu("a"));
+    s->Lance();
+    s->Abandonne();
+    s->Ajoute(PasSequence::Son(SonLettreMalPlacee), Apercu("b"));
+    s->Ajoute(PasSequence::Son(SonLettreAbsente), Apercu("c"));
+    s->Lance();
+    ASSERT_EQ(scene.sonsRetenus.size(), 2u);
+    scene.FinSon();  // the dropped one
+    EXPECT_EQ(scene.journal, (QStringList{"montre a", "son 4", "montre b", "son 5"}));
+    EXPECT_TRUE(s->EnCours());
+    scene.FinSon();
+    EXPECT_EQ(scene.journal.last(), "son 6");
+    scene.FinSon();
+    EXPECT_EQ(scene.termines, 1);
+}
+
 // The real animation: red, green then blue circles, each from 0 to 100 %, in
 // that order, then the end of the fill and the next step. Only the order is
 // checked; the test waits for the end without timing it.

@@ -912,6 +912,31 @@ TEST_F(JeuTest, StopBetweenWordsAnsweredNoSavesNothing)
     EXPECT_EQ(jeu->ecran().VisuMots, 0);
 }
 
+// A new game starts from nothing: the bonus lines, score and words of the
+// game before are not carried into the next one's save or score entry.
+TEST_F(JeuTest, ANewGameStartsWithoutTheLastGamesBonusScoreAndWords)
+{
+    env.Fichier = Sauvegarde({1, 2, 3, 4, 6, 12, 18, 24}, 1000, 1, 3, 0);
+    Demarre(0, {});
+    hasard.AjouteArrondi(0, 30);
+    Tape("BALLON");  // its ball completes a line
+    ASSERT_EQ(jeu->partie().NbBonus, 1);
+    env.ReponsesSauvegarde = {false};
+    jeu->CommandeNouveauOuArret();
+    ASSERT_TRUE(env.PartiesEcrites.empty());
+
+    Demarre(1);
+    hasard.AjouteArrondi(0, 30);
+    Tape("CHEVAL");
+    env.ReponsesSauvegarde = {true};
+    jeu->CommandeNouveauOuArret();
+    ASSERT_EQ(env.PartiesEcrites.size(), 1u);
+    EXPECT_EQ(env.PartiesEcrites[0].NbBonus, 0);
+    EXPECT_EQ(env.PartiesEcrites[0].NbMotsJoues, 1);
+    EXPECT_EQ(env.PartiesEcrites[0].NbErreurs, 0);
+    EXPECT_LT(env.PartiesEcrites[0].Score, 1000);
+}
+
 // --- Attract animation ------------------------------------------------------------------------------------
 
 TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)

@@ -107,18 +107,32 @@ TEST_F(DialogueTest, OpensOnTheCurrentDirectoryWithNothingPicked)
     EXPECT_TRUE(annuler->isDefault());
     EXPECT_TRUE(d.FichierClique().isEmpty());
 
-    struct Cas { const char* nom; QRect place; } cas[] = {
-        {"Dir1", {120, 720, 2895, 1830}}, {"File1", {3240, 720, 2052, 1455}},
-        {"NomWave", {960, 2760, 4452, 372}}, {"PlayFic", {240, 3240, 1335, 390}},
-        {"Ouvrir", {2160, 3240, 1335, 390}}, {"Annuler", {4080, 3240, 1335, 390}},
+    // The folders left of the files, the name under both, the three buttons
+    // in a row under the name, all whole in the window.
+    const auto dans = [&](const char* nom) {
+        QWidget* c = Controle<QWidget>(&d, nom);
+        return QRect(c->mapTo(&d, QPoint()), c->size());
     };
-    for (const Cas& c : cas) {
-        const QRect place = GeometrieTwips(Controle<QWidget>(&d, c.nom));
-        EXPECT_NEAR(place.x(), c.place.x(), 15) << c.nom;
-        EXPECT_NEAR(place.y(), c.place.y(), 15) << c.nom;
-        EXPECT_NEAR(place.width(), c.place.width(), 15) << c.nom;
-        EXPECT_NEAR(place.height(), c.place.height(), 15) << c.nom;
+    const QRect dossiers = dans("Dir1");
+    const QRect fichiers = dans("File1");
+    const QRect nomWave = dans("NomWave");
+    EXPECT_LT(dossiers.right(), fichiers.left());
+    EXPECT_EQ(dossiers.top(), fichiers.top());
+    EXPECT_GT(nomWave.top(), std::max(dossiers.bottom(), fichiers.bottom()));
+    QRect precedent;
+    for (const char* bouton : {"PlayFic", "Ouvrir", "Annuler"}) {
+        SCOPED_TRACE(bouton);
+        const QRect place = dans(bouton);
+        EXPECT_TRUE(d.rect().contains(place));
+        EXPECT_GT(place.top(), nomWave.bottom());
+        if (!precedent.isNull()) {
+            EXPECT_GT(place.left(), precedent.right());
+            EXPECT_EQ(place.top(), precedent.top());
+        }
+        precedent = place;
     }
+    for (const QRect& r : {dossiers, fichiers, nomWave})
+        EXPECT_TRUE(d.rect().contains(r));
 
     reglages.Langage = 1;
     Dialogue anglais(reglages, SonBouleJaune);

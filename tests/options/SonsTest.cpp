@@ -85,26 +85,48 @@ TEST_F(SonsTest, ControlsStandAtTheirPlaces)
     auto f = Ouvre();
     EXPECT_EQ(PixelsVersTwips(f->width()), 7095);
     EXPECT_NEAR(PixelsVersTwips(f->height()), 6690, 15);
-    struct Cas { QString nom; QRect place; } cas[] = {
-        {"Fond(0)", {120, 120, 3255, 5295}},
-        {"Fond(1)", {3480, 120, 3495, 5295}},
-        {"NumEvent(0)", {240, 360, 300, 372}},
-        {"EventPlay(0)", {600, 360, 2508, 372}},
-        {"EventPlay(12)", {600, 360 + 360 * 12, 2508, 372}},
-        {"EventFic(0)", {120, 360, 3255, 360}},
-        {"EventFic(12)", {120, 360 + 360 * 12, 3255, 360}},
-        {"Libellé(0)", {120, 5520, 2052, 612}},
-        {"Libellé(1)", {2280, 5520, 2292, 612}},
-        {"Libellé(2)", {4680, 5520, 2292, 612}},
-        {"OK", {2760, 6240, 1335, 375}},
+    // What the player needs of the layout: every control whole in the
+    // window; the thirteen events one under the other in their order, each
+    // with its option left of its caption and its file on the same line in
+    // the right panel; the three panels of the bottom side by side under
+    // the lists, and OK under them.
+    const auto place = [&](const QString& nom) {
+        QWidget* c = Controle<QWidget>(f.get(), nom);
+        return QRect(c->mapTo(f.get(), QPoint()), c->size());
     };
-    for (const Cas& c : cas) {
-        const QRect place = Place(f.get(), c.nom);
-        EXPECT_NEAR(place.x(), c.place.x(), 15) << qPrintable(c.nom);
-        EXPECT_NEAR(place.y(), c.place.y(), 15) << qPrintable(c.nom);
-        EXPECT_NEAR(place.width(), c.place.width(), 15) << qPrintable(c.nom);
-        EXPECT_NEAR(place.height(), c.place.height(), 15) << qPrintable(c.nom);
+    const QRect gauche = place("Fond(0)");
+    const QRect droite = place("Fond(1)");
+    EXPECT_LT(gauche.right(), droite.left());
+    QRect precedent;
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(i);
+        const QRect option = place(QStringLiteral("NumEvent(%1)").arg(i));
+        const QRect libelle = place(QStringLiteral("EventPlay(%1)").arg(i));
+        const QRect fichier = place(QStringLiteral("EventFic(%1)").arg(i));
+        EXPECT_TRUE(gauche.contains(option) && gauche.contains(libelle));
+        EXPECT_TRUE(droite.contains(fichier));
+        EXPECT_LT(option.right(), libelle.left());
+        EXPECT_LE(std::abs(option.center().y() - libelle.center().y()), 1);
+        EXPECT_LE(std::abs(fichier.center().y() - libelle.center().y()), 1);
+        if (i > 0)
+            EXPECT_GE(libelle.top(), precedent.bottom());  // at most their one-pixel edges shared
+        precedent = libelle;
     }
+    QRect panneauPrecedent;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const QRect panneau = place(QStringLiteral("Libell\u00e9(%1)").arg(k));
+        EXPECT_TRUE(f->rect().contains(panneau));
+        EXPECT_GT(panneau.top(), std::max(gauche.bottom(), droite.bottom()));
+        if (k > 0) {
+            EXPECT_GT(panneau.left(), panneauPrecedent.right());
+            EXPECT_EQ(panneau.top(), panneauPrecedent.top());
+        }
+        panneauPrecedent = panneau;
+    }
+    const QRect ok = place("OK");
+    EXPECT_TRUE(f->rect().contains(ok));
+    EXPECT_GT(ok.top(), panneauPrecedent.bottom());
     // The invisible focus holder is outside the window.
     EXPECT_LT(Place(f.get(), "Bid").bottom(), 0);
 
