@@ -6,7 +6,7 @@
 #   make fuzz   fuzzes every file reader for FUZZ_SECONDS each (build-fuzz)
 #   make bench  measures load, search, write, marks, start-up and typing (build-bench)
 #   make install   installs the game under PREFIX (/usr/local); make uninstall
-#               removes what it installed
+#               removes what it installed and the folders it created
 #   make package   builds the Debian package build-package/zirvo2001_*.deb
 BUILD ?= build
 DATA_HOME := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
@@ -18,6 +18,13 @@ FUZZ_TARGETS := ConfigurationFuzz DictionnaireFuzz ScoresFuzz PartieSauveeFuzz L
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+
+# Under sudo, everything written in the source tree is written as the
+# tree's owner: only the copy into PREFIX (and apt) runs as root, so the
+# next build as the user finds no root-owned file in its way.
+TREE_UID := $(shell stat -c %u "$(CURDIR)")
+TREE_GID := $(shell stat -c %g "$(CURDIR)")
+AS_OWNER := $(if $(and $(filter 0,$(shell id -u)),$(filter-out 0,$(TREE_UID))),setpriv --reuid=$(TREE_UID) --regid=$(TREE_GID) --clear-groups --)
 
 .PHONY: all deps build run test test-sanitize bench fuzz install uninstall package clean
 
@@ -56,17 +63,18 @@ fuzz: deps
 	cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS)
 	scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: deps
+	$(AS_OWNER) $(MAKE) --no-print-directory build BUILD="$(BUILD)" JOBS="$(JOBS)"
+	scripts/install-game.sh "$(BUILD)" "$(PREFIX)"
 
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
-	xargs -r -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	scripts/uninstall-game.sh "$(BUILD)"
 
 package: deps
-	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRVO_TESTS=OFF
-	cmake --build build-package -j$(JOBS)
-	cd build-package && cpack
+	@scripts/install-deps.sh package
+	$(AS_OWNER) cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRVO_TESTS=OFF
+	$(AS_OWNER) cmake --build build-package -j$(JOBS)
+	cd build-package && $(AS_OWNER) cpack
 
 clean:
 	rm -rf $(BUILD)

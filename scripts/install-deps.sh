@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
-# Does nothing when everything is already present.
+# Installs the Debian packages the game needs to build, run and test, on a
+# minimal Debian 12 as on a full desktop. Does nothing when everything is
+# already present. It never removes a package: every apt call refuses
+# removals, and a needed package that could only come in by removing one
+# stops the script with the name of what to install by hand.
+#
+# Usage: install-deps.sh [GROUP...]   (no group: what building and playing need)
 set -euo pipefail
 
+# Building and playing: the compiler, Qt, and the libraries the game links.
+# No sound server: the game plays through the desktop's own (PipeWire or
+# PulseAudio), and only the real-sound test needs one (group "test").
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
   qt6-translations-l10n
   libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev libhunspell-dev
-  pulseaudio pulseaudio-utils
   fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev xvfb xdotool
 )
-# Extra groups of packages, asked for by name: "fuzz" (clang and libFuzzer),
-# "dictionaries" (word lists), "screen" (Xvfb and tools to look at the game),
-# "icons" (renders the game's icon, scripts/make-icons.sh), "test" (what the
-# screen-reader test needs: a private D-Bus session, the accessibility
-# registry and its Python bindings; make test asks for it).
+# Extra groups of packages, asked for by name: "package" (what make package
+# needs: dpkg's tools and `file`, used by CPack to find the libraries the
+# programs need), "fuzz" (clang and libFuzzer), "dictionaries" (word lists),
+# "screen" (Xvfb and tools to look at the game), "icons" (renders the game's
+# icon, scripts/make-icons.sh), "test" (what make test needs beyond the
+# build: the package's checks and its manual pages, a private X server and
+# key presses, a private D-Bus session, the accessibility registry and its
+# Python bindings, and a sound server for the real-sound test),
+# "clean-machine" (make test-clean-machine: debootstrap and its keyring).
+sound_server=0
 for group in "$@"; do
   case "$group" in
+    package) packages+=(dpkg-dev file) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     dictionaries) packages+=(libhunspell-dev hunspell-fr-classical hunspell-en-us
       wamerican-small wbritish-small wordnet-base
@@ -26,20 +38,70 @@ for group in "$@"; do
       dict-freedict-fra-nld dict-freedict-fra-por dict-freedict-fra-swe) ;;
     screen) packages+=(xvfb xdotool imagemagick x11-utils) ;;
     icons) packages+=(librsvg2-bin) ;;
-    test) packages+=(dbus-daemon at-spi2-core python3 python3-pyatspi xvfb xdotool) ;;
+    test) packages+=(dpkg-dev file lintian man-db desktop-file-utils appstream
+      xvfb xdotool dbus-daemon at-spi2-core python3 python3-pyatspi pulseaudio-utils)
+      sound_server=1 ;;
+    clean-machine) packages+=(debootstrap debian-archive-keyring xz-utils) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
 
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+installed() {
+  [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]
+}
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q "$@"; }
+updated=0
+update_once() {
+  if [[ $updated -eq 0 ]]; then apt update; updated=1; fi
+}
+# The packages a simulated install of "$@" would remove (none: empty).
+removals() {
+  apt-get -s -q --no-install-recommends install "$@" 2>/dev/null | sed -n 's/^Remv \([^ ]*\).*/\1/p'
+}
+
+# The real-sound test plays on a private server of its own. A desktop that
+# runs PipeWire has pipewire-pulse, which the test uses; PulseAudio comes in
+# only on a machine that has neither, and only when it removes nothing (on
+# Debian 12 it conflicts with pipewire-audio, which GNOME depends on).
+if [[ $sound_server -eq 1 ]] && ! installed pulseaudio; then
+  if installed pipewire-pulse; then
+    installed wireplumber || packages+=(wireplumber)
+  else
+    update_once
+    if [[ -z "$(removals pulseaudio)" ]]; then
+      packages+=(pulseaudio)
+    else
+      echo "install-deps: the real-sound test needs a sound server; pulseaudio would remove" \
+        "$(removals pulseaudio | tr '\n' ' ')and pipewire-pulse is not installed." >&2
+      echo "install-deps: install pipewire-pulse (or pulseaudio) by hand, as you choose." >&2
+      exit 1
+    fi
+  fi
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  installed "$p" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+# Each package once, in the order asked.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
+
+echo "Installing: ${missing[*]}"
+update_once
+removed=$(removals "${missing[@]}")
+if [[ -n "$removed" ]]; then
+  # Name the needed packages that cannot come in without a removal.
+  culprits=()
+  for p in "${missing[@]}"; do
+    [[ -z "$(removals "$p")" ]] || culprits+=("$p")
+  done
+  echo "install-deps: installing ${culprits[*]:-these packages} would remove: $(tr '\n' ' ' <<< "$removed")" >&2
+  echo "install-deps: nothing was changed. Install ${culprits[*]:-them} by hand if you accept" \
+    "that, or replace what conflicts, then run this again." >&2
+  exit 1
+fi
+apt install -y --no-remove --no-install-recommends "${missing[@]}"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the game into a temporary prefix, as `cmake --install` does, and
+# Installs the game into a temporary prefix, as `make install` does, and
 # checks what a player gets: the layout, the desktop entry and the AppStream
 # metadata (through their validators), the command line, and a first start
 # as from the menu: from an empty folder, on a private X server, with
@@ -26,7 +26,13 @@ finish() {
 trap finish EXIT
 
 prefix="$tmp/prefix"
-cmake --install "$build" --prefix "$prefix" > "$tmp/install.log" || { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
+# A prefix that already holds folders of others, one of them empty: the
+# installation goes beside them, and the removal leaves them as they were.
+mkdir -p "$prefix/share/applications" "$prefix/games"
+echo "someone else's" > "$prefix/share/applications/other.desktop"
+(cd "$tmp" && find prefix | sort) > "$tmp/before"
+"$source_dir/scripts/install-game.sh" "$build" "$prefix" > "$tmp/install.log" \
+  || { cat "$tmp/install.log" >&2; fail "install-game.sh failed"; }
 
 # --- Layout: exactly these files, the data identical to the shipped copies.
 shipped=()
@@ -43,8 +49,13 @@ done
 
 expected="$tmp/expected"
 {
-  echo "bin/zirvo2001"
-  echo "bin/zirvo-dico"
+  echo "games/zirvo2001"
+  echo "games/zirvo-dico"
+  echo "share/applications/other.desktop"
+  for doc in README.md changelog.gz copyright; do echo "share/doc/zirvo2001/$doc"; done
+  echo "share/man/man6/zirvo2001.6.gz"
+  echo "share/man/man1/zirvo-dico.1.gz"
+  echo "share/lintian/overrides/zirvo2001"
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for size in 16 24 32 48 64 128 256 512; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
@@ -59,9 +70,13 @@ if [[ -z "$module" ]]; then
   fail "the audio module is not installed"
 else
   # The game looks for it from its own folder.
-  relatif=$(realpath -m --relative-to="$prefix/bin" "$prefix/$module")
-  grep -qaF "$relatif" "$prefix/bin/zirvo2001" || fail "bin/zirvo2001 does not look for the audio module at $relatif"
+  relatif=$(realpath -m --relative-to="$prefix/games" "$prefix/$module")
+  grep -qaF "$relatif" "$prefix/games/zirvo2001" || fail "games/zirvo2001 does not look for the audio module at $relatif"
 fi
+# The about window opens the installed documentation, found from the game's folder.
+grep -qaF "../share/doc/zirvo2001/README.md" "$prefix/games/zirvo2001" \
+  || fail "games/zirvo2001 does not look for its documentation in share/doc/zirvo2001"
+
 if ! diff -u "$expected" "$tmp/installed"; then
   fail "the installed files differ from the expected layout (- expected, + installed)"
 fi
@@ -69,10 +84,10 @@ for name in "${shipped[@]}"; do
   cmp -s "$source_dir/data/$name" "$prefix/share/zirvo2001/$name" || fail "share/zirvo2001/$name differs from data/$name"
 done
 for program in zirvo2001 zirvo-dico; do
-  [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not executable"
+  [[ -x "$prefix/games/$program" ]] || fail "games/$program is not executable"
   # Nothing of the build tree is needed by the installed programs.
-  if readelf -d "$prefix/bin/$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
-    fail "bin/$program still looks for libraries in the build tree"
+  if readelf -d "$prefix/games/$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+    fail "games/$program still looks for libraries in the build tree"
   fi
 done
 for size in 16 24 32 48 64 128 256 512; do
@@ -94,19 +109,19 @@ for key in Name Comment; do
   grep -q "^$key=" "$desktop" && grep -q "^$key\[fr\]=" "$desktop" || fail "$key is not given in English and French"
 done
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[[ -x "$prefix/bin/${exec_line%% *}" ]] || fail "Exec=$exec_line is not an installed program"
+[[ -x "$prefix/games/${exec_line%% *}" ]] || fail "Exec=$exec_line is not an installed program"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" \
   || fail "the metadata does not launch the desktop entry"
 
 # --- The command line, without any display.
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/zirvo2001" --version) \
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/games/zirvo2001" --version) \
   || fail "--version failed without a display"
 [[ "$version" == "Zirvo 2001 1.0" ]] || fail "--version printed '$version'"
-help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/zirvo2001" --help) \
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/games/zirvo2001" --help) \
   || fail "--help failed without a display"
 grep -q -- "--data-dir <DIR>" <<< "$help" || fail "--help does not list --data-dir: $help"
 grep -q "XDG_DATA_HOME/zirvo2001" <<< "$help" || fail "--help does not say where the game plays"
-if QT_QPA_PLATFORM=offscreen "$prefix/bin/zirvo2001" --no-such-option > "$tmp/bad.out" 2>&1; then
+if QT_QPA_PLATFORM=offscreen "$prefix/games/zirvo2001" --no-such-option > "$tmp/bad.out" 2>&1; then
   fail "an unknown option was accepted"
 fi
 grep -q "no-such-option" "$tmp/bad.out" || fail "an unknown option is not named: $(cat "$tmp/bad.out")"
@@ -122,7 +137,7 @@ player="$tmp/xdg/zirvo2001"
 # Starts the installed game as the menu would and waits for its first window
 # (arguments: more VARIABLE=value for its environment).
 start_game() {
-  (cd "$empty" && exec env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" \
+  (cd "$empty" && exec env -i PATH="$prefix/games:/usr/bin:/bin" HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" \
       XDG_RUNTIME_DIR="$tmp/run" PULSE_SERVER="unix:$tmp/run/no-sound-server" DISPLAY=":$display" \
       LC_ALL=C.UTF-8 "$@" $exec_line) > "$tmp/game.log" 2>&1 &
   game_pid=$!
@@ -162,4 +177,16 @@ if grep -q ':/pictures/' "$tmp/game.log"; then
   cat "$tmp/game.log" >&2
   fail "the installed game misses some of its pictures at double density"
 fi
-echo "installation: layout, validators, command line, first start and double-density pictures checked"
+
+# --- Removal: every installed file and every folder the installation made,
+# nothing of what was there before (the other's file, the empty folder).
+"$source_dir/scripts/uninstall-game.sh" "$build" > "$tmp/uninstall.log" 2>&1 \
+  || { cat "$tmp/uninstall.log" >&2; fail "uninstall-game.sh failed"; }
+(cd "$tmp" && find prefix | sort) > "$tmp/after"
+diff -u "$tmp/before" "$tmp/after" || fail "the removal left the prefix otherwise than it was (- before, + after)"
+[[ ! -e "$build/installed-files.txt" && ! -e "$build/installed-folders.txt" ]] \
+  || fail "the removal left its lists in the build tree"
+if "$source_dir/scripts/uninstall-game.sh" "$build" > /dev/null 2>&1; then
+  fail "a second removal claimed to remove something"
+fi
+echo "installation: layout, validators, command line, first start, double-density pictures and removal checked"

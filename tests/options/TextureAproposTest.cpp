@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 void Fichier(const QTemporaryDir& dossier, const QString& nom)
@@ -104,40 +106,71 @@ private:
     OuvreurAdresse m_avant;
 };
 
-TEST(Apropos, LiensSoulignesEtOuverts)
+TEST(Apropos, LeLienDuSiteOuvreLaDocumentationInstallee)
 {
     OuvreurEnregistre ouvreur;
-    Apropos fenetre(0);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QFile lisezMoi(dossier.filePath(QStringLiteral("README.md")));
+    ASSERT_TRUE(lisezMoi.open(QIODevice::WriteOnly));
+    lisezMoi.close();
+    Apropos fenetre(0, nullptr, lisezMoi.fileName());
     EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("A propos"));
     auto* email = fenetre.findChild<QLabel*>(QStringLiteral("Email"));
     auto* site = fenetre.findChild<QLabel*>(QStringLiteral("UrlWeb"));
     ASSERT_TRUE(email && site);
     EXPECT_EQ(fenetre.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Version 1.0 B"));
     EXPECT_EQ(fenetre.findChild<QPushButton*>(QStringLiteral("OK"))->text().remove(QLatin1Char('&')), QStringLiteral("Quitter"));
-    EXPECT_EQ(email->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(fenetre.SiteEstUnLien());
+    EXPECT_EQ(site->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(site->text().startsWith(QStringLiteral("Site : ")));
+    // No contact address: the e-mail line is plain text.
+    EXPECT_EQ(email->text(), QStringLiteral("Email : aucune"));
+    EXPECT_NE(email->cursor().shape(), Qt::PointingHandCursor);
     fenetre.show();
 
-    // The mouse moving on a link keeps it underlined: the moves over a link
-    // are not the window background's.
+    // The mouse moving on the link keeps it underlined: the moves over a link
+    // are not the window background's. The plain line is never underlined.
     QTest::mouseMove(site);
     QTest::mouseMove(site, site->rect().center() + QPoint(3, 0));
     EXPECT_EQ(fenetre.LienSouligne(), 2);
     QTest::mouseMove(email);
     QTest::mouseMove(email, email->rect().center() + QPoint(3, 0));
-    EXPECT_EQ(fenetre.LienSouligne(), 1);
-    QTest::mouseMove(&fenetre, QPoint(5, 5));
     EXPECT_EQ(fenetre.LienSouligne(), 0);
     QEvent entree(QEvent::Enter);
     QApplication::sendEvent(site, &entree);
     EXPECT_EQ(fenetre.LienSouligne(), 2);
+    QTest::mouseMove(&fenetre, QPoint(5, 5));
+    EXPECT_EQ(fenetre.LienSouligne(), 0);
 
     QTest::mouseClick(site, Qt::LeftButton);
     QTest::mouseClick(email, Qt::LeftButton);
-    EXPECT_EQ(ouvreur.ouvertes, (QStringList{LienSiteZirvo(), LienEmailZirvo()}));
-    EXPECT_TRUE(LienEmailZirvo().startsWith(QStringLiteral("mailto:")));
-    // Both links stay inside the window.
+    EXPECT_EQ(ouvreur.ouvertes, QStringList{QUrl::fromLocalFile(lisezMoi.fileName()).toString()});
+    // Both lines stay inside the window.
     EXPECT_LE(site->geometry().right(), fenetre.width());
     EXPECT_LE(email->geometry().right(), site->geometry().left());
+}
+
+// Run from its build tree, the game has no documentation installed: both
+// lines are plain text and a click opens nothing.
+TEST(Apropos, SansDocumentationLeSiteEstDuTexte)
+{
+    OuvreurEnregistre ouvreur;
+    Apropos fenetre(1, nullptr, QString());
+    auto* site = fenetre.findChild<QLabel*>(QStringLiteral("UrlWeb"));
+    auto* email = fenetre.findChild<QLabel*>(QStringLiteral("Email"));
+    ASSERT_TRUE(site && email);
+    EXPECT_FALSE(fenetre.SiteEstUnLien());
+    EXPECT_EQ(site->text(), QStringLiteral("Site : none"));
+    EXPECT_EQ(email->text(), QStringLiteral("Email : none"));
+    EXPECT_NE(site->cursor().shape(), Qt::PointingHandCursor);
+    fenetre.show();
+    QTest::mouseMove(site);
+    QTest::mouseMove(site, site->rect().center() + QPoint(3, 0));
+    EXPECT_EQ(fenetre.LienSouligne(), 0);
+    QTest::mouseClick(site, Qt::LeftButton);
+    QTest::mouseClick(email, Qt::LeftButton);
+    EXPECT_TRUE(ouvreur.ouvertes.isEmpty());
 }
 
 // The window paints the logo tile from its top-left corner, the grey under
@@ -160,6 +193,45 @@ TEST(LanceDocument, SeulesLesAdressesWebEtCourrielSontOuvertes)
     EXPECT_FALSE(LanceDocument(QStringLiteral("file:///etc/passwd")));
     EXPECT_FALSE(LanceDocument(QStringLiteral("/usr/bin/xterm")));
     EXPECT_EQ(ouvreur.ouvertes.size(), 2);
+}
+
+// A file of the game's own is opened only when it is a readable regular file
+// that is not a program.
+TEST(LanceDocument, SeulUnFichierOrdinaireEstOuvert)
+{
+    OuvreurEnregistre ouvreur;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString texte = dossier.filePath(QStringLiteral("README.md"));
+    const QString programme = dossier.filePath(QStringLiteral("programme"));
+    for (const QString& chemin : {texte, programme}) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(programme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString tube = dossier.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString lienVersTube = dossier.filePath(QStringLiteral("lien"));
+    ASSERT_TRUE(QFile::link(tube, lienVersTube));
+    const struct {
+        QString chemin;
+        bool ouvert;
+    } cas[] = {
+        {texte, true},
+        {QString(), false},
+        {dossier.path(), false},
+        {dossier.filePath(QStringLiteral("absent.md")), false},
+        {programme, false},
+        {tube, false},
+        {lienVersTube, false},
+    };
+    QStringList attendues;
+    for (const auto& c : cas) {
+        EXPECT_EQ(LanceDocumentLocal(c.chemin), c.ouvert) << c.chemin.toStdString();
+        if (c.ouvert)
+            attendues << QUrl::fromLocalFile(c.chemin).toString();
+    }
+    EXPECT_EQ(ouvreur.ouvertes, attendues);
 }
 
 }  // namespace

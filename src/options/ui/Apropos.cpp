@@ -9,7 +9,11 @@
 #include "platform/Twips.h"
 #include "resources/Textes.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,24 +39,21 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, quint3
 }
 }
 
-QString AdresseSiteZirvo()
+QString DocumentationZirvo()
 {
-    return QStringLiteral("www.zirvo.example");
+#ifdef ZIRVO_DOCUMENTATION_INSTALLEE
+    const QString chemin = QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QLatin1String(ZIRVO_DOCUMENTATION_INSTALLEE "/README.md"));
+    const QFileInfo fichier(chemin);
+    if (fichier.isFile() && fichier.isReadable())
+        return fichier.absoluteFilePath();
+#endif
+    return {};
 }
 
-QString AdresseEmailZirvo()
+QString LigneEmailZirvo(int langue)
 {
-    return QStringLiteral("info@zirvo.example");
-}
-
-QString LienSiteZirvo()
-{
-    return QStringLiteral("http://") + AdresseSiteZirvo() + QLatin1Char('/');
-}
-
-QString LienEmailZirvo()
-{
-    return QStringLiteral("mailto:") + AdresseEmailZirvo();
+    return QStringLiteral("Email : ") + (langue == 0 ? QStringLiteral("aucune") : QStringLiteral("none"));
 }
 
 QString CreditAuteurs(int langue)
@@ -60,8 +61,9 @@ QString CreditAuteurs(int langue)
     return langue == 0 ? QStringLiteral("L'équipe Zirvo 2001") : QStringLiteral("The Zirvo 2001 team");
 }
 
-Apropos::Apropos(int langage, QWidget* parent)
+Apropos::Apropos(int langage, QWidget* parent, const QString& documentation)
     : DialogueJeu(parent, 5265, 5070, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint)
+    , m_documentation(documentation)
 {
     setObjectName(QStringLiteral("Apropos"));
     setWindowModality(Qt::WindowModal);
@@ -86,15 +88,25 @@ Apropos::Apropos(int langage, QWidget* parent)
     Centre(Etiquette(this, "Label1", TexteLangue(160, langue), 0xFF0000, gras), 2520);
     Centre(Etiquette(this, "VisuAuthor", CreditAuteurs(langue), 0x000000, gras), 2808);
 
-    m_email = Etiquette(this, "Email", QStringLiteral("Email : ") + AdresseEmailZirvo(), 0xC00000, normal);
+    m_email = Etiquette(this, "Email", LigneEmailZirvo(langue), 0xC00000, normal);
     m_email->move(TwipsVersPixels(360), TwipsVersPixels(3360));
-    m_urlWeb = Etiquette(this, "UrlWeb", QStringLiteral("Site : ") + AdresseSiteZirvo(), 0x000080, normal);
+    // The site line names the documentation's folder, shortened in its middle
+    // when it would not fit in the right half of the window.
+    QString site = langue == 0 ? QStringLiteral("aucun") : QStringLiteral("none");
+    if (!m_documentation.isEmpty()) {
+        const QString dossier = QDir::toNativeSeparators(QFileInfo(m_documentation).absolutePath());
+        site = QFontMetrics(normal).elidedText(dossier, Qt::ElideMiddle, width() / 2 - TwipsVersPixels(400));
+    }
+    m_urlWeb = Etiquette(this, "UrlWeb", QStringLiteral("Site : ") + site, 0x000080, normal);
     m_urlWeb->move(TwipsVersPixels(3000), TwipsVersPixels(3360));
     // Kept inside the window whatever the font's width.
     if (m_urlWeb->geometry().right() >= width() - TwipsVersPixels(60))
         m_urlWeb->move(width() - TwipsVersPixels(60) - m_urlWeb->width(), m_urlWeb->y());
+    if (!m_documentation.isEmpty()) {
+        m_urlWeb->setCursor(Qt::PointingHandCursor);
+        m_urlWeb->setToolTip(QDir::toNativeSeparators(m_documentation));
+    }
     for (QLabel* lien : {m_email, m_urlWeb}) {
-        lien->setCursor(Qt::PointingHandCursor);
         lien->setMouseTracking(true);
         lien->installEventFilter(this);
     }
@@ -148,8 +160,13 @@ void Apropos::mouseMoveEvent(QMouseEvent* evenement)
 
 bool Apropos::eventFilter(QObject* objet, QEvent* evenement)
 {
-    auto* lien = objet == m_email ? m_email : (objet == m_urlWeb ? m_urlWeb : nullptr);
-    if (lien) {
+    // Only a line that leads somewhere acts as a link; the other takes the
+    // underline off, as the background does.
+    auto* lien = objet == m_urlWeb && SiteEstUnLien() ? m_urlWeb : nullptr;
+    if (objet == m_email || (objet == m_urlWeb && !lien)) {
+        if (evenement->type() == QEvent::Enter || evenement->type() == QEvent::MouseMove)
+            Souligne(nullptr);
+    } else if (lien) {
         switch (evenement->type()) {
         case QEvent::Enter:
             Souligne(lien);
@@ -162,7 +179,7 @@ bool Apropos::eventFilter(QObject* objet, QEvent* evenement)
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton
                 && lien->rect().contains(static_cast<QMouseEvent*>(evenement)->position().toPoint())) {
-                LanceDocument(lien == m_email ? LienEmailZirvo() : LienSiteZirvo());
+                LanceDocumentLocal(m_documentation);
                 return true;
             }
             break;

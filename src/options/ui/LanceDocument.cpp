@@ -1,6 +1,7 @@
 #include "options/ui/LanceDocument.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 
 namespace {
 OuvreurAdresse& OuvreurCourant()
@@ -24,6 +25,17 @@ bool LanceDocument(const QString& adresse)
     if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")
                            && schema != QLatin1String("mailto")))
         return false;
+    if (OuvreurCourant())
+        return OuvreurCourant()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+bool LanceDocumentLocal(const QString& chemin)
+{
+    const QFileInfo fichier(chemin);
+    if (chemin.isEmpty() || !fichier.isFile() || !fichier.isReadable() || fichier.isExecutable())
+        return false;
+    const QUrl url = QUrl::fromLocalFile(fichier.absoluteFilePath());
     if (OuvreurCourant())
         return OuvreurCourant()(url);
     return QDesktopServices::openUrl(url);

@@ -15,3 +15,7 @@ OuvreurAdresse InstalleOuvreurAdresse(OuvreurAdresse ouvreur);
 
 // True when the system took the address. Nothing is reported on failure.
 bool LanceDocument(const QString& adresse);
+// Opens a file of the game's own (its installed documentation) with the
+// system's default program for it; only a readable regular file, never a
+// folder, a program, a device or a pipe. True when the system took it.
+bool LanceDocumentLocal(const QString& chemin);
