@@ -2,6 +2,7 @@
 // high scores of the word length in force.
 #include "app/Grille95.h"
 
+#include "app/CarnetStatistiques.h"
 #include "app/SortieSonsJeu.h"
 #include "app/VueBarreCommandes.h"
 #include "app/VueClavier.h"
@@ -50,6 +51,9 @@ bool Grille95::Demarre()
         ChoisitLangueDemarrage();
 
     AppliqueLangue();
+    // The statistics of every length and language; a damaged file is told here.
+    m_statistiques->Charge(m_repertoire);
+    jeu().DefinitSuiviStatistiques(m_statistiques->suivi());
 
     if (!ChoisitDictionnaire())
         return false;

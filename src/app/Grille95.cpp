@@ -1,5 +1,6 @@
 #include "app/Grille95.h"
 
+#include "app/CarnetStatistiques.h"
 #include "app/AccessibiliteGrille95.h"
 #include "app/SortieSonsJeu.h"
 #include "app/VueBarreCommandes.h"
@@ -68,6 +69,8 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     , m_dictionnaire(6)
     , m_controleur(std::make_unique<ControleurJeu>(m_reglages, m_dictionnaire, *m_hasard, static_cast<MondeJeu&>(*this),
                                                    m_dependances.sequencesImmediates))
+    , m_statistiques(std::make_unique<CarnetStatistiques>(this, m_dependances.horloge,
+                                                          [this] { return m_reglages.langue(); }))
     , m_couleurFond(Qt::black)
 {
     setObjectName(QStringLiteral("Grille95"));

@@ -39,6 +39,8 @@
 #include <memory>
 
 class AccessibiliteGrille95;
+class CarnetStatistiques;
+class HorlogeJeu;
 class CacheBureau;
 class Forme;
 class Panneau3D;
@@ -68,6 +70,8 @@ struct DependancesGrille95
     std::function<void(int)> finProgramme;
     // Number formatting of the score weight; the user's locale by default.
     QLocale locale;
+    // The clock that times the words in play for the statistics; null: the system's.
+    std::shared_ptr<HorlogeJeu> horloge;
     // The circles of a drawn ball and the pauses end at once (tests drain
     // every sequence within the call that made it).
     bool sequencesImmediates = false;
@@ -132,6 +136,7 @@ public:
     Reglages& reglages() { return m_reglages; }
     Dictionnaire& dictionnaire() { return m_dictionnaire; }
     TableScores& scores() { return m_scores; }
+    CarnetStatistiques& statistiques() { return *m_statistiques; }
     SortieSonsJeu& sons() { return *m_sons; }
     const QString& Repertoire() const { return m_repertoire; }
     const QString& NomFichier() const { return m_nomFichier; }
@@ -217,6 +222,7 @@ private:
     Dictionnaire m_dictionnaire;
     std::unique_ptr<ControleurJeu> m_controleur;  // before the views go, after the settings and the list
     TableScores m_scores;
+    std::unique_ptr<CarnetStatistiques> m_statistiques; // read at start-up, counted by the rules
 
     QString m_repertoire;
     QString m_nomFichier;

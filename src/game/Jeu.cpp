@@ -6,6 +6,7 @@
 #include "game/Clavier.h"
 #include "storage/PoidsScore.h"
 #include "game/RangScore.h"
+#include "game/SuiviStatistiques.h"
 #include "resources/Textes.h"
 
 #include <algorithm>
@@ -215,6 +216,8 @@ void Jeu::CommandeNouveauOuArret()
         } else {
             Effet(PasSequence::Son(SonArretJeu));
         }
+        if (m_suivi)
+            m_suivi->PartieArretee(m_partie.Etat == EtatJeu::MotEnCours);
         ArretePartie();
     } else {
         DemarrePartie();
@@ -244,6 +247,9 @@ void Jeu::DemarrePartie()
     ArreteAnimation();
     Effet(PasSequence::Son(SonNouveauJeu));
     ReprendPartie();
+    // A resumed game is the game that was stopped, not one more played.
+    if (m_suivi)
+        m_suivi->PartieCommencee(Nombre(), m_reglages.langue(), m_partie.PartieReprise != 0);
     m_partie.LigneBonusFaite = 0;
     if (m_partie.PartieReprise) {
         Effet(PasSequence::AnnonceReprise());

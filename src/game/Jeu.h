@@ -22,6 +22,7 @@
 #include <array>
 
 class Dictionnaire;
+class SuiviStatistiques;
 
 // Which window timers should run; the window starts and stops its QTimers
 // to match after every call.
@@ -58,6 +59,8 @@ public:
     // Scores of the high-score table of the current length, best first, for
     // the ranking gauge.
     void DefinitScoresTable(const std::array<qint64, 10>& scores) { m_scoresTable = scores; }
+    // Where the starts and ends of games and words are counted; null: nowhere.
+    void DefinitSuiviStatistiques(SuiviStatistiques* suivi) { m_suivi = suivi; }
 
     // --- Start-up and settings -------------------------------------------------
     // Builds the keyboard tables and puts the window in its start-up look.
@@ -211,4 +214,5 @@ private:
     std::array<qint64, 10> m_scoresTable{};
     int m_poidsCentiemes = 100;
     bool m_partieBloqueeSignalee = false;  // told once a run
+    SuiviStatistiques* m_suivi = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "dictionary/Dictionnaire.h"
 #include "game/PointsScore.h"
+#include "game/SuiviStatistiques.h"
 #include "storage/PoidsScore.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ bool Jeu::NouveauMot()
     p.EssaiCourant = 0;
     DemarreEssai();
     MetAJourBarres();
+    if (m_suivi)
+        m_suivi->MotCommence();
     return true;
 }
 
@@ -212,6 +215,8 @@ void Jeu::MotTrouve()
 
     p.NbMotsJoues = CompteAugmente(p.NbMotsJoues);
     AfficheCompteurs();
+    if (m_suivi)
+        m_suivi->MotTrouve(p.EssaiCourant);
     EtatEntreMots();
 }
 
@@ -232,9 +237,13 @@ void Jeu::MotPerdu()
     ++p.NbErreurs;
     p.NbMotsJoues = CompteAugmente(p.NbMotsJoues);
     AfficheCompteurs();
+    if (m_suivi)
+        m_suivi->MotPerdu();
 
     // At or beyond three: a restored game with a damaged count still ends.
     if (p.NbErreurs >= 3) {
+        if (m_suivi)
+            m_suivi->PartieFinie(p.Score);
         EtatAucunePartie();
         p.Etat = EtatJeu::PartieFinie;
         p.PourcentTemps = 0;

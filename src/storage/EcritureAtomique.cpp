@@ -32,7 +32,8 @@ bool EcritContenu(QSaveFile& fichier, const QByteArray& contenu)
 }
 
 // A name the writer gives its temporary files: "zirvo2K." and the extension
-// of one of the game's files (INI, da5..da8, dk5..dk8, SC5..SC8, SA5..SA8),
+// of one of the game's files (INI, STA, OPT, da5..da8, dk5..dk8, SC5..SC8,
+// SA5..SA8),
 // then "." and six ASCII letters or digits.
 bool EstTemporaireDuJeu(QStringView nom)
 {
@@ -40,7 +41,7 @@ bool EstTemporaireDuJeu(QStringView nom)
     if (nom.size() != k_longueur || !nom.startsWith(QLatin1String("zirvo2K.")) || nom[11] != QLatin1Char('.'))
         return false;
     const QStringView extension = nom.mid(8, 3);
-    if (extension != QLatin1String("INI")) {
+    if (extension != QLatin1String("INI") && extension != QLatin1String("STA") && extension != QLatin1String("OPT")) {
         const QStringView genre = extension.left(2);
         const char16_t chiffre = extension[2].unicode();
         const bool genreDuJeu = genre == QLatin1String("da") || genre == QLatin1String("dk")

@@ -10,6 +10,7 @@
 #include "storage/Configuration.h"
 #include "storage/PartieSauvee.h"
 #include "storage/Reglages.h"
+#include "storage/Statistiques.h"
 #include "storage/TableScores.h"
 
 #include <QBuffer>
@@ -339,6 +340,46 @@ QString EprouveScores(const QByteArray& octets)
         if (insere >= 0 && copie.ValeurScore(insere) != s)
             return QStringLiteral("inserted score reads %1").arg(copie.ValeurScore(insere));
     }
+    return QString();
+}
+
+QString EprouveStatistiques(const QByteArray& octets)
+{
+    const QString chemin = CheminEpreuve(QStringLiteral("zirvo2K.STA"));
+    PoseFichier(chemin, octets);
+    const LectureStatistiques lue = LitStatistiques(chemin);
+    if (lue.origine != OrigineStatistiques::Fichier)
+        return lue.statistiques == Statistiques() ? QString() : QStringLiteral("damaged file gave figures");
+
+    for (const StatistiquesJeu& s : lue.statistiques.tables) {
+        // Within their bounds, agreeing with each other, derived figures too.
+        StatistiquesJeu normale = s;
+        NormaliseStatistiques(normale);
+        if (normale != s)
+            return QStringLiteral("figures read out of their bounds");
+        if (s.PourcentTrouves() < 0 || s.PourcentTrouves() > 100)
+            return QStringLiteral("share found %1 %").arg(s.PourcentTrouves());
+        if (s.ScoreMoyen() < 0 || s.ScoreMoyen() > s.MeilleurScore)
+            return QStringLiteral("average score %1 above the best %2").arg(s.ScoreMoyen()).arg(s.MeilleurScore);
+        // One more of everything keeps them within bounds.
+        StatistiquesJeu plus = s;
+        plus.PartieCommencee();
+        plus.MotTrouve(6);
+        plus.MotPerdu();
+        plus.PartieFinie(k_plafondStatistique);
+        plus.AjouteTemps(k_plafondStatistique);
+        StatistiquesJeu plusNormale = plus;
+        NormaliseStatistiques(plusNormale);
+        if (plusNormale != plus)
+            return QStringLiteral("figures left their bounds after a game");
+    }
+
+    // Written back, it reads back the same.
+    const QString cheminRelu = CheminEpreuve(QStringLiteral("zirvo2K.ST2"));
+    PoseFichier(cheminRelu, FormateStatistiques(lue.statistiques));
+    const LectureStatistiques relue = LitStatistiques(cheminRelu);
+    if (relue.origine != OrigineStatistiques::Fichier || !(relue.statistiques == lue.statistiques))
+        return QStringLiteral("the statistics written back read back otherwise");
     return QString();
 }
 

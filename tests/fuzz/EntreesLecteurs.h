@@ -21,6 +21,8 @@ QString EprouveDictionnaire(const QByteArray& octets);
 QString EprouveScores(const QByteArray& octets);
 // A saved-game file, through LitPartieSauvee and ReprendPartie.
 QString EprouvePartieSauvee(const QByteArray& octets);
+// The statistics file, through LitStatistiques.
+QString EprouveStatistiques(const QByteArray& octets);
 // A word list given to "zirvo-dico build". The first byte chooses the word
 // length, --lowercase-only and how many bytes each read of the list returns;
 // the rest is the list.

@@ -20,6 +20,7 @@ const Cible k_cibles[] = {
     {"ScoresFuzz", EprouveScores},
     {"PartieSauveeFuzz", EprouvePartieSauvee},
     {"ListeMotsFuzz", EprouveListeMots},
+    {"StatistiquesFuzz", EprouveStatistiques},
 };
 
 class RegressionsLecteurs : public ::testing::TestWithParam<Cible>

@@ -11,6 +11,7 @@
 #include "storage/Configuration.h"
 #include "storage/InsertionScore.h"
 #include "storage/PartieSauvee.h"
+#include "storage/Statistiques.h"
 #include "storage/TableScores.h"
 
 #include <QDir>
@@ -127,6 +128,7 @@ TEST_F(DisquePlein, EverySaveFailsKeepsTheOldFileAndTheChangeInMemory)
 
     Reglages reglages = ReglagesParDefaut(d);
     TableScores scores = ScoresEffaces();
+    Statistiques stats;
     TableScores scoresEfface = ScoresEffaces();
     // Small files stay within the writer's buffer; the large dictionary does not.
     Dictionnaire petitDico = Dico(6, 40);
@@ -181,6 +183,12 @@ TEST_F(DisquePlein, EverySaveFailsKeepsTheOldFileAndTheChangeInMemory)
         {"saved game", d + "/zirvo2K.SA6", [&] { SauvePartie(d + "/zirvo2K.SA6", PartieSauvee{}); },
          [&] { return SauvePartie(d + "/zirvo2K.SA6", partie); },
          [] { return true; }},
+        {"statistics after a word", CheminStatistiques(d), [&] { EcritStatistiques(CheminStatistiques(d), stats); },
+         [&] {
+             stats.De(6, 0).MotTrouve(2);
+             return EcritStatistiques(CheminStatistiques(d), stats);
+         },
+         [&] { return stats.De(6, 0).TrouvesAuEssai[1] == 1; }},
     };
 
     QStringList fichiers;
@@ -210,6 +218,7 @@ TEST_F(DisquePlein, EverySaveFailsKeepsTheOldFileAndTheChangeInMemory)
     const std::optional<PartieSauvee> relue = LitPartieSauvee(d + "/zirvo2K.SA6");
     ASSERT_TRUE(relue);
     EXPECT_EQ(relue->Score, 1234);
+    EXPECT_EQ(LitStatistiques(CheminStatistiques(d)).statistiques.De(6, 0).TrouvesAuEssai[1], 2);
 }
 
 TEST_F(DisquePlein, TheDefaultSettingsAreNotLeftEmptyOnAFullDisk)

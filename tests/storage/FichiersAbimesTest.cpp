@@ -8,6 +8,7 @@
 #include "dictionary/FichierDictionnaire.h"
 #include "storage/Configuration.h"
 #include "storage/PartieSauvee.h"
+#include "storage/Statistiques.h"
 #include "storage/TableScores.h"
 
 #include <QBuffer>
@@ -181,6 +182,69 @@ TEST_F(FichiersAbimes, SavedGame)
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("zirvo2K.SA7")));
     EXPECT_FALSE(ReprendPartie(dossier.filePath(QStringLiteral("zirvo2K.SA7"))).has_value());
     EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("zirvo2K.SA7"))).isDir());
+}
+
+// The statistics file: a good one with some fields (1-based) of one line
+// (0: the header, 1..8 the tables) replaced.
+QByteArray FichierStatistiques(int ligne = -1, std::initializer_list<std::pair<int, QByteArray>> remplaces = {})
+{
+    Statistiques s;
+    s.De(6, 0).PartiesJouees = 4;
+    s.De(6, 0).TrouvesAuEssai[2] = 5;
+    s.De(6, 0).MeilleureSerie = 3;
+    QList<QByteArray> lignes = FormateStatistiques(s).split('\n');
+    if (ligne >= 0) {
+        QList<QByteArray> champs = lignes[ligne].chopped(1).split(',');
+        for (const auto& [numero, champ] : remplaces)
+            champs[numero - 1] = champ;
+        lignes[ligne] = champs.join(',') + "\r";
+    }
+    return lignes.join('\n');
+}
+
+TEST_F(FichiersAbimes, Statistics)
+{
+    const QByteArray bon = FichierStatistiques();
+    const struct Cas { const char* nom; QByteArray octets; bool lue; } cas[] = {
+        {"as written", bon, true},
+        {"LF line ends", QByteArray(bon).replace("\r\n", "\n"), true},
+        {"no final line end", bon.chopped(2), true},
+        {"lines after the tables", bon + "notes\r\n", true},
+        {"tables in another order", bon.left(bon.indexOf('\n') + 1) + bon.mid(bon.indexOf('\n') + 1).split('\n').mid(1, 7).join('\n') + "\n" + bon.mid(bon.indexOf('\n') + 1).split('\n').first() + "\n", true},
+        {"quoted numbers", FichierStatistiques(3, {{3, "\"4\""}}), true},
+        {"negative count (brought to 0)", FichierStatistiques(3, {{10, "-7"}}), true},
+        {"count beyond 64 bits", FichierStatistiques(3, {{3, "99999999999999999999999"}}), false},
+        {"a word for a number", FichierStatistiques(3, {{3, "quatre"}}), false},
+        {"a decimal number", FichierStatistiques(3, {{5, "1.5"}}), false},
+        {"NUL byte in a number", FichierStatistiques(3, {{3, QByteArray("4") + '\0'}}), false},
+        {"empty field", FichierStatistiques(3, {{3, ""}}), false},
+        {"another version", FichierStatistiques(0, {{2, "2"}}), false},
+        {"another kind of file", FichierStatistiques(0, {{1, "ZIRVO2K-SCO"}}), false},
+        {"length out of range", FichierStatistiques(3, {{1, "9"}}), false},
+        {"language out of range", FichierStatistiques(3, {{2, "5"}}), false},
+        {"a table given twice", FichierStatistiques(3, {{1, "5"}, {2, "0"}}), false},
+        {"a field more", FichierStatistiques(3, {{17, "0,0"}}), false},
+        {"a table missing", bon.left(bon.lastIndexOf("8,1,")), false},
+        {"empty file", QByteArray(), false},
+        {"truncated in the middle", bon.left(bon.size() / 2), false},
+        {"UTF-16 text", Utf16(bon), false},
+        {"the score file's contents", Scores(), false},
+    };
+    for (const Cas& c : cas) {
+        const LectureStatistiques lue = LitStatistiques(Pose(QStringLiteral("zirvo2K.STA"), c.octets));
+        EXPECT_EQ(lue.origine, c.lue ? OrigineStatistiques::Fichier : OrigineStatistiques::Abime) << c.nom;
+        if (c.lue)
+            EXPECT_EQ(lue.statistiques.De(6, 0).TrouvesAuEssai[2], 5) << c.nom;
+        else
+            EXPECT_TRUE(lue.statistiques == Statistiques()) << c.nom;
+    }
+    // Too large to be one: refused without being read whole.
+    EXPECT_EQ(LitStatistiques(Pose(QStringLiteral("zirvo2K.STA"), bon + QByteArray(200 * 1024, '0'))).origine,
+              OrigineStatistiques::Abime);
+    // A directory in its place is damage, told, not a first run.
+    ASSERT_TRUE(QFile::remove(dossier.filePath(QStringLiteral("zirvo2K.STA"))));
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("zirvo2K.STA")));
+    EXPECT_EQ(LitStatistiques(dossier.filePath(QStringLiteral("zirvo2K.STA"))).origine, OrigineStatistiques::Abime);
 }
 
 TEST_F(FichiersAbimes, Dictionary)

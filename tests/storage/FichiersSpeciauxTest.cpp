@@ -10,6 +10,7 @@
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
 #include "storage/PartieSauvee.h"
+#include "storage/Statistiques.h"
 #include "storage/TableScores.h"
 #include "storage/VerrouDossier.h"
 
@@ -92,6 +93,8 @@ const Lecteur k_lecteurs[] = {
      [](const QString& d, const QString&) {
          return LitConfiguration(d).origine == OrigineConfiguration::DefautEnMemoire ? 0 : 1;
      }},
+    {"statistics: empty, the player told", "zirvo2K.STA",
+     [](const QString&, const QString& c) { return LitStatistiques(c).origine == OrigineStatistiques::Abime ? 0 : 1; }},
     {"sound: not played", "wstart.wav",
      [](const QString&, const QString& c) { return LitFichierWave(c) ? 1 : 0; }},
 };
@@ -142,6 +145,7 @@ TEST_F(FichiersSpeciaux, WritersNeverReplaceWhatIsNotAPlainFile)
         {"dictionary", "zirvo2K.da6", [&](QString* e) { return EcritDictionnaire(d + "/zirvo2K.da6", dico, {}, e); }},
         {"high scores", "zirvo2K.SC6", [&](QString* e) { return EcritScores(d + "/zirvo2K.SC6", ScoresEffaces(), e); }},
         {"saved game", "zirvo2K.SA6", [&](QString* e) { return SauvePartie(d + "/zirvo2K.SA6", PartieSauvee{}, e); }},
+        {"statistics", "zirvo2K.STA", [&](QString* e) { return EcritStatistiques(d + "/zirvo2K.STA", Statistiques(), e); }},
     };
 
     const bool root = geteuid() == 0;

@@ -23,14 +23,15 @@ TEST(VerrouDossier, StartClearsOnlyTheWritersOwnTemporaryFiles)
 {
     QTemporaryDir dossier;
     const QStringList perimes = {"zirvo2K.INI.a1B2c3", "zirvo2K.da6.XyZ123", "zirvo2K.dk8.QwErTy",
-                                 "zirvo2K.SC5.abcdef", "zirvo2K.SA7.000000"};
+                                 "zirvo2K.SC5.abcdef", "zirvo2K.SA7.000000", "zirvo2K.STA.Zz9Aa0",
+                                 "zirvo2K.OPT.q1w2e3"};
     const QStringList gardes = {"zirvo2K.INI", "zirvo2K.da6", "zirvo2K.INI.bak", "zirvo2K.INI.abcdefg",
                                 "zirvo2K.INI.abc-ef", "zirvo2K.da9.abcdef", "zirvo2K.SC.abcdef",
                                 "notes.txt.abcdef", "ZIRVO2K.INI.abcdef", "wstart.wav",
                                 // near misses: five letters, another extension or
                                 // digit, a letter from beyond ASCII, a name around
                                 "zirvo2K.INI.abcde", "zirvo2K.INI.abc12!", "zirvo2K.dk4.abcdef",
-                                "zirvo2K.sa5.abcdef", "zirvo2K.da5.abcdé1", "zirvo2K.INI_abcdef",
+                                "zirvo2K.sa5.abcdef", "zirvo2K.STB.abcdef", "zirvo2K.da5.abcdé1", "zirvo2K.INI_abcdef",
                                 "xzirvo2K.INI.abcdef", "zirvo2K.INI.abcdef~"};
     for (const QString& nom : perimes + gardes) {
         QFile f(dossier.filePath(nom));

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CarnetStatistiques.h"
+
+#include "platform/BoitesMessages.h"
+#include "resources/Textes.h"
+
+CarnetStatistiques::CarnetStatistiques(QWidget* parent, std::shared_ptr<HorlogeJeu> horloge,
+                                       std::function<int()> langue)
+    : m_parent(parent)
+    , m_horloge(horloge ? std::move(horloge) : std::make_shared<HorlogeSysteme>())
+    , m_langue(std::move(langue))
+    , m_suivi(m_stats, *m_horloge, [this](const Statistiques&) { Enregistre(); })
+{
+}
+
+void CarnetStatistiques::Charge(const QString& repertoire)
+{
+    m_chemin = CheminStatistiques(repertoire);
+    const LectureStatistiques lue = LitStatistiques(m_chemin);
+    m_stats = lue.statistiques;
+    if (lue.origine != OrigineStatistiques::Abime)
+        return;
+    const int langue = m_langue ? m_langue() : 0;
+    MessageErreur(m_parent, TexteLangue(702, langue), TexteLangue(704, langue));
+    // Written empty at once, so that the damage is told only once; a file
+    // that cannot be replaced (a folder in its place) is told again next run.
+    EcritStatistiques(m_chemin, m_stats);
+}
+
+bool CarnetStatistiques::Enregistre()
+{
+    if (m_chemin.isEmpty())
+        return false;
+    if (EcritStatistiques(m_chemin, m_stats))
+        return true;
+    if (!m_echecSignale) {
+        m_echecSignale = true;
+        const int langue = m_langue ? m_langue() : 0;
+        MessageErreur(m_parent, TexteLangue(124, langue), TexteLangue(706, langue));
+    }
+    return false;
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The player's statistics as the main window holds them: read from the data
+// folder at start-up, counted by the rules as games are played
+// (SuiviStatistiques) and written back after every change. A damaged file
+// is told once, in a message box, and the statistics start again from zero;
+// a file that cannot be written is told once a run, and the game goes on
+// with the figures in memory. Nothing here ever stops the game.
+#include "game/SuiviStatistiques.h"
+#include "storage/Statistiques.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class CarnetStatistiques
+{
+public:
+    // `horloge` null: the system's clock. `langue` gives the language of
+    // the messages when they are shown.
+    CarnetStatistiques(QWidget* parent, std::shared_ptr<HorlogeJeu> horloge, std::function<int()> langue);
+
+    // Reads the file of `repertoire`; tells a damaged one and replaces it by
+    // empty statistics.
+    void Charge(const QString& repertoire);
+
+    SuiviStatistiques* suivi() { return &m_suivi; }
+    Statistiques& statistiques() { return m_stats; }
+    const QString& Chemin() const { return m_chemin; }
+    // Writes the statistics now (after a reset in the statistics window).
+    bool Enregistre();
+
+private:
+    QWidget* m_parent;
+    std::shared_ptr<HorlogeJeu> m_horloge;
+    std::function<int()> m_langue;
+    Statistiques m_stats;
+    SuiviStatistiques m_suivi;
+    QString m_chemin;
+    bool m_echecSignale = false;
+};

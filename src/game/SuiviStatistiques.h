@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Keeps the player's statistics (storage/Statistiques.h) as games are
+// played: the game tells each start and end of a game and of a word, this
+// counts them for the word length and language of the game, times the words
+// in play with the injected clock, and hands the statistics to be saved
+// after every change.
+//
+// A resumed saved game is the game that was stopped: it is not counted as
+// played a second time. A word given up by stopping the game during it is
+// not a word played (neither found nor lost), but ends the run of words
+// found; its time in play counts.
+#include "storage/Statistiques.h"
+
+#include <functional>
+
+// A clock that only goes forward, in milliseconds.
+class HorlogeJeu
+{
+public:
+    virtual ~HorlogeJeu() = default;
+    virtual qint64 Millisecondes() const = 0;
+};
+
+// The real clock (monotonic, from the start of the process).
+class HorlogeSysteme : public HorlogeJeu
+{
+public:
+    HorlogeSysteme();
+    qint64 Millisecondes() const override;
+
+private:
+    qint64 m_origine;
+};
+
+class SuiviStatistiques
+{
+public:
+    using Enregistre = std::function<void(const Statistiques&)>;
+
+    SuiviStatistiques(Statistiques& statistiques, const HorlogeJeu& horloge, Enregistre enregistre = {});
+
+    // A game of `nombre` letters in `langue` begins; `reprise`: it is a saved
+    // game taken up again.
+    void PartieCommencee(int nombre, int langue, bool reprise);
+    void MotCommence();
+    // The word was found at attempt row `essaiCourant` (0..5).
+    void MotTrouve(int essaiCourant);
+    void MotPerdu();
+    // The third word was lost: the game is over with `score`.
+    void PartieFinie(qint64 score);
+    // The game was stopped, during a word (`motEnCours`) or between two.
+    void PartieArretee(bool motEnCours);
+
+    const Statistiques& statistiques() const { return m_stats; }
+
+private:
+    StatistiquesJeu* Courante();
+    void FinMot();
+    void Change();
+
+    Statistiques& m_stats;
+    const HorlogeJeu& m_horloge;
+    Enregistre m_enregistre;
+    int m_nombre = 0;      // 0: no game being counted
+    int m_langue = 0;
+    qint64 m_debutMot = -1; // the clock when the word in play began, -1: none
+};
