@@ -34,7 +34,7 @@ void Grille95::CommandeBouton(int i)
         // A dictionary without a single word (a file whose header says 0)
         // cannot give a word: the game does not start and says why.
         if (nouveauJeu && !jeu().PeutTirerMot())
-            MessageErreur(this, Texte(122), Texte(118));
+            MessageErreur(this, MessageEchecFichier(122, m_reglages.langue()));
         return;
     }
     // The button stays inset, repainted at once, while its window is open.
@@ -108,5 +108,5 @@ void Grille95::BasculeReglage(int k)
     // that it will not be kept, as by the settings window.
     Synchronise();
     if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
-        MessageErreur(this, TexteLangue(124, m_reglages.langue()), TexteLangue(118, m_reglages.langue()));
+        MessageErreur(this, MessageEchecFichier(124, m_reglages.langue()));
 }

@@ -48,12 +48,10 @@ void Grille95::OuvreReglages()
         update();
     });
     // The quick toggle and the weight panel are painted from the settings.
-    const auto peintDepuisReglages = [this] {
+    connect(&fenetre, &Regles::ReglagesJeuChanges, this, [this] {
         jeu().CalculePoids();
         Synchronise();
-    };
-    connect(&fenetre, &Regles::ControleMotChange, this, peintDepuisReglages);
-    connect(&fenetre, &Regles::PoidsChange, this, peintDepuisReglages);
+    });
     connect(&fenetre, &Regles::ClavierChange, this, [this] {
         jeu().Clavier_INI();
         Synchronise();
@@ -71,7 +69,7 @@ void Grille95::OuvreReglages()
 void Grille95::OuvreScores()
 {
     MontreScores(this, m_scores, m_nomSCO, m_reglages.Nombre, m_reglages.langue(), 0,
-                 [this](QDialog& f) { return MontreModal(f); });
+                 m_dependances.montreModal);
     jeu().DefinitScoresTable(ValeursScores(m_scores)); // the erase button may have emptied it
 }
 
@@ -79,7 +77,7 @@ void Grille95::OuvreScores()
 void Grille95::OuvreGestionMots()
 {
     OuvreEditeurDictionnaire(this, m_dictionnaire, m_nomFichier, m_reglages.langue(),
-                             [this](QDialog& f) { return MontreModal(f); });
+                             m_dependances.montreModal);
 }
 
 // Command 4: the sounds window `Sons`, modally.
@@ -89,7 +87,7 @@ void Grille95::OuvreSons()
     liens.reglages = &m_reglages;
     liens.repertoire = m_repertoire;
     liens.fenetreJeu = this;
-    liens.montreModal = [this](QDialog& f) { return MontreModal(f); };
+    liens.montreModal = m_dependances.montreModal;
     Sons fenetre(liens, this);
     connect(&fenetre, &Sons::EcouteDemandee, this, [this](const QString& chemin) { m_sons->Ecoute(chemin); });
     connect(&fenetre, &Sons::ActivationSonsChangee, this, [this] { Synchronise(); });
@@ -99,7 +97,7 @@ void Grille95::OuvreSons()
 // Command 5: the about window `Apropos`, modally.
 void Grille95::OuvreApropos()
 {
-    MontreApropos(this, m_reglages.langue(), [this](QDialog& f) { return MontreModal(f); });
+    MontreApropos(this, m_reglages.langue(), m_dependances.montreModal);
 }
 
 // Command 6 and F1: the help file of the language (FichierAide()) at its contents.
@@ -170,7 +168,7 @@ void Grille95::InsereScore()
 {
     const Partie& p = jeu().partie();
     if (!InsereScoreJoueur(this, m_nomSCO, m_scores, {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.Nombre,
-                           m_reglages.langue(), [this](QDialog& f) { return MontreModal(f); }))
+                           m_reglages.langue(), m_dependances.montreModal))
         FinProgramme(1);
     else
         jeu().DefinitScoresTable(ValeursScores(m_scores));
@@ -183,13 +181,13 @@ bool Grille95::DemandeSauvegarde()
     // buttons do while their window is.
     m_barre->Bouton(0)->repaint();
     return DemandeSauvegardePartie(this, m_reglages.langue(), m_imageTitre,
-                                   [this](QDialog& f) { return MontreModal(f); });
+                                   m_dependances.montreModal);
 }
 
 // The notice of `Sauve` that the last saved game is resumed.
 void Grille95::AnnonceReprise()
 {
-    AnnonceReprisePartie(this, m_reglages.langue(), m_imageTitre, [this](QDialog& f) { return MontreModal(f); });
+    AnnonceReprisePartie(this, m_reglages.langue(), m_imageTitre, m_dependances.montreModal);
 }
 
 // The saved-game file of the current length.

@@ -101,9 +101,7 @@ void Grille95::ChoisitLangueDemarrage()
 
 int Grille95::MontreModal(QDialog& fenetre)
 {
-    if (m_dependances.montreModal)
-        return m_dependances.montreModal(fenetre);
-    return fenetre.exec();
+    return MontreFenetreModale(fenetre, m_dependances.montreModal);
 }
 
 void Grille95::FinProgramme(int code)
@@ -166,7 +164,7 @@ bool Grille95::ChoisitDictionnaire()
 
     const std::optional<TableScores> table = LitScores(m_nomSCO);
     if (!table) {
-        MessageErreur(this, Texte(114), Texte(118));
+        MessageErreur(this, MessageEchecFichier(114, m_reglages.langue()));
         FinProgramme(1);
         return false;
     }

@@ -244,7 +244,7 @@ void Grille95::FenetrePas(const PasSequence& pas)
 int Grille95::AjoutMot(const QString& mot)
 {
     return DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langue(),
-                           [this](QDialog& f) { return MontreModal(f); });
+                           m_dependances.montreModal);
 }
 
 void Grille95::FeliciteBonus()

@@ -26,6 +26,7 @@
 #include "game/Hasard.h"
 #include "options/EtatMasque.h"
 #include "options/ui/ThemeJeu.h"
+#include "platform/DialogueJeu.h"
 #include "storage/Reglages.h"
 #include "storage/TableScores.h"
 #include "storage/VerrouDossier.h"
@@ -64,7 +65,7 @@ struct DependancesGrille95
     std::shared_ptr<SortieSonsJeu> sons;
     // Shows one of the game's modal windows and returns its result; null:
     // QDialog::exec. Tests answer the windows through it.
-    std::function<int(QDialog&)> montreModal;
+    MontreFenetre montreModal;
     // Ends the program after a fatal file failure; null: the event loop is
     // left with that code (and start-up returns false).
     std::function<void(int)> finProgramme;

@@ -230,7 +230,7 @@ EditeurMots::Resultat EditeurMots::AppliqueMode(const std::function<void(Statut)
 
 QString EditeurMots::TexteStatut(Statut statut, int langage)
 {
-    const int l = langage == 0 ? 0 : 1;
+    const int l = LangueTextes(langage);
     switch (statut) {
     case Statut::Vide: return QString();
     case Statut::MotExistant: return TexteLangue(510, l);
@@ -253,6 +253,6 @@ QString EditeurMots::TexteNombreMots(int langage) const
     // The words the list really holds, as the rewrite at closing will state
     // them: the entries a short file left empty are no words.
     const QString nombre = QString::number(m_dictionnaire.NombreMotsRemplis()) + QLatin1Char(' ')
-                           + TexteLangue(506, langage == 0 ? 0 : 1);
+                           + TexteLangue(506, LangueTextes(langage));
     return m_modifie ? QLatin1Char(' ') + nombre : nombre;
 }

@@ -12,6 +12,6 @@ int PoidsReglagesCentiemes(const CompteursLettres& compteurs, bool motExistant, 
 QString TexteAffPoids(int centiemes, int langage, const QLocale& locale)
 {
     // Any language other than French reads English.
-    const int langue = langage == 0 ? 0 : 1;
+    const int langue = LangueTextes(langage);
     return TexteLangue(326, langue) + QLatin1Char(' ') + FormatePoids(centiemes, locale);
 }

@@ -120,9 +120,14 @@ QString TitreApplication()
     return QStringLiteral("Zirvo 2001");
 }
 
+void MessageErreur(QWidget* parent, const QString& texte)
+{
+    BoitesActuelles().Erreur(parent, TitreApplication(), texte);
+}
+
 void MessageErreur(QWidget* parent, const QString& ligne1, const QString& ligne2)
 {
-    BoitesActuelles().Erreur(parent, TitreApplication(), ligne1 + QLatin1Char('\n') + ligne2);
+    MessageErreur(parent, ligne1 + QLatin1Char('\n') + ligne2);
 }
 
 void MessageAvertissement(QWidget* parent, const QString& titre, const QString& texte)

@@ -44,9 +44,11 @@ BoitesMessages* InstalleBoitesMessages(BoitesMessages* boites);
 // The title of the game's message boxes.
 QString TitreApplication();
 
-// A file failure: the error box with the game's title and two localised texts
-// on two lines (the second is usually "Veuillez réinstaller le jeu." /
-// "Please re-initialize the game.").
+// A failure: the error box with the game's title and its text. A file
+// failure's text is MessageEchecFichier's (the failure, then "Veuillez
+// réinstaller le jeu." / "Please re-initialize the game.").
+void MessageErreur(QWidget* parent, const QString& texte);
+// The same with two lines.
 void MessageErreur(QWidget* parent, const QString& ligne1, const QString& ligne2);
 // A notice with the warning icon.
 void MessageAvertissement(QWidget* parent, const QString& titre, const QString& texte);

@@ -5,6 +5,14 @@
 #include <QList>
 #include <QString>
 
+// The language of the texts for a language value: 0 French, any other
+// value English (so "not chosen yet", 5, reads in English). Every window that
+// is given a language goes through this one rule.
+constexpr int LangueTextes(int langage)
+{
+    return langage == 0 ? 0 : 1;
+}
+
 // Text `numero` + `langage`. A number that holds no text gives an empty string.
 QString TexteLangue(int numero, int langage);
 // The numbers that hold a text, in the order of the table (sorted, each once:

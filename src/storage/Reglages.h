@@ -8,6 +8,8 @@
 // A record in memory is always normal (see NormaliseReglages): every number
 // within its range and Aleatoire + Futur3 <= OptionVal. It is made normal
 // when the file is read, when a saved game is resumed and before every write.
+#include "resources/Textes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +45,7 @@ struct Reglages
     QString Futur6;         // unused, kept as read
 
     // The language of the texts: 0 French, 1 English (not chosen yet reads as English).
-    int langue() const { return Langage == 0 ? 0 : 1; }
+    int langue() const { return LangueTextes(Langage); }
 
     bool operator==(const Reglages& autre) const;
     bool operator!=(const Reglages& autre) const { return !(*this == autre); }

@@ -67,8 +67,11 @@ protected:
         auto fenetre = std::make_unique<Regles>(liens);
         // What OK asks the game window to refresh.
         QObject::connect(fenetre.get(), &Regles::CouleurFondJeuChangee, [this](const QColor& c) { fond = c; });
-        QObject::connect(fenetre.get(), &Regles::ControleMotChange, [this](bool on) { controleMot = on; });
-        QObject::connect(fenetre.get(), &Regles::PoidsChange, [this](const QString& t) { visuPoids = t; });
+        // The game repaints its check toggle and weight from the settings.
+        QObject::connect(fenetre.get(), &Regles::ReglagesJeuChanges, [this] {
+            controleMot = reglages.MotExistant != 0;
+            poids = reglages.Poidscore;
+        });
         QObject::connect(fenetre.get(), &Regles::ClavierChange, [this] { ++clavier; });
         QObject::connect(fenetre.get(), &Regles::RafraichissementMasqueDemande, [this] { ++rafraichissements; });
         return fenetre;
@@ -76,7 +79,7 @@ protected:
 
     QColor fond;
     bool controleMot = false;
-    QString visuPoids;
+    QString poids;
     int clavier = 0;
     int rafraichissements = 0;
 
@@ -236,7 +239,8 @@ TEST_F(ReglesTest, OkEcritLaConfigurationEtRafraichitLeJeu)
     EXPECT_EQ(reglages.MaxiJoueur, 0x0000FF);
     EXPECT_EQ(fond, QColor(255, 0, 0));
     EXPECT_TRUE(controleMot);
-    EXPECT_EQ(visuPoids, QStringLiteral("X ") + reglages.Poidscore);
+    EXPECT_EQ(poids, reglages.Poidscore);
+    EXPECT_FALSE(poids.isEmpty());
     EXPECT_EQ(clavier, 1);
 
     QFile fichier(CheminConfiguration(dossier.path()));

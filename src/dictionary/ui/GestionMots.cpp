@@ -67,7 +67,7 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     m_scan->setObjectName(QStringLiteral("Scan"));
     PlaceTwips(m_scan, 2400, 120, 3852, 2460);
     m_scan->setFont(PoliceJeu(12, true));
-    NommeControle(m_scan, SelonLangue(langage == 0 ? 0 : 1, "Mots du dictionnaire", "Words of the dictionary"));
+    NommeControle(m_scan, SelonLangue(LangueTextes(langage), "Mots du dictionnaire", "Words of the dictionary"));
     m_scan->setFocusPolicy(Qt::NoFocus);
     m_scan->setSelectionMode(QAbstractItemView::SingleSelection);
     m_scan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -251,7 +251,7 @@ void GestionMots::Ferme()
             m_nbMots->DefinitRemplissageActif(false);
             // The window closes in any case; the changes stay in memory.
             if (!m_ecrit)
-                MessageErreur(this, TexteLangue(124, m_langage), TexteLangue(118, m_langage));
+                MessageErreur(this, MessageEchecFichier(124, m_langage));
         }
     }
     m_editeur.DefinitStatut(EditeurMots::Statut::Vide);

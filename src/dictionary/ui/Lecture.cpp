@@ -41,7 +41,7 @@ Lecture::Lecture(const QString& chemin, int longueur, int langage, Dictionnaire&
     : DialogueJeu(parent, Largeur, Hauteur, Qt::Dialog | Qt::FramelessWindowHint)
     , m_chemin(chemin)
     , m_longueur(longueur)
-    , m_langage(langage == 0 ? 0 : 1)
+    , m_langage(LangueTextes(langage))
     , m_dictionnaire(dictionnaire)
 {
     setObjectName(QStringLiteral("Lecture"));
@@ -136,9 +136,9 @@ void Lecture::Charge()
     if (avance)
         m_pourcent->repaint();
     if (m_resultat == ResultatLecture::FichierIntrouvable)
-        MessageErreur(this, TexteLangue(120, m_langage), TexteLangue(118, m_langage));
+        MessageErreur(this, MessageEchecFichier(120, m_langage));
     else if (m_resultat == ResultatLecture::FichierIncorrect)
-        MessageErreur(this, TexteLangue(122, m_langage), TexteLangue(118, m_langage));
+        MessageErreur(this, MessageEchecFichier(122, m_langage));
     accept();
 }
 

@@ -22,7 +22,7 @@
 namespace {
 int Langue(int langage)
 {
-    return langage == 0 ? 0 : 1;
+    return LangueTextes(langage);
 }
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, quint32 couleur, const QFont& police)
@@ -197,11 +197,8 @@ void Apropos::paintEvent(QPaintEvent*)
     DessineBandeGravee(peintre, width(), {4680, 4740, 4800});
 }
 
-void MontreApropos(QWidget* parent, int langage, const std::function<int(QDialog&)>& montre)
+void MontreApropos(QWidget* parent, int langage, const MontreFenetre& montre)
 {
     Apropos fenetre(langage, parent);
-    if (montre)
-        montre(fenetre);
-    else
-        fenetre.exec();
+    MontreFenetreModale(fenetre, montre);
 }

@@ -54,4 +54,4 @@ private:
 
 // Shows the about window over `parent` through `montre` (the game window's
 // modal show; empty: QDialog::exec).
-void MontreApropos(QWidget* parent, int langage, const std::function<int(QDialog&)>& montre = {});
+void MontreApropos(QWidget* parent, int langage, const MontreFenetre& montre = {});

@@ -8,6 +8,6 @@ void OuvreAide(QWidget* appelant, const QString& repertoire, int langage, int su
 {
     if (AfficheAide(appelant, CheminFichierAide(repertoire, langage), AncreSujetAide(sujet)))
         return;
-    const int langue = langage == 0 ? 0 : 1;
-    MessageErreur(appelant, TexteLangue(110, langue), TexteLangue(118, langue));
+    const int langue = LangueTextes(langage);
+    MessageErreur(appelant, MessageEchecFichier(110, langue));
 }

@@ -689,8 +689,7 @@ void Regles::Valide()
     m_reglages.Fondclavier = static_cast<int>(m_couleurBureau);
     emit CouleurFondJeuChangee(CouleurWindows(m_couleurJeu));
     // 2 to 4. The game window's indicator, weight and keyboard.
-    emit ControleMotChange(m_reglages.MotExistant != 0);
-    emit PoidsChange(TexteVisuPoids(m_reglages.Poidscore));
+    emit ReglagesJeuChanges();
     emit ClavierChange();
 
     // 5. The configuration file, with the dictionary check and the keyboard
@@ -701,7 +700,7 @@ void Regles::Valide()
     m_configurationEcrite = EcritConfiguration(m_liens.repertoire, enregistres,
                                                GuillemetsConfiguration::FenetreReglages);
     if (!m_configurationEcrite)
-        MessageErreur(this, TexteLangue(124, langue), TexteLangue(118, langue));
+        MessageErreur(this, MessageEchecFichier(124, langue));
 
     // 6. The desktop mask, when one of its settings changed.
     if (m_liens.memoireMasque && MasqueARafraichir(m_reglages, *m_liens.memoireMasque)) {

@@ -87,11 +87,10 @@ public:
 signals:
     // OK: the game window's background colour becomes MaxiJoueur.
     void CouleurFondJeuChangee(const QColor& couleur);
-    // OK: the quick-toggle picture of the dictionary check (the picture for
-    // "check off" is shown when the argument is false).
-    void ControleMotChange(bool motExistant);
-    // OK: the weight panel of the game window gets this caption ("X 1,60").
-    void PoidsChange(const QString& legende);
+    // OK: the dictionary check and the weight are in force; the game
+    // window paints its quick toggle and weight panel again from the
+    // settings (the weight's caption has one writer, the rules).
+    void ReglagesJeuChanges();
     // OK: the letters of the visual keyboard laid out again for Typeclavier.
     void ClavierChange();
     // OK, when the desktop mask must be refreshed: the game window sets its

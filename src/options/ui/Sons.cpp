@@ -325,10 +325,7 @@ void Sons::OuvreDialogue()
     // Centred on the game window, like this one.
     if (m_liens.fenetreJeu)
         dialogue.PlaceSur(m_liens.fenetreJeu);
-    if (m_liens.montreModal)
-        m_liens.montreModal(dialogue);
-    else
-        dialogue.exec();
+    MontreFenetreModale(dialogue, m_liens.montreModal);
     AfficheFichier(m_courant);
 }
 
@@ -339,7 +336,7 @@ void Sons::Valide()
     // The changes are already in the settings: OK only writes them down.
     m_configurationEcrite = EcritConfiguration(m_liens.repertoire, m_reglages, GuillemetsConfiguration::Commun);
     if (!m_configurationEcrite)
-        MessageErreur(this, TexteLangue(124, Langue()), TexteLangue(118, Langue()));
+        MessageErreur(this, MessageEchecFichier(124, Langue()));
     m_valide = true;
     accept();
 }

@@ -31,7 +31,7 @@ struct LiensSons
     QWidget* fenetreJeu = nullptr;  // the window is centred on it
     // Shows the wave-file chooser modally and returns its result; empty:
     // QDialog::exec. Tests answer the chooser through it.
-    std::function<int(QDialog&)> montreModal;
+    MontreFenetre montreModal;
 };
 
 class Sons : public DialogueJeu

@@ -18,7 +18,7 @@
 namespace {
 int Langue(int langage)
 {
-    return langage == 0 ? 0 : 1;
+    return LangueTextes(langage);
 }
 }
 

@@ -14,7 +14,7 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
         [&] { return DemandeNomScore(parent, langage, montre); }, date);
     switch (issue.etat) {
     case IssueInsertionScore::Etat::FichierIntrouvable:
-        MessageErreur(parent, TexteLangue(114, langage), TexteLangue(118, langage));
+        MessageErreur(parent, MessageEchecFichier(114, langage));
         return false;
     case IssueInsertionScore::Etat::NonClasse:
         return true;
@@ -22,7 +22,7 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
         break;
     }
     if (!issue.ecrit)
-        MessageErreur(parent, TexteLangue(124, langage), TexteLangue(118, langage));
+        MessageErreur(parent, MessageEchecFichier(124, langage));
     MontreScores(parent, table, nomSCO, nombre, langage, issue.NouvScore, montre);
     return true;
 }
