@@ -2,6 +2,7 @@
 // desktop mask, and the shipped textures.
 #include "options/ui/CacheBureau.h"
 #include "options/ui/ThemeJeu.h"
+#include "options/ScansJpeg.h"
 
 #include "platform/Panneau3D.h"
 #include "platform/Twips.h"
@@ -9,10 +10,13 @@
 
 #include "PavageAttendu.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -203,7 +207,62 @@ QString GrandeBmp(const QTemporaryDir& dossier, const QString& nom, qint32 large
     return chemin;
 }
 
+// A small progressive JPEG of noise (about ten scans), as an encoder writes it.
+QByteArray JpegProgressif()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    QRandomGenerator hasard(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, hasard.generate());
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, "jpeg");
+    ecrivain.setProgressiveScanWrite(true);
+    EXPECT_TRUE(ecrivain.write(image));
+    return tampon.data();
+}
+
+// The same picture with its last scan repeated until it has `scans` scans in
+// all, as a hostile skin does it (40,000 times over 2048 x 2048 pixels held
+// the start for more than two minutes); each repeat decodes, only slowly.
+QString JpegRepete(const QTemporaryDir& dossier, const QString& nom, int scans)
+{
+    const QByteArray jpeg = JpegProgressif();
+    const qsizetype dernier = jpeg.lastIndexOf("\xFF\xDA");
+    EXPECT_TRUE(dernier > 0 && jpeg.endsWith("\xFF\xD9"));
+    const QByteArray scan = jpeg.mid(dernier, jpeg.size() - 2 - dernier);
+    QByteArray repete = jpeg.chopped(2);
+    for (int n = CompteScansJpeg(jpeg); n < scans; ++n)
+        repete += scan;
+    repete += "\xFF\xD9";
+    EXPECT_EQ(CompteScansJpeg(repete), scans);
+    const QString chemin = dossier.filePath(nom);
+    QFile f(chemin);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(repete) == repete.size());
+    return chemin;
+}
+
 } // namespace
+
+TEST(ThemeJeu, ScansOfAJpegAreCountedOverTheirCodedData)
+{
+    const QByteArray jpeg = JpegProgressif();
+    const int scans = CompteScansJpeg(jpeg);
+    EXPECT_GT(scans, 1);
+    EXPECT_LE(scans, 20);
+    EXPECT_EQ(CompteScansJpeg(QByteArray("GIF89a")), -1);
+    // Cut short in a scan: what it holds. Nothing after the end of the
+    // picture counts, as the decoder reads nothing there.
+    EXPECT_EQ(CompteScansJpeg(jpeg.left(jpeg.lastIndexOf("\xFF\xDA") + 40)), scans);
+    EXPECT_EQ(CompteScansJpeg(jpeg + jpeg.mid(2)), scans);
+    // Coded data holding a stuffed FF 00 and a restart marker, then a scan
+    // header: one scan only, then the second.
+    const QByteArray sos("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
+    const QByteArray deux = QByteArray("\xFF\xD8", 2) + sos + QByteArray("\x12\xFF\x00\xDA\xFF\xD3\x34", 7) + sos
+        + QByteArray("\x56\xFF\xD9", 3);
+    EXPECT_EQ(CompteScansJpeg(deux), 2);
+}
 
 TEST(ThemeJeu, AHugePictureIsNotDecodedAndCostsNoSetting)
 {
@@ -221,11 +280,22 @@ TEST(ThemeJeu, AHugePictureIsNotDecodedAndCostsNoSetting)
         {"4000 x 4000", GrandeBmp(dossier, "texture-4000.bmp", 4000, 4000)},
         {"20000 x 20000", GrandeBmp(dossier, "skin-20000.bmp", 20000, 20000)},
         {"2 GB of zeros", zeros.fileName()},
+        {"a progressive JPEG of 101 scans", JpegRepete(dossier, "skin-scans.jpg", k_scansJpegMaxi + 1)},
+        {"a progressive JPEG of 3000 scans", JpegRepete(dossier, "skin-3000.jpg", 3000)},
     };
     for (const Cas& c : cas)
         EXPECT_TRUE(ThemeJeu::LitImage(c.chemin).isNull()) << c.nom;
-    // A picture the size of a screen still loads.
+    // A picture the size of a screen still loads, and a progressive JPEG of
+    // its usual scans, or of as many as the bound allows.
     EXPECT_FALSE(ThemeJeu::LitImage(GrandeBmp(dossier, "texture-ok.bmp", 1920, 1080)).isNull());
+    const QString progressif = dossier.filePath("skin-progressif.jpg");
+    {
+        QFile f(progressif);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(JpegProgressif());
+    }
+    EXPECT_FALSE(ThemeJeu::LitImage(progressif).isNull());
+    EXPECT_FALSE(ThemeJeu::LitImage(JpegRepete(dossier, "skin-100.jpg", k_scansJpegMaxi)).isNull());
 
     // Named by the settings: the settings are kept, each such surface shows
     // its plain colour, the others their pictures.
