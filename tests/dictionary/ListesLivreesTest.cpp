@@ -51,6 +51,24 @@ TEST(ListesLivrees, Francais)
         {"BRETAGNE", false, "nom propre"}, {"MERDE", false, "grossier"},
         {"SALOPE", false, "injure"},    {"CHATTE", false, "grossier"},
         {"ENCULER", false, "grossier"}, {"CONNARDS", false, "pluriel d'une injure"},
+        // Féminins et pluriels jugés sur leur propre fréquence.
+        {"PLANTE", true, "féminin courant"}, {"PLANTES", true, "pluriel courant"},
+        {"FUMEE", true, "nom"},         {"PLAINE", true, "nom"},
+        {"THEIERE", true, "nom"},       {"REPRISE", true, "nom"},
+        {"CARRIERE", true, "nom"},      {"DANSEUSE", true, "féminin"},
+        {"SERVANTE", true, "féminin"},  {"TRAVERSE", true, "nom"},
+        {"ECOLIERE", true, "féminin"},  {"ECOLIER", true, "nom"},
+        {"DANSEUR", true, "nom"},       {"INTRUS", true, "nom"},
+        {"LUNDI", true, "jour, nom commun"}, {"JANVIER", true, "mois, nom commun"},
+        {"SAGOU", false, "rare"},       {"GOBIE", false, "rare"},
+        {"ECANG", false, "rare"},       {"HADAL", false, "rare"},
+        {"SOIFS", false, "pluriel que personne ne dit"}, {"ZINCS", false, "pluriel rare"},
+        {"ACNES", false, "pluriel rare"}, {"HELIUMS", false, "pluriel rare"},
+        {"URANIUMS", false, "pluriel rare"},
+        {"BAISE", false, "grossier"},   {"BAISES", false, "pluriel grossier"},
+        {"FEMINAZI", false, "injure"},  {"BOUSEUX", false, "injure"},
+        {"ABRUTI", false, "french-badwords-list"}, {"ENFLURE", false, "french-badwords-list"},
+        {"MANCHE", true, "d'une veste"}, {"GOURDE", true, "d'eau"},
     });
 }
 
@@ -70,5 +88,17 @@ TEST(ListesLivrees, English)
         {"XXXVIII", false, "roman numeral"}, {"LONDON", false, "proper noun"},
         {"BITCH", false, "slur"},       {"WHORE", false, "slur"},
         {"FUCKING", false, "vulgar"},   {"NIGGERS", false, "slur"},
+        // Irregular plurals the affix rules do not make.
+        {"POTATOES", true, "irregular plural"}, {"TOMATOES", true, "irregular plural"},
+        {"HEROES", true, "irregular plural"}, {"ECHOES", true, "irregular plural"},
+        {"KNIVES", true, "irregular plural"}, {"WOLVES", true, "irregular plural"},
+        {"SCARVES", true, "irregular plural"}, {"QUIZZES", true, "irregular plural"},
+        {"TEETH", true, "plural missing from the dictionary"},
+        {"MONDAY", false, "proper noun in English"}, {"APRIL", false, "proper noun in English"},
+        {"FAGOT", false, "slur"},       {"FAGOTS", false, "slur"},
+        {"CHINK", false, "slur"},       {"CHINKS", false, "slur"},
+        {"MIDGET", false, "slur"},      {"MIDGETS", false, "slur"},
+        {"FEMINAZI", false, "slur"},    {"CRIPPLES", false, "slur"},
+        {"ROGUISH", false, "rare"},
     });
 }

@@ -182,6 +182,89 @@ TEST_F(MotsHunspellTest, UnreadableFilesAreReported)
     }
 }
 
+TEST_F(MotsHunspellTest, FrequencyJudgesEveryFormOnItsOwnRank)
+{
+    OptionsMotsHunspell o = NomsEtInfinitifs();
+    // Ranks as a subtitle list gives them: maisons and élèves are not there,
+    // abaque is rare while its plural is not, chatte is rare. A word spelt
+    // twice (élève, eleve) keeps its better rank.
+    o.listeFrequences = Pose("freq.txt", "chat\t1\nchats 50\nmaison\t10\ncheval\t5\nchevaux\t3000\n"
+                                         "vite\t20\nchatte\t2000\nabaques\t7\n"
+                                         "eleve\t900\n\xC3\xA9l\xC3\xA8ve\t30\npeut-\xC3\xAAtre\t2\n");
+    o.rangMaximal = 100;
+    EXPECT_EQ(Francais(o), QStringList({"abaques", "chat", "chats", "cheval", "maison", "vite", "élève"}));
+    // Seven-letter words get a threshold of their own.
+    o.rangsMaximauxParLongueur[7] = 5000;
+    EXPECT_EQ(Francais(o),
+              QStringList({"abaques", "chat", "chats", "cheval", "chevaux", "maison", "vite", "élève"}));
+    o.rangsMaximauxParLongueur[4] = 1;
+    EXPECT_FALSE(Francais(o).contains("vite")) << "the length's own threshold holds, though stricter";
+}
+
+TEST_F(MotsHunspellTest, AddedWordsPassTheFrequencyAndExclusionLists)
+{
+    const QString aff = Pose("en.aff", AffAnglais), dic = Pose("en.dic", DicAnglais);
+    OptionsMotsHunspell o;
+    o.listesRacines = {Pose("lemmas.txt", "city\nhouse\n")};
+    // Irregular plurals the dictionary does not make, as a lexical database
+    // lists them (plural, then base word).
+    o.listesAjoutees = {Pose("irregular.txt", "teeth tooth\ngeese goose\nmice mouse\nlice louse\n")};
+    o.listesExclues = {Pose("excluded.txt", "lice\n")};
+    o.listeFrequences = Pose("freq.txt", "house 3\ncity 4\nteeth 9\nmice 20\nlice 5\ngeese 900\n");
+    o.rangMaximal = 100;
+    EXPECT_EQ(Extrait(aff, dic, o), QStringList({"city", "house", "mice", "teeth"}));
+    o.listeFrequences.clear();
+    EXPECT_EQ(Extrait(aff, dic, o), QStringList({"city", "geese", "house", "mice", "teeth"}))
+        << "without a frequency list every added word but the excluded ones";
+}
+
+TEST_F(MotsHunspellTest, FrequencyListsAreReadWithinBounds)
+{
+    // Good lists: byte order mark, CR LF, comments, further fields, spaces.
+    {
+        std::map<QByteArray, qint64> rangs;
+        QString erreur;
+        ASSERT_TRUE(LitFrequences(Pose("ok.txt", "\xEF\xBB\xBF# ranks\r\nchat\t1\t2134713\r\n\r\nC\xC5\x93ur  2\n"
+                                                 "l'\t3\nchat\t7\nzinc 1000000000"),
+                                  rangs, erreur)) << erreur.toStdString();
+        const std::map<QByteArray, qint64> attendus = {{"CHAT", 1}, {"COEUR", 2}, {"ZINC", 1000000000}};
+        EXPECT_EQ(rangs, attendus);
+    }
+    QFile grand(dossier.filePath("huge.txt"));
+    ASSERT_TRUE(grand.open(QIODevice::WriteOnly));
+    grand.write("chat 1\n");
+    ASSERT_TRUE(grand.resize(k_tailleFrequencesMaximale + 1)); // sparse: no time spent writing
+    grand.close();
+    QDir(dossier.path()).mkdir("folder");
+    struct Cas { const char* nom; QString chemin; const char* message; };
+    const std::vector<Cas> cas = {
+        {"no rank", Pose("a.txt", "chat 1\nchien\n"), "line 2"},
+        {"rank 0", Pose("b.txt", "chat 0\n"), "line 1"},
+        {"rank with letters", Pose("c.txt", "# x\nchat 12x\n"), "line 2"},
+        {"negative rank", Pose("d.txt", "chat -3\n"), "line 1"},
+        {"rank beyond the bound", Pose("e.txt", "chat 1000000001\n"), "line 1"},
+        {"rank of twenty digits", Pose("f.txt", "chat 99999999999999999999\n"), "line 1"},
+        {"no word", Pose("g.txt", "\t5\n"), "line 1"},
+        {"missing file", dossier.filePath("none.txt"), "none.txt"},
+        {"a folder", dossier.filePath("folder"), "not a regular file"},
+        {"far too large", grand.fileName(), "larger than"},
+    };
+    for (const Cas& c : cas) {
+        std::map<QByteArray, qint64> rangs;
+        QString erreur;
+        EXPECT_FALSE(LitFrequences(c.chemin, rangs, erreur)) << c.nom;
+        EXPECT_TRUE(erreur.contains(QLatin1String(c.message))) << c.nom << ": " << erreur.toStdString();
+    }
+    // The extraction stops on a bad list instead of keeping no word.
+    OptionsMotsHunspell o = NomsEtInfinitifs();
+    o.listeFrequences = dossier.filePath("a.txt");
+    o.rangMaximal = 10;
+    QStringList mots;
+    BilanMotsHunspell bilan;
+    QString erreur;
+    EXPECT_FALSE(ExtraitMotsHunspell(Pose("fr.aff", AffFrancais), Pose("fr.dic", DicFrancais), o, mots, bilan, erreur));
+}
+
 TEST(CleLigneListe, WordOfALine)
 {
     const std::vector<std::pair<const char*, const char*>> cas = {

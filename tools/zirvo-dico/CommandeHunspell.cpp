@@ -23,6 +23,14 @@ const char* const UsageHunspell =
     "      --base-in LIST     (repeatable) keep a base word only when one of these\n"
     "                         lists holds it (its forms are made all the same)\n"
     "      --exclude LIST     (repeatable) words left out, with their forms\n"
+    "      --frequency LIST   keep a word, base word or form, only when its own\n"
+    "                         rank in LIST is at most the --max-rank of its length;\n"
+    "                         LIST holds a word and its rank (1: the most used)\n"
+    "                         a line, separated by a tab or a space\n"
+    "      --max-rank [L:]N   (repeatable) the highest rank kept for words of L\n"
+    "                         letters (accents folded), or for every length\n"
+    "      --add LIST         (repeatable) words kept as they are when frequent\n"
+    "                         enough and not excluded (irregular plurals)\n"
     "      A LIST holds a word a line, compared without accents or case; the\n"
     "      text after a tab (or, without a tab, after a space) is ignored.\n";
 
@@ -84,6 +92,22 @@ int CommandeHunspell(const QStringList& arguments)
             o.listesRacines << valeur;
         else if (arg == QLatin1String("--exclude"))
             o.listesExclues << valeur;
+        else if (arg == QLatin1String("--frequency"))
+            o.listeFrequences = valeur;
+        else if (arg == QLatin1String("--add"))
+            o.listesAjoutees << valeur;
+        else if (arg == QLatin1String("--max-rank")) {
+            const int deuxPoints = int(valeur.indexOf(QLatin1Char(':')));
+            bool okLongueur = true, okRang = false;
+            const int longueur = deuxPoints >= 0 ? valeur.left(deuxPoints).toInt(&okLongueur) : 0;
+            const qint64 rang = valeur.mid(deuxPoints + 1).toLongLong(&okRang);
+            if (!okLongueur || !okRang || rang < 1 || rang > k_rangMaximal || (deuxPoints >= 0 && (longueur < 1 || longueur > 64)))
+                return Usage(QStringLiteral("--max-rank needs [L:]N, N from 1 to %1").arg(k_rangMaximal));
+            if (deuxPoints >= 0)
+                o.rangsMaximauxParLongueur[longueur] = rang;
+            else
+                o.rangMaximal = rang;
+        }
         else if (arg == QLatin1String("--min-common")) {
             bool ok = false;
             o.minimumCourantes = valeur.toInt(&ok);
@@ -95,6 +119,8 @@ int CommandeHunspell(const QStringList& arguments)
     }
     if (fichiers.size() != 2)
         return Usage(QStringLiteral("hunspell needs AFF and DIC"));
+    if (o.listeFrequences.isEmpty() != (o.rangMaximal == 0 && o.rangsMaximauxParLongueur.empty()))
+        return Usage(QStringLiteral("--frequency and --max-rank go together"));
     if (o.minimumCourantes > o.listesCourantes.size() && !o.listesCourantes.isEmpty())
         return Usage(QStringLiteral("--min-common %1 with only %2 --common lists")
                          .arg(o.minimumCourantes).arg(o.listesCourantes.size()));
@@ -112,7 +138,9 @@ int CommandeHunspell(const QStringList& arguments)
         sortie += '\n';
     }
     std::fwrite(sortie.constData(), 1, size_t(sortie.size()), stdout);
-    Signale(QStringLiteral("%1: %2 entries read, %3 base words and %4 forms kept, %5 left out as excluded")
-                .arg(fichiers[1]).arg(bilan.entrees).arg(bilan.racines).arg(bilan.formes).arg(bilan.exclus));
+    Signale(QStringLiteral("%1: %2 entries read, %3 base words, %4 forms and %5 added words kept, "
+                           "%6 left out as excluded, %7 as too rare")
+                .arg(fichiers[1]).arg(bilan.entrees).arg(bilan.racines).arg(bilan.formes).arg(bilan.ajoutes)
+                .arg(bilan.exclus).arg(bilan.rares));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "ListeMots.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <hunspell.hxx>
@@ -234,6 +235,62 @@ bool LitListeComparee(const QString& chemin, std::set<QByteArray>& mots, QString
     }, erreur);
 }
 
+bool LitFrequences(const QString& chemin, std::map<QByteArray, qint64>& rangs, QString& erreur)
+{
+    // A FIFO or a device would never end, or end anywhere.
+    if (QFileInfo::exists(chemin) && !QFileInfo(chemin).isFile()) {
+        erreur = QStringLiteral("%1: not a regular file").arg(chemin);
+        return false;
+    }
+    // Reading stops nowhere once begun: a file far larger than any list is
+    // refused before.
+    if (QFileInfo(chemin).size() > k_tailleFrequencesMaximale) {
+        erreur = QStringLiteral("%1: larger than %2 bytes, no frequency list").arg(chemin).arg(k_tailleFrequencesMaximale);
+        return false;
+    }
+    qint64 numero = 0, entrees = 0;
+    QString faute;
+    const bool lu = LitLignesFichier(chemin, [&](const QByteArray& brute) {
+        ++numero;
+        if (!faute.isEmpty())
+            return;
+        const QByteArray ligne = numero == 1 && brute.startsWith("\xEF\xBB\xBF") ? brute.mid(3) : brute;
+        if (ligne.trimmed().isEmpty() || ligne.startsWith('#'))
+            return;
+        if (++entrees > k_entreesFrequencesMaximales) {
+            faute = QStringLiteral("more than %1 entries").arg(k_entreesFrequencesMaximales);
+            return;
+        }
+        int tab = int(ligne.indexOf('\t'));
+        if (tab < 0)
+            tab = int(ligne.indexOf(' '));
+        QByteArray champ = tab > 0 ? ligne.mid(tab + 1).trimmed() : QByteArray();
+        const int fin = int(std::find_if(champ.begin(), champ.end(), [](char c) { return c == ' ' || c == '\t'; })
+                            - champ.begin());
+        champ.truncate(fin);
+        bool nombre = !champ.isEmpty() && champ.size() <= 10
+            && std::all_of(champ.begin(), champ.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const qint64 rang = nombre ? champ.toLongLong(&nombre) : 0;
+        if (!nombre || rang < 1 || rang > k_rangMaximal) {
+            faute = QStringLiteral("line %1: no rank from 1 to %2 after the word").arg(numero).arg(k_rangMaximal);
+            return;
+        }
+        const QByteArray mot = FormeComparee(QString::fromUtf8(ligne.left(tab)));
+        if (mot.isEmpty())
+            return;
+        const auto [place, nouveau] = rangs.emplace(mot, rang);
+        if (!nouveau && rang < place->second)
+            place->second = rang;
+    }, erreur);
+    if (!lu)
+        return false;
+    if (!faute.isEmpty()) {
+        erreur = QStringLiteral("%1: %2").arg(chemin, faute);
+        return false;
+    }
+    return true;
+}
+
 bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, const OptionsMotsHunspell& options,
                          QStringList& mots, BilanMotsHunspell& bilan, QString& erreur)
 {
@@ -255,6 +312,20 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
     for (const QString& liste : options.listesExclues)
         if (!LitListeComparee(liste, exclues, erreur))
             return false;
+    std::map<QByteArray, qint64> rangs;
+    if (!options.listeFrequences.isEmpty() && !LitFrequences(options.listeFrequences, rangs, erreur))
+        return false;
+    // Without a frequency list every word is frequent enough.
+    auto Frequent = [&](const QByteArray& mot) {
+        if (options.listeFrequences.isEmpty())
+            return true;
+        const auto r = rangs.find(mot);
+        if (r == rangs.end())
+            return false;
+        const auto parLongueur = options.rangsMaximauxParLongueur.find(int(mot.size()));
+        return r->second <= (parLongueur != options.rangsMaximauxParLongueur.end() ? parLongueur->second
+                                                                                   : options.rangMaximal);
+    };
     std::vector<QByteArray> drapeauxFormes;
     for (const QString& d : options.drapeaux)
         drapeauxFormes.push_back(d.toUtf8());
@@ -342,7 +413,9 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
         const bool motSeul = !Contient(drapeaux, a.seulEnCompose)
             && (options.listesRacines.isEmpty() || racinesAdmises.count(compare))
             && (!Contient(drapeaux, a.besoinAffixe) || hunspell.spell(racine.toStdString()));
-        if (motSeul && resultat.insert(mot).second)
+        if (motSeul && !Frequent(compare))
+            ++bilan.rares;
+        else if (motSeul && resultat.insert(mot).second)
             ++bilan.racines;
 
         // The forms: every suffix rule of the entry's flags whose ending fits;
@@ -388,6 +461,10 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
                     ++bilan.exclus;
                     continue;
                 }
+                if (!Frequent(FormeComparee(f))) {
+                    ++bilan.rares;
+                    continue;
+                }
                 if (resultat.insert(f).second)
                     ++bilan.formes;
             }
@@ -395,6 +472,31 @@ bool ExtraitMotsHunspell(const QString& cheminAff, const QString& cheminDic, con
     }, erreur);
     if (!lu)
         return false;
+    // The added words: a word a line (the rest of the line is ignored), in
+    // the spelling they are given.
+    for (const QString& liste : options.listesAjoutees) {
+        bool premiereLigne = true;
+        const bool ajoutLu = LitLignesFichier(liste, [&](const QByteArray& ligne) {
+            const bool marque = premiereLigne && ligne.startsWith("\xEF\xBB\xBF");
+            premiereLigne = false;
+            const QString mot = CleLigneListe(QString::fromUtf8(marque ? ligne.mid(3) : ligne));
+            const QByteArray compare = FormeComparee(mot);
+            if (compare.isEmpty())
+                return;
+            if (exclues.count(compare)) {
+                ++bilan.exclus;
+                return;
+            }
+            if (!Frequent(compare)) {
+                ++bilan.rares;
+                return;
+            }
+            if (resultat.insert(mot).second)
+                ++bilan.ajoutes;
+        }, erreur);
+        if (!ajoutLu)
+            return false;
+    }
     mots.clear();
     for (const QString& m : resultat)
         mots << m;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -40,6 +41,19 @@ struct OptionsMotsHunspell
     QStringList listesRacines;
     // Words left out, with every form of them.
     QStringList listesExclues;
+    // How often people use the words (see LitFrequences). With such a list,
+    // every word, base word or form, is kept only when its own rank is at
+    // most the one allowed for its length: a rare base word may still give a
+    // frequent plural (CISEAUX), a frequent base word a rare one (ZINCS).
+    QString listeFrequences;
+    // The highest rank kept, by word length (letters once accents are
+    // folded); lengths not given take `rangMaximal`.
+    std::map<int, qint64> rangsMaximauxParLongueur;
+    qint64 rangMaximal = 0;
+    // Words kept as they are, though the dictionary does not make them
+    // (irregular plurals a lexical database lists: TEETH, KNIVES), when the
+    // frequency list ranks them high enough and no exclusion list holds them.
+    QStringList listesAjoutees;
 };
 
 // What one run read and kept, for the tool's summary.
@@ -49,7 +63,27 @@ struct BilanMotsHunspell
     int racines = 0;        // base words kept
     int formes = 0;         // forms kept (not counting base words)
     int exclus = 0;         // base words and forms left out by the exclusion lists
+    int rares = 0;          // base words and forms left out as too rare
+    int ajoutes = 0;        // words of the added lists kept
 };
+
+// The largest frequency list read: far more than any language's words in use.
+constexpr qint64 k_entreesFrequencesMaximales = 4'000'000;
+// The largest frequency list file read, in bytes.
+constexpr qint64 k_tailleFrequencesMaximale = qint64(256) << 20;
+// The largest rank a frequency list may give.
+constexpr qint64 k_rangMaximal = 1'000'000'000;
+
+// Reads a frequency list: one word a line (UTF-8), its rank among the words
+// of the language (1 for the most used), after a tab or a space; anything
+// after the rank is ignored. Empty lines and lines beginning with '#' give
+// nothing. Words are compared as FormeComparee gives them; a word met twice
+// (ÉTÉ and ETE fold alike) keeps its best rank; entries that fold to nothing
+// (l', peut-être) are skipped. False with `erreur` set when the file cannot
+// be read, is no regular file, holds a line without a rank from 1 to
+// k_rangMaximal, more than k_entreesFrequencesMaximales entries or more
+// than k_tailleFrequencesMaximale bytes.
+bool LitFrequences(const QString& chemin, std::map<QByteArray, qint64>& rangs, QString& erreur);
 
 // Comparison form of a list entry: accents dropped, œ and æ written OE and AE,
 // upper case; empty unless it is then letters A to Z only (any length).
