@@ -103,6 +103,22 @@ run 2 "$zd" find mixed.da5 BAL
 run 2 "$zd" check
 run 0 "$zd" --help
 
+# --- hunspell: ranks by length -------------------------------------------------
+printf 'SET UTF-8\nSFX S Y 1\nSFX S 0 s .\n' > t.aff
+printf '3\nmaison/S\nchat/S\nabaque/S\n' > t.dic
+printf 'maison\t1\nmaisons\t9\nchat 2\nchats 3\nabaques 4\n' > freq.txt
+run 0 "$zd" hunspell --flags S --frequency freq.txt --max-rank 2 --max-rank 7:9 t.aff t.dic
+expect_out $'abaques\nchat\nmaison\nmaisons'
+for bad in 0 -4 x 7: :9 0:5 7:0 7:x 1000000001; do
+  run 2 "$zd" hunspell --flags S --frequency freq.txt --max-rank "$bad" t.aff t.dic
+done
+run 2 "$zd" hunspell --flags S --frequency freq.txt t.aff t.dic
+run 2 "$zd" hunspell --flags S --max-rank 9 t.aff t.dic
+run 1 "$zd" hunspell --flags S --frequency none.txt --max-rank 9 t.aff t.dic
+printf 'chat deux\n' > badfreq.txt
+run 1 "$zd" hunspell --flags S --frequency badfreq.txt --max-rank 9 t.aff t.dic
+grep -q "line 1" "$tmp/err" || fail "a bad frequency line is not named: $(cat "$tmp/err")"
+
 # --- check --------------------------------------------------------------------
 run 0 "$zd" check mixed.da5
 printf ' 3   BALLEAAAAAROUTEROUTE' > bad.da5
@@ -194,7 +210,11 @@ for L in 5 6 7 8; do
     limit=32767
     (( L == 5 )) && limit=9999
     # Enough words to play, and room for a player to add a thousand more.
-    (( words >= 2000 )) || fail "$f holds only $words words"
+    # The French five-letter words a player knows are fewer: the list keeps
+    # those rather than rare ones.
+    floor=2000
+    [[ $lang == a && $L -eq 5 ]] && floor=1500
+    (( words >= floor )) || fail "$f holds only $words words"
     (( words <= limit - 1000 )) || fail "$f holds $words words: fewer than 1000 free places under $limit"
   done
   sc="$source/data/zirvo2K.SC$L"
