@@ -56,7 +56,7 @@ if(ZIRVO_OBJCOPY)
     endif()")
 endif()
 
-# The audio output module, loaded by the game from there. It calls libc only
+# The audio output module (libpulse), loaded by the game from there. It calls libc only
 # through the libraries it links, and the linker's --as-needed would drop
 # libc from it: a shared object must still name it.
 if(TARGET zirvo_audio)
@@ -127,9 +127,11 @@ file(WRITE "${CMAKE_BINARY_DIR}/CPackDate.cmake"
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/CPackDate.cmake")
 
 # The Debian package. Its dependencies on the Qt libraries (with the platform
-# and GIF/JPEG picture plugins of libqt6gui6, and the sound output of
-# libqt6multimedia6) are found by dpkg-shlibdeps from the programs and the
-# audio module; the font the captions are drawn with is named here.
+# and GIF/JPEG picture plugins of libqt6gui6) and on the sound server's client
+# (libpulse0) are found by dpkg-shlibdeps from the programs and the audio
+# module; named here: the font the captions are drawn with, and Qt's French
+# texts (the buttons of the game's questions, the help's menu), which the
+# game shows whenever it plays in French, so a Depends, not a Recommends.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zirvo2001)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -149,7 +151,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/zirvo2001/zirvo2001")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -13,7 +13,7 @@ set -euo pipefail
 # PulseAudio), and only the real-sound test needs one (group "test").
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
+  qt6-base-dev libpulse-dev qt6-image-formats-plugins qt6-qpa-plugins
   qt6-translations-l10n
   libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev libhunspell-dev
   fonts-dejavu-core

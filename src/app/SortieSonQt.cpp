@@ -10,22 +10,27 @@ struct SortieSonQt::Lecture
 {
     quint64 numero = 0;
     std::unique_ptr<LectureAudio> sortie; // stops the sound when destroyed
-    qint64 finPrevue = 0;   // on the clock of SortieSonQt
-    bool terminee = false;  // over for the game (its end reached, stopped or failed)
-    bool videe = false;     // the sink has stopped: nothing more to play
+    bool dureeEcoulee = false; // its length has gone by on the clock
+    bool entendue = false;     // the output has played it all (its end notice)
+    bool terminee = false;     // over for the game: heard, stopped or failed
 };
 
 SortieSonQt::SortieSonQt(QObject* parent)
     : QObject(parent)
 {
     m_horloge.start();
-    m_nettoyage.setInterval(250);
-    connect(&m_nettoyage, &QTimer::timeout, this, &SortieSonQt::Nettoie);
+}
+
+SortieSonQt::SortieSonQt(std::unique_ptr<PeripheriqueAudio> peripherique, QObject* parent)
+    : SortieSonQt(parent)
+{
+    m_peripherique = std::move(peripherique);
+    m_peripheriqueCherche = true;
 }
 
 SortieSonQt::~SortieSonQt()
 {
-    // The same when the output goes: the sinks are destroyed out of the list.
+    // The same when the output goes: the sounds are destroyed out of the list.
     const std::vector<std::unique_ptr<Lecture>> lectures = std::move(m_lectures);
     m_lectures.clear();
 }
@@ -60,9 +65,7 @@ SortieSonQt::Lecture* SortieSonQt::Trouve(quint64 numero) const
 
 bool SortieSonQt::SonEnCours()
 {
-    const qint64 maintenant = MaintenantMs();
-    return std::any_of(m_lectures.begin(), m_lectures.end(),
-                       [maintenant](const auto& l) { return !l->terminee && maintenant < l->finPrevue; });
+    return std::any_of(m_lectures.begin(), m_lectures.end(), [](const auto& l) { return !l->terminee; });
 }
 
 DemarrageSon SortieSonQt::Demarre(const QString& chemin)
@@ -82,52 +85,47 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
         resultat.etat = DemarrageSon::Echec;
         return resultat;
     }
-    auto lecture = std::make_unique<Lecture>();
-    lecture->numero = m_prochainNumero++;
-    const qint64 duree = son->DureeMs();
-    const quint64 numero = lecture->numero;
-    // A sink that stops on an error before the end (device lost) ends the
-    // sound at once: nothing more will be heard.
+    const qint64 duree = son->DureeMs() + k_delaiDemarrageMs;
+    const quint64 numero = m_prochainNumero++;
+    // The end notice: the sound was heard to its end, or the output stopped
+    // on an error (device lost, server gone), which ends it at once.
     PeripheriqueAudio::Depart depart = peripherique->Joue(
         std::move(son->echantillons), son->frequence, son->canaux, [this, numero](bool erreur) {
             Lecture* l = Trouve(numero);
             if (!l)
                 return;
-            l->videe = true;
-            if (erreur && !l->terminee)
+            l->entendue = true;
+            if (!l->terminee && (erreur || l->dureeEcoulee))
                 TermineLecture(*l);
+            NettoieBientot();
         });
-    if (!depart.lecture) {
+    if (!depart.lecture || !depart.demarre) {
         resultat.etat = DemarrageSon::Echec;
         return resultat;
     }
+    auto lecture = std::make_unique<Lecture>();
+    lecture->numero = numero;
     lecture->sortie = std::move(depart.lecture);
-    if (!depart.demarre) {
-        // Closed later by the cleaning, like every other sink.
-        lecture->terminee = true;
-        lecture->videe = true;
-        m_lectures.push_back(std::move(lecture));
-        m_nettoyage.start();
-        resultat.etat = DemarrageSon::Echec;
-        return resultat;
-    }
-    lecture->finPrevue = MaintenantMs() + duree + k_delaiDemarrageMs;
-    QTimer::singleShot(int(qMin<qint64>(duree + k_delaiDemarrageMs, 24 * 3600 * 1000)), this, [this, numero] {
-        if (Lecture* l = Trouve(numero); l && !l->terminee)
-            TermineLecture(*l);
-    });
     m_lectures.push_back(std::move(lecture));
-    m_nettoyage.start();
+    QTimer::singleShot(int(qMin<qint64>(duree, 24 * 3600 * 1000)), this, [this, numero] {
+        Lecture* l = Trouve(numero);
+        if (!l)
+            return;
+        l->dureeEcoulee = true;
+        if (!l->terminee && l->entendue) {
+            TermineLecture(*l);
+            NettoieBientot();
+        }
+    });
 
     resultat.etat = DemarrageSon::Demarre;
-    resultat.dureeMs = duree + k_delaiDemarrageMs;
+    resultat.dureeMs = duree;
     return resultat;
 }
 
 void SortieSonQt::TermineLecture(Lecture& lecture)
 {
     lecture.terminee = true;
-    lecture.finPrevue = qMin(lecture.finPrevue, MaintenantMs());
     emit FinSon();
 }
 
@@ -135,16 +133,14 @@ void SortieSonQt::ArreteSon()
 {
     bool arrete = false;
     for (auto& l : m_lectures) {
-        if (!l->videe) {
-            l->sortie->Arrete();
-            l->videe = true;
-        }
         if (!l->terminee) {
+            // Cut at once: the output drops what it still holds of it.
+            l->sortie->Arrete();
             l->terminee = true;
-            l->finPrevue = qMin(l->finPrevue, MaintenantMs());
             arrete = true;
         }
     }
+    NettoieBientot();
     if (arrete)
         emit FinSon();
 }
@@ -156,16 +152,24 @@ void SortieSonQt::SonAlerte()
     Bip();
 }
 
+void SortieSonQt::NettoieBientot()
+{
+    // Out of the notices and of the callers' loops: the list is whole when
+    // the sounds leave it.
+    if (m_nettoyageDemande)
+        return;
+    m_nettoyageDemande = true;
+    QTimer::singleShot(0, this, [this] {
+        m_nettoyageDemande = false;
+        Nettoie();
+    });
+}
+
 void SortieSonQt::Nettoie()
 {
-    const qint64 maintenant = MaintenantMs();
-    // A sink signals its state as it is destroyed, and the handler looks the
-    // sounds up: the finished ones leave the list first and are destroyed
-    // once it is whole again (never while it holds moved-from entries).
     std::vector<std::unique_ptr<Lecture>> finies;
     for (auto it = m_lectures.begin(); it != m_lectures.end();) {
-        const Lecture& l = **it;
-        if (l.terminee && (l.videe || maintenant >= l.finPrevue + k_vidangeMaxMs)) {
+        if ((*it)->terminee) {
             finies.push_back(std::move(*it));
             it = m_lectures.erase(it);
         } else {
@@ -173,8 +177,6 @@ void SortieSonQt::Nettoie()
         }
     }
     finies.clear();
-    if (m_lectures.empty())
-        m_nettoyage.stop();
 }
 
 void SortieSonQt::Programme(int millisecondes, std::function<void()> suite)

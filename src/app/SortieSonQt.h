@@ -1,16 +1,16 @@
 #pragma once
-// The machine's wave output for the sound events, with Qt Multimedia.
+// The machine's wave output for the sound events.
 //
 // Each wave file is read by the game's own reader (options/FichierWave.h),
-// converted to 16-bit samples and handed to an audio sink of the default
-// output. Qt Multimedia is reached through a module loaded when a sound is
-// first asked for (platform/PeripheriqueAudio.h): the clock below needs none
-// of it, and a game with its sounds off never loads it. The end of a sound is its length counted from its start, on the
-// clock: a sink says it is idle either once the device has drained its
-// buffer, which some outputs do much later than the sound is heard, or as
-// soon as it has handed the last samples over, before they were heard. The
-// sink itself is kept a few seconds after the end, so the tail of a sound is
-// never cut, and the next sound plays on a sink of its own.
+// converted to 16-bit samples and handed to the default output of the sound
+// server, through a module loaded when a sound is first asked for
+// (platform/PeripheriqueAudio.h): the clock below needs none of it, and a
+// game with its sounds off never loads it. A sound is over once it has been
+// heard: the server has told that it played everything (its end notice), and
+// its own length has gone by on the clock since it started, whichever comes
+// last, so that neither a server that answers early nor one that plays late
+// makes the next sound start over it. A stop, or the output lost, ends it at
+// once. What is over leaves the server straight away.
 //
 // It is also the clock of the sound events: Programme() calls back on a
 // single-shot timer, or as soon as the sound in progress ends; nothing waits.
@@ -31,6 +31,8 @@ class SortieSonQt : public QObject, public SortieSon, public HorlogeSon
 
 public:
     explicit SortieSonQt(QObject* parent = nullptr);
+    // With an output of the caller's in place of the module's (tests).
+    explicit SortieSonQt(std::unique_ptr<PeripheriqueAudio> peripherique, QObject* parent = nullptr);
     ~SortieSonQt() override;
 
     int NombrePeripheriques() override;
@@ -42,17 +44,12 @@ public:
     qint64 MaintenantMs() override;
     void Programme(int millisecondes, std::function<void()> suite) override;
 
-    // Sound outputs still held (playing, or draining the end of a sound).
+    // Sounds still held (playing, or over and not yet let go).
     int LecturesOuvertes() const { return int(m_lectures.size()); }
 
-    // Time added to the length of a sound before it counts as over: the sink
-    // starts feeding the device one period after it is started.
+    // Time added to the length of a sound before it counts as over: the
+    // output starts playing a little after it is handed the sound.
     static constexpr int k_delaiDemarrageMs = 30;
-    // How long a finished sound keeps its sink before it is closed: the
-    // device may still be playing the end of what it was given (closing the
-    // sink would cut it), and a sink says nothing reliable about that.
-    static constexpr int k_vidangeMaxMs = 3000;
-
 signals:
     // A sound has ended (or was stopped, or failed).
     void FinSon();
@@ -64,6 +61,7 @@ private:
     Lecture* Trouve(quint64 numero) const;
     void TermineLecture(Lecture& lecture);
     void Nettoie();
+    void NettoieBientot();
 
     QElapsedTimer m_horloge;
     std::unique_ptr<PeripheriqueAudio> m_peripherique;
@@ -71,5 +69,5 @@ private:
     // Declared after the output: the sounds go before it.
     std::vector<std::unique_ptr<Lecture>> m_lectures;
     quint64 m_prochainNumero = 1;
-    QTimer m_nettoyage;
+    bool m_nettoyageDemande = false;
 };

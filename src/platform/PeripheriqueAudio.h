@@ -2,12 +2,13 @@
 // The machine's audio output, as the wave output (SortieSonQt) uses it: how
 // many outputs there are, and 16-bit samples played on the default one.
 //
-// It is made with Qt Multimedia, which brings the sound server's client and
-// some twenty libraries with it. So that a game whose sounds are off never
-// loads them, and one whose sounds are on loads them after its window is
-// built, the implementation lives in a module of its own
-// (platform/son/PeripheriqueAudioQt.cpp, libzirvo_audio.so) loaded by
-// ChargePeripheriqueAudio() when a sound is first asked for.
+// It is made with the sound server's client library (libpulse, which
+// PulseAudio and PipeWire both serve), which brings a dozen libraries with
+// it. So that a game whose sounds are off never loads them, and one whose
+// sounds are on loads them after its window is built, the implementation
+// lives in a module of its own (platform/son/PeripheriqueAudioPulse.cpp,
+// libzirvo_audio.so) loaded by ChargePeripheriqueAudio() when a sound is
+// first asked for. Nothing here waits for the sound server.
 #include <QByteArray>
 
 #include <functional>
@@ -37,6 +38,9 @@ public:
     };
 
     virtual ~PeripheriqueAudio() = default;
+    // The outputs the server has; while the first answer of the server is
+    // still on its way, 1 (a sound asked for then waits for it, and fails
+    // quietly when there is no output after all).
     virtual int NombreSorties() = 0;
     // Starts `echantillons` (16-bit, `canaux` interleaved, `frequence` Hz) on
     // the default output and returns at once.

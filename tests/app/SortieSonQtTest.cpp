@@ -1,11 +1,13 @@
 // The real wave output on a machine without a sound server (no wave-output
-// device): silence without a message and without waiting; and its clock,
-// which calls back later and never waits.
+// device): silence without a message and without waiting; when a sound is
+// over, on an output of the test's own; and its clock, which calls back
+// later and never waits.
 // Playing through a real server is checked by tests/options/son-reel.test.sh.
 #include "app/SortieSonQt.h"
 
 #include "options/EvenementsSons.h"
 #include "platform/BoitesMessagesSimulees.h"
+#include "platform/PeripheriqueAudio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,8 +18,8 @@
 
 namespace {
 
-// Before Qt Multimedia first looks for a sound server: point it at one that
-// does not exist, and forbid starting one.
+// Before the audio module first looks for a sound server: point it at one
+// that does not exist, and forbid starting one.
 class SansServeur : public ::testing::Environment
 {
 public:
@@ -44,31 +46,33 @@ QString Donnee(const char* nom)
     return QStringLiteral(ZIRVO_SOURCE_DIR "/data/") + QLatin1String(nom);
 }
 
-bool MultimediaChargee()
+bool ClientSonCharge()
 {
     QFile cartes(QStringLiteral("/proc/self/maps"));
-    return cartes.open(QIODevice::ReadOnly) && cartes.readAll().contains("libQt6Multimedia");
+    return cartes.open(QIODevice::ReadOnly) && cartes.readAll().contains("/libpulse.so");
 }
 
-// Qt Multimedia and the sound server's client come with the audio module,
-// loaded at the first sound asked for: not by the wave output's creation nor
-// by its clock, so a game whose sounds are off never loads them. (First in
-// this program: nothing before it has asked for a sound.)
-TEST(SortieSonQt, QtMultimediaIsLoadedAtTheFirstSoundOnly)
+// The sound server's client comes with the audio module, loaded at the
+// first sound asked for: not by the wave output's creation nor by its clock,
+// so a game whose sounds are off never loads it. (First in this program:
+// nothing before it has asked for a sound.)
+TEST(SortieSonQt, TheSoundClientIsLoadedAtTheFirstSoundOnly)
 {
-    ASSERT_FALSE(MultimediaChargee()) << "the game itself links Qt Multimedia";
+    ASSERT_FALSE(ClientSonCharge()) << "the game itself links the sound server's client";
     SortieSonQt sortie;
     int appels = 0;
     sortie.Programme(0, [&] { ++appels; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return appels == 1; }, 5000));
     EXPECT_FALSE(sortie.SonEnCours());
-    EXPECT_FALSE(MultimediaChargee());
+    EXPECT_FALSE(ClientSonCharge());
 
     // The module is found beside the programs and answers.
     EXPECT_EQ(sortie.NombrePeripheriques(), 0);
-    EXPECT_TRUE(MultimediaChargee()) << "the audio module was not loaded";
+    EXPECT_TRUE(ClientSonCharge()) << "the audio module was not loaded";
 }
 
+// Without a server every request ends before it returns: a sequence never
+// waits for a sound that cannot be heard.
 TEST(SortieSonQt, NoDeviceMeansSilenceWithoutMessageOrWait)
 {
     BoitesMessagesSimulees boites;
@@ -80,16 +84,17 @@ TEST(SortieSonQt, NoDeviceMeansSilenceWithoutMessageOrWait)
     reglages.FichiersSons = QStringList(13, Donnee("wsup.wav"));
     reglages.FichiersSons[SonFermeture] = QStringLiteral("/pas/de/fichier.wav");
     EvenementsSons sons(sortie, sortie);
-    QElapsedTimer chrono;
-    chrono.start();
+    int fins = 0;
     sons.JoueSonOuverture(reglages);
-    sons.JoueSon(SonSuperBonus, reglages);
-    sons.JoueSon(SonFermeture, reglages);
-    sons.Ecoute(Donnee("wsup.wav"));
-    EXPECT_LT(chrono.elapsed(), 500);
+    sons.JoueSon(SonSuperBonus, reglages, [&] { ++fins; });
+    sons.JoueSon(SonFermeture, reglages, [&] { ++fins; });
+    sons.Ecoute(Donnee("wsup.wav"), [&] { ++fins; });
+    EXPECT_EQ(fins, 3) << "a request waited for a sound that cannot play";
+    EXPECT_FALSE(sons.Occupe());
     EXPECT_TRUE(boites.messages.isEmpty());
     EXPECT_EQ(boites.bips, 0) << "no alert sound either without a device";
     EXPECT_FALSE(sortie.SonEnCours());
+    EXPECT_EQ(sortie.LecturesOuvertes(), 0);
 }
 
 TEST(SortieSonQt, AnswersToRequestsWithoutDevice)
@@ -106,6 +111,122 @@ TEST(SortieSonQt, AnswersToRequestsWithoutDevice)
 
     sortie.SonAlerte();
     EXPECT_EQ(boites.bips, 1);
+}
+
+// An output of the test's own: it keeps the end notice of the last sound it
+// was handed, for the test to give, and counts stops and released sounds.
+struct TraceSortie
+{
+    int joues = 0;
+    int arrets = 0;
+    int liberees = 0;
+    bool refuse = false;
+    PeripheriqueAudio::Arret arret;
+};
+
+class SortieFactice : public PeripheriqueAudio
+{
+    class Lecture : public LectureAudio
+    {
+    public:
+        explicit Lecture(std::shared_ptr<TraceSortie> trace) : m_trace(std::move(trace)) {}
+        ~Lecture() override { ++m_trace->liberees; }
+        void Arrete() override { ++m_trace->arrets; }
+
+    private:
+        std::shared_ptr<TraceSortie> m_trace;
+    };
+
+public:
+    explicit SortieFactice(std::shared_ptr<TraceSortie> trace) : m_trace(std::move(trace)) {}
+    int NombreSorties() override { return 1; }
+    Depart Joue(QByteArray, int, int, Arret arret) override
+    {
+        ++m_trace->joues;
+        m_trace->arret = std::move(arret);
+        Depart depart;
+        depart.lecture = std::make_unique<Lecture>(m_trace);
+        depart.demarre = !m_trace->refuse;
+        return depart;
+    }
+
+private:
+    std::shared_ptr<TraceSortie> m_trace;
+};
+
+struct SortieSurFactice
+{
+    std::shared_ptr<TraceSortie> trace = std::make_shared<TraceSortie>();
+    SortieSonQt sortie{std::make_unique<SortieFactice>(trace)};
+    int fins = 0;
+
+    SortieSurFactice()
+    {
+        QObject::connect(&sortie, &SortieSonQt::FinSon, [this] { ++fins; });
+    }
+};
+
+// A sound is over once the output has told its end and its length has gone
+// by, whichever comes last: a server that answers early must not let the
+// next sound start over this one, and one that plays late must not be cut.
+TEST(SortieSonQt, ASoundIsOverOnceHeardAndItsLengthHasGoneBy)
+{
+    {
+        SortieSurFactice s;
+        ASSERT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Demarre);
+        s.trace->arret(false); // the server says it has played it all, at once
+        EXPECT_TRUE(s.sortie.SonEnCours()) << "over before its own length";
+        EXPECT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Occupe);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.sortie.SonEnCours(); }, 5000));
+        EXPECT_EQ(s.fins, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.trace->liberees == 1; }, 5000)) << "a heard sound is kept";
+        EXPECT_EQ(s.trace->arrets, 0);
+    }
+    {
+        SortieSurFactice s;
+        const DemarrageSon d = s.sortie.Demarre(Donnee("wlgod.wav"));
+        ASSERT_EQ(d.etat, DemarrageSon::Demarre);
+        QTest::qWait(int(d.dureeMs) + 100);
+        EXPECT_TRUE(s.sortie.SonEnCours()) << "over by the clock while the server still plays it";
+        EXPECT_EQ(s.fins, 0);
+        s.trace->arret(false);
+        EXPECT_FALSE(s.sortie.SonEnCours());
+        EXPECT_EQ(s.fins, 1);
+    }
+    {
+        // The output lost while it plays: over at once.
+        SortieSurFactice s;
+        ASSERT_EQ(s.sortie.Demarre(Donnee("wsup.wav")).etat, DemarrageSon::Demarre);
+        s.trace->arret(true);
+        EXPECT_FALSE(s.sortie.SonEnCours());
+        EXPECT_EQ(s.fins, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.trace->liberees == 1; }, 5000));
+    }
+}
+
+// A stop (a sequence dropped, the game closing) cuts the sound and lets it go
+// at once: nothing is left to drain, and a late notice changes nothing.
+TEST(SortieSonQt, StopCutsAndReleasesAtOnce)
+{
+    SortieSurFactice s;
+    ASSERT_EQ(s.sortie.Demarre(Donnee("wsup.wav")).etat, DemarrageSon::Demarre);
+    s.sortie.ArreteSon();
+    EXPECT_EQ(s.trace->arrets, 1);
+    EXPECT_FALSE(s.sortie.SonEnCours());
+    EXPECT_EQ(s.fins, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.sortie.LecturesOuvertes() == 0; }, 5000));
+    EXPECT_EQ(s.trace->liberees, 1);
+    s.trace->arret(false);
+    EXPECT_EQ(s.fins, 1);
+    s.sortie.ArreteSon();
+    EXPECT_EQ(s.trace->arrets, 1) << "a sound stopped twice";
+
+    // Refused by the output at once: a failure, nothing held.
+    s.trace->refuse = true;
+    EXPECT_EQ(s.sortie.Demarre(Donnee("wsup.wav")).etat, DemarrageSon::Echec);
+    EXPECT_FALSE(s.sortie.SonEnCours());
+    EXPECT_EQ(s.sortie.LecturesOuvertes(), 0);
+    EXPECT_EQ(s.trace->liberees, 2);
 }
 
 // The clock of the sound events never waits: the call comes later, from the

@@ -4,8 +4,8 @@
 # layout of the installation (programs in /usr/games), the programs stripped
 # and free of the build tree, the dependencies the game needs to start on a
 # fresh Debian (the Qt libraries, whose platform and picture plugins come
-# with libqt6gui6, the sound output with libqt6multimedia6, and the font of
-# its captions), no maintainer script, the licence, changes and manual pages
+# with libqt6gui6, Qt's French texts, the sound server's client libpulse0,
+# and the font of its captions), no maintainer script, the licence, changes and manual pages
 # as Debian wants them, the same bytes from two builds, and lintian's word
 # on the whole. The package is not installed here.
 #
@@ -45,9 +45,11 @@ fi
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ *(.*//; s/ *$//' | grep -v '^$' | sort)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 fonts-dejavu-core; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 qt6-translations-l10n libstdc++6 libc6 fonts-dejavu-core; do
   grep -qx "$needed" <<< "$names" || fail "Depends lacks $needed"
 done
+# Thirteen short wave files need no media framework (and its hundred packages).
+if grep -E '^(libqt6multimedia|libgstreamer|libav)' <<< "$names"; then fail "Depends asks for a media framework"; fi
 [[ -z "$(uniq -d <<< "$names")" ]] || fail "Depends names a package twice: $(uniq -d <<< "$names")"
 # A development package or the test framework is never needed to play.
 if grep -E -- '-dev$|gtest|benchmark' <<< "$names"; then fail "Depends asks for a build-only package"; fi
@@ -74,7 +76,7 @@ expected="$tmp/expected"
     case "$name" in README*|zirvo2K.INI|zirvo2K.SA*) continue ;; esac
     echo "/usr/share/zirvo2001/$name"
   done
-  # The audio module (Qt Multimedia, loaded when a sound is first played),
+  # The audio module (libpulse, loaded when a sound is first played),
   # and libraries of our own when they are built shared.
   grep -E '^/usr/lib/([^/]+/)?zirvo2001/libzirvo[^/]*\.so' "$tmp/contents" || true
 } | sort > "$expected"

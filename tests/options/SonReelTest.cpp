@@ -75,6 +75,7 @@ struct SonEntendu
 struct Analyse
 {
     double crete = 0;              // loudest sample, 0..1
+    int fortMs = 0;                // how long anything loud was heard
     std::vector<SonEntendu> sons;  // in the order heard
     QString tranches;              // the kind of every loud slice, for the report
 
@@ -111,6 +112,8 @@ Analyse AnalyseEnregistrement(const QByteArray& pcm, int frequence)
         }
         const double rms = std::sqrt(energie / tranche);
         const char genre = rms > 0.03 ? Genre(passages * 1000.0 / k_trancheMs) : 0;
+        if (genre)
+            a.fortMs += k_trancheMs;
         genres.push_back(genre);
         a.tranches += genre ? QLatin1Char(genre) : QLatin1Char('.');
     }
@@ -214,8 +217,8 @@ public:
         EXPECT_TRUE(fichier.open(QIODevice::ReadOnly));
         const QByteArray pcm = fichier.readAll();
         const Analyse a = AnalyseEnregistrement(pcm, k_frequence);
-        std::printf("recorded %lld ms, peak %.2f\nslices: %s\nheard:", qlonglong(pcm.size() / 2 * 1000 / k_frequence),
-                    a.crete, qPrintable(a.tranches));
+        std::printf("recorded %lld ms, peak %.2f, loud %d ms\nslices: %s\nheard:",
+                    qlonglong(pcm.size() / 2 * 1000 / k_frequence), a.crete, a.fortMs, qPrintable(a.tranches));
         for (const SonEntendu& son : a.sons)
             std::printf(" %c@%d+%d", son.genre, son.debutMs, son.dureeMs);
         std::printf("\n");
@@ -228,6 +231,16 @@ private:
     QTemporaryDir m_dossier;
     QProcess m_processus;
 };
+
+// The streams the game has on the server (by the name it gives them).
+int FluxDuJeu()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000))
+        return -1;
+    return int(pactl.readAllStandardOutput().count("application.name = \"Zirvo 2001\""));
+}
 
 // The test's own wait for ends told by the sound events (the game never
 // waits: it plays its next step when an end is told). Bounded, not timed.
@@ -302,6 +315,31 @@ TEST_F(SonReel, EightLetterRowIsHeardInOrderEachForItsLength)
             EXPECT_GE(a.sons[i + 1].debutMs - a.sons[i].debutMs, duree - 2 * k_trancheMs)
                 << "sound " << i + 1 << " started over sound " << i;
     }
+}
+
+// Closing the game during a long sound: the stop cuts it there and then,
+// nothing of it is drained to its end, and the game leaves nothing on the
+// server. What is heard is measured in the recording.
+TEST_F(SonReel, StopCutsALongSoundAtOnce)
+{
+    EXIGE_SERVEUR_DE_TEST();
+    Enregistreur enregistreur;
+    ASSERT_TRUE(enregistreur.Demarre()) << "parec (pulseaudio-utils) cannot be started";
+    QTest::qWait(500);
+
+    const QString chemin = reglages.FichiersSons[SonSuperBonus];
+    const qint64 duree = DureeFichier(chemin);
+    ASSERT_GT(duree, 1500);
+    ASSERT_EQ(sortie.Demarre(chemin).etat, DemarrageSon::Demarre);
+    ASSERT_TRUE(QTest::qWaitFor([] { return FluxDuJeu() == 1; }, 10000)) << "the sound never reached the server";
+    QTest::qWait(300);
+    sortie.ArreteSon();
+    EXPECT_FALSE(sortie.SonEnCours());
+    EXPECT_TRUE(QTest::qWaitFor([] { return FluxDuJeu() == 0; }, 10000)) << "the stopped sound stays on the server";
+
+    const Analyse a = enregistreur.Arrete();
+    EXPECT_GT(a.crete, 0.2) << "nothing reached the sound server";
+    EXPECT_LT(a.fortMs, duree / 2) << "the stopped sound played on";
 }
 
 TEST_F(SonReel, EventSoundWaitsForTheOpeningSound)
