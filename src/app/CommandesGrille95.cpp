@@ -101,7 +101,9 @@ void Grille95::BasculeReglage(int k)
 {
     if (k < 0 || k > 3 || m_termine || jeu().SequenceEnCours())
         return;
+    const Reglages avant = m_reglages;
     jeu().BasculeReglage(k);
+    m_objetReglages.SignaleChangements(avant);
     // Rewritten after every click, also when the word-check toggle was
     // refused during a game. A file that cannot be written keeps its old
     // contents; the new value holds for this run, and the player is told

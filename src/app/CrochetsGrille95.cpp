@@ -35,6 +35,7 @@ void Grille95::OuvreReglages()
 {
     LiensReglages liens;
     liens.reglages = &m_reglages;
+    liens.objet = &m_objetReglages;
     liens.repertoire = m_repertoire;
     liens.locale = m_dependances.locale;
     liens.theme = &m_theme;

@@ -27,6 +27,7 @@
 #include "options/EtatMasque.h"
 #include "options/ui/ThemeJeu.h"
 #include "platform/DialogueJeu.h"
+#include "storage/ObjetReglages.h"
 #include "storage/Reglages.h"
 #include "storage/TableScores.h"
 #include "storage/VerrouDossier.h"
@@ -220,6 +221,9 @@ private:
     std::shared_ptr<SourceAleatoire> m_hasard;
     std::shared_ptr<SortieSonsJeu> m_sons;
     Reglages m_reglages;
+    // The settings by field name, with one change notice naming the field
+    // (the settings window's controls are bound to it).
+    ObjetReglages m_objetReglages{m_reglages};
     Dictionnaire m_dictionnaire;
     std::unique_ptr<ControleurJeu> m_controleur;  // before the views go, after the settings and the list
     TableScores m_scores;

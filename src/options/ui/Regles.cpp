@@ -3,6 +3,7 @@
 #include "storage/PoidsScore.h"
 #include "options/PaletteCouleurs.h"
 #include "options/PoidsReglages.h"
+#include "options/ui/LiaisonsReglages.h"
 #include "options/ui/BandeGravee.h"
 #include "options/ui/OuvreAide.h"
 #include "options/ui/Texture.h"
@@ -121,6 +122,8 @@ Regles::Regles(const LiensReglages& liens, QWidget* parent)
     : DialogueJeu(parent, 7845, 5955, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint)
     , m_liens(liens)
     , m_reglages(*liens.reglages)
+    , m_objetPropre(liens.objet ? nullptr : std::make_unique<ObjetReglages>(*liens.reglages))
+    , m_objet(liens.objet ? *liens.objet : *m_objetPropre)
 {
     setObjectName(QStringLiteral("regles"));
     // Modal to the game window only, so that the help it opens stays usable.
@@ -273,10 +276,7 @@ void Regles::Construit()
     EcarteOptions(m_clavier[0], m_clavier[1]);
     groupeClavier->addButton(m_clavier[0], 0);
     groupeClavier->addButton(m_clavier[1], 1);
-    connect(groupeClavier, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
-        if (coche && !m_miseAJour)
-            m_reglages.Typeclavier = Drapeau(id == 1);
-    });
+    LieOptions(groupeClavier, m_objet, QStringLiteral("Typeclavier"), &m_miseAJour);
 
     Cadre* validation = cadre(10, 5760, 2280, 1932, 612);
     auto* groupeValidation = new QButtonGroup(this);
@@ -284,10 +284,7 @@ void Regles::Construit()
     m_motauto[1] = option(validation, QStringLiteral("Motauto(1)"), QString(), 960, 270, 930);
     groupeValidation->addButton(m_motauto[0], 0);
     groupeValidation->addButton(m_motauto[1], 1);
-    connect(groupeValidation, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
-        if (coche && !m_miseAJour)
-            m_reglages.MotValidAuto = Drapeau(id == 1);
-    });
+    LieOptions(groupeValidation, m_objet, QStringLiteral("MotValidAuto"), &m_miseAJour);
 
     Cadre* controle = cadre(2, 5760, 3000, 1932, 612);
     m_bouton2 = caseACocher(controle, "Bouton2", 180, 270, 1680);
@@ -319,23 +316,14 @@ void Regles::Construit()
         if (!m_miseAJour)
             ChangeObligatoires(o);
     });
-    connect(m_bouton2, &QCheckBox::toggled, this, [this](bool coche) {
-        if (m_miseAJour)
-            return;
-        m_reglages.MotExistant = Drapeau(coche);
-        AffichePoids();
-    });
-    connect(m_boutonBur, &QCheckBox::toggled, this, [this](bool coche) {
-        if (!m_miseAJour)
-            m_reglages.MaskBur = Drapeau(coche);
-    });
-    connect(m_boutonAnim, &QCheckBox::toggled, this, [this](bool coche) {
-        if (!m_miseAJour)
-            m_reglages.CurAnim = Drapeau(coche);
-    });
-    connect(m_bouton3, &QCheckBox::toggled, this, [this](bool coche) {
-        if (!m_miseAJour)
-            m_reglages.Visiclavier = Drapeau(coche);
+    LieCase(m_bouton2, m_objet, QStringLiteral("MotExistant"), &m_miseAJour);
+    LieCase(m_boutonBur, m_objet, QStringLiteral("MaskBur"), &m_miseAJour);
+    LieCase(m_boutonAnim, m_objet, QStringLiteral("CurAnim"), &m_miseAJour);
+    LieCase(m_bouton3, m_objet, QStringLiteral("Visiclavier"), &m_miseAJour);
+    // The weight follows the dictionary check.
+    connect(&m_objet, &SourceReglages::Change, this, [this](const QString& champ) {
+        if (champ == QLatin1String("MotExistant"))
+            AffichePoids();
     });
 
     // The buttons, and the invisible default button that swallows Enter.

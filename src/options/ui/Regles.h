@@ -12,6 +12,7 @@
 #include "options/ChoixTexture.h"
 #include "options/CompteursLettres.h"
 #include "options/EtatMasque.h"
+#include "storage/ObjetReglages.h"
 #include "storage/Reglages.h"
 
 #include "platform/DialogueJeu.h"
@@ -23,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Cadre;
@@ -42,6 +44,10 @@ class ThemeJeu;
 struct LiensReglages
 {
     Reglages* reglages = nullptr;   // the game's settings, changed live
+    // The settings object over `reglages` that the controls are bound to
+    // (the game window's, so that its other parts hear each change); null:
+    // the window makes its own.
+    ObjetReglages* objet = nullptr;
     QString repertoire;             // data directory: configuration and help files
     QLocale locale;                 // formatting of the score weight (the user's by default)
     ThemeJeu* theme = nullptr;      // picture holders of the three textures
@@ -133,6 +139,8 @@ private:
 
     LiensReglages m_liens;
     Reglages& m_reglages;
+    std::unique_ptr<ObjetReglages> m_objetPropre;  // when the game window gives none
+    ObjetReglages& m_objet;
     CompteursLettres m_compteurs;
     bool m_miseAJour = false;  // controls being set by code: no feedback loop
     bool m_valide = false;
