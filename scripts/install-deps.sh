@@ -41,7 +41,7 @@ for group in "$@"; do
     screen) packages+=(xvfb xdotool imagemagick x11-utils) ;;
     icons) packages+=(librsvg2-bin) ;;
     test) packages+=(dpkg-dev file lintian man-db desktop-file-utils appstream
-      xvfb xdotool dbus-daemon at-spi2-core python3 python3-pyatspi pulseaudio-utils)
+      xvfb xdotool openbox dbus-daemon at-spi2-core python3 python3-pyatspi pulseaudio-utils)
       sound_server=1 ;;
     clean-machine) packages+=(debootstrap debian-archive-keyring xz-utils) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;

@@ -4,6 +4,7 @@
 #include "app/PanneauxAccessibles.h"
 #include "game/Ecran.h"
 #include "game/Partie.h"
+#include "game/RaccourcisCommandes.h"
 #include "platform/Panneau3D.h"
 
 #include <QAccessible>
@@ -46,17 +47,6 @@ protected:
         p.drawRect(r);
     }
 };
-
-QString Lettre(const QString& legende, QString& prises)
-{
-    const QString simple = legende.normalized(QString::NormalizationForm_D).toUpper();
-    for (QChar c : simple)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z') && !prises.contains(c)) {
-            prises += c;
-            return QString(c);
-        }
-    return QString();
-}
 
 } // namespace
 
@@ -200,20 +190,20 @@ void AccessibiliteGrille95::Construit()
     connect(qApp, &QApplication::focusChanged, this, [this] { PlaceCadreFocus(); });
 }
 
-void AccessibiliteGrille95::NommeFixes(const TextesAccessibles& t)
+void AccessibiliteGrille95::NommeFixes(const TextesAccessibles& t, EtatJeu etat)
 {
     Grille95& f = m_fenetre;
     Nomme(f.findChild<QWidget*>(QStringLiteral("FondBout")), t.NomBarre());
     Nomme(f.Tektonik(), t.NomGrille());
     Nomme(m_annonces, m_annonces->accessibleName(), t.NomAnnonces());
 
-    // Alt and a letter of each caption, in the order of the bar.
-    QString prises;
+    // Alt and the letter of each command, the same in every state of the game.
     for (QShortcut* ancien : f.findChildren<QShortcut*>(QStringLiteral("RaccourciCommande")))
         delete ancien;
     for (int i = 0; i < 7; ++i) {
         Panneau3D* b = m_bouton[i];
-        const QString lettre = Lettre(b->Texte(), prises);
+        const QChar c = LettreCommande(i, etat, f.reglages().langue());
+        const QString lettre = c.isNull() ? QString() : QString(c);
         b->setProperty("zirvoRaccourci", lettre.isEmpty() ? QString() : QStringLiteral("Alt+") + lettre);
         if (lettre.isEmpty())
             continue;
@@ -236,7 +226,7 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
     for (Panneau3D* b : m_bouton)
         legendes += b->Texte() + QLatin1Char('|');
     if (langue != m_langue || legendes != m_legendes) {
-        NommeFixes(t);
+        NommeFixes(t, p.Etat);
         m_legendes = legendes;
     }
 
@@ -359,6 +349,9 @@ bool AccessibiliteGrille95::eventFilter(QObject* objet, QEvent* evenement)
         auto* touche = static_cast<QKeyEvent*>(evenement);
         const int k = touche->key();
         if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && touche->modifiers() == Qt::NoModifier) {
+            // During a game Enter validates and the stop button wants its own letter.
+            if (m_fenetre.ToucheCommandeAuJeu(static_cast<QWidget*>(objet), touche))
+                return true;
             if (!touche->isAutoRepeat())
                 Active(static_cast<QWidget*>(objet));
             return true;

@@ -15,6 +15,7 @@
 //
 // It finds the widgets by their object names and only reads the game; the
 // window calls Suit() each time it has painted the game.
+#include "game/EtatJeu.h"
 #include "game/TextesAccessibles.h"
 
 #include <QObject>
@@ -51,7 +52,7 @@ protected:
 
 private:
     void Construit();
-    void NommeFixes(const TextesAccessibles& t);
+    void NommeFixes(const TextesAccessibles& t, EtatJeu etat);
     void Annonce(const QStringList& annonces);
     void Active(QWidget* controle);
     void PlaceCadreFocus();

@@ -35,6 +35,7 @@ void Grille95::CommandeBouton(int i)
         // cannot give a word: the game does not start and says why.
         if (nouveauJeu && !jeu().PeutTirerMot())
             MessageErreur(this, MessageEchecFichier(122, m_reglages.langue()));
+        RendFocusJeu();
         return;
     }
     // The button stays inset, repainted at once, while its window is open.
@@ -56,6 +57,7 @@ void Grille95::CommandeBouton(int i)
     // Flat again: it rises when the mouse next moves over it.
     m_barre->Eteint();
     Synchronise();
+    RendFocusJeu();
 }
 
 void Grille95::CommandeReglages()

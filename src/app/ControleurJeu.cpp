@@ -227,6 +227,16 @@ int ControleurJeu::AjoutMot(const QString& mot)
     return reponse;
 }
 
+bool ControleurJeu::ConfirmeArret()
+{
+    // "Arrêt jeu" shows inset while its question is open.
+    ++m_questionsOuvertes;
+    Rafraichit();
+    const bool oui = m_monde.ConfirmeArret();
+    --m_questionsOuvertes;
+    return oui;
+}
+
 bool ControleurJeu::DemandeSauvegarde()
 {
     // "Arrêt jeu" shows inset while its question is open.

@@ -74,6 +74,7 @@ private:
     // EnvironnementJeu: what the rules ask.
     bool AjoutePas(const PasSequence& pas) override;
     int AjoutMot(const QString& mot) override;
+    bool ConfirmeArret() override;
     bool DemandeSauvegarde() override;
     bool EcritPartieSauvee(const PartieSauvee& partie) override;
     std::optional<PartieSauvee> ReprendPartieSauvee() override;

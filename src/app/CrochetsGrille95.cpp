@@ -17,7 +17,9 @@
 #include "options/ui/OuvreAide.h"
 #include "options/ui/Regles.h"
 #include "options/ui/Sons.h"
+#include "platform/BoitesMessages.h"
 #include "platform/Panneau3D.h"
+#include "resources/Textes.h"
 #include "options/ui/VisionneuseAide.h"
 #include "storage/PartieSauvee.h"
 #include "storage/ui/EnregistrementPartie.h"
@@ -173,6 +175,15 @@ void Grille95::InsereScore()
         FinProgramme(1);
     else
         jeu().DefinitScoresTable(ValeursScores(m_scores));
+}
+
+// The question before a game in play is stopped; Enter or Escape answer No.
+bool Grille95::ConfirmeArret()
+{
+    m_barre->Bouton(0)->repaint();
+    const int l = m_reglages.langue();
+    return QuestionOuiNon(this, TitreApplication(), TexteLangue(244, l), BoutonParDefaut::Non, TexteLangue(106, l),
+                          TexteLangue(108, l));
 }
 
 // The save question of the window `Sauve` when a game is stopped between words.

@@ -101,7 +101,10 @@ void Grille95::ChoisitLangueDemarrage()
 
 int Grille95::MontreModal(QDialog& fenetre)
 {
-    return MontreFenetreModale(fenetre, m_dependances.montreModal);
+    const int resultat = MontreFenetreModale(fenetre, m_dependances.montreModal);
+    // Back in the game, the keys are the game's again.
+    RendFocusJeu();
+    return resultat;
 }
 
 void Grille95::FinProgramme(int code)

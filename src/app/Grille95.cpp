@@ -12,6 +12,8 @@
 #include "game/Clavier.h"
 #include "game/ui/Brelo.h"
 #include "options/ui/CacheBureau.h"
+#include "resources/Textes.h"
+#include "platform/BoitesMessages.h"
 #include "platform/ImageJeu.h"
 #include "platform/Panneau3D.h"
 #include "platform/PoliceJeu.h"
@@ -202,21 +204,57 @@ void Grille95::Synchronise()
 void Grille95::Montre(const Ecran& e, const Partie& p)
 {
     m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langue(), m_langueAppliquee);
+    // Suivant going with the focus would hand it on to the first command
+    // button, the stop button during the next word: the input row takes it first.
+    if (!e.SuivantVisible && focusWidget() == m_grille->Suivant())
+        m_gameTitr->setFocus();
     m_grille->Montre(e, p, m_couleurFond, m_reglages.langue(), m_langueAppliquee);
     m_clavier->Montre(e, m_clavierVisible);
     m_clavier->RetientTouches(m_controleur->jeu().SequenceEnCours());
     m_gauche->Montre(e, p);
     m_droite->Montre(e, m_reglages.MotExistant != 0, m_reglages.SonsActifs != 0);
 
-    // Suivant takes the focus when it appears; otherwise the focus holder keeps it.
+    // Suivant takes the focus when it appears, and the input row at every
+    // attempt; otherwise the focus holder keeps it, unless the player has
+    // moved it to a command with Tab.
     const bool montreSuivant = e.SuivantVisible;
     if (montreSuivant && !m_suivantVisible)
         m_grille->Suivant()->setFocus();
+    else if (e.EssaisDemarres != m_essaisVus)
+        m_gameTitr->setFocus();
     else if (!montreSuivant && focusWidget() != m_gameTitr && !AccessibiliteGrille95::GardeFocus(focusWidget()))
         m_gameTitr->setFocus();
     m_suivantVisible = montreSuivant;
+    m_essaisVus = e.EssaisDemarres;
     if (m_accessibilite)
         m_accessibilite->Suit(e, p);
+}
+
+void Grille95::RendFocusJeu()
+{
+    const Ecran& e = m_controleur->EcranMontre();
+    if (e.SuivantVisible)
+        m_grille->Suivant()->setFocus();
+    else if (m_controleur->PartieMontree().Etat == EtatJeu::MotEnCours)
+        m_gameTitr->setFocus();
+}
+
+bool Grille95::ToucheCommandeAuJeu(QWidget* controle, QKeyEvent* touche)
+{
+    const int k = touche->key();
+    const bool entree = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const EtatJeu etat = jeu().partie().Etat;
+    if (entree && etat == EtatJeu::MotEnCours) {
+        m_gameTitr->setFocus();
+        m_controleur->ToucheEnfoncee(touche);
+        return true;
+    }
+    if (controle == Bouton(0) && (etat == EtatJeu::MotEnCours || etat == EtatJeu::EntreMots)) {
+        if (!touche->isAutoRepeat())
+            Bip();
+        return true;
+    }
+    return false;
 }
 
 // --- The outside world of the game in play ------------------------------------------------------

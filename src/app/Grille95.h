@@ -161,6 +161,14 @@ public:
     Sequenceur& sequenceur() { return m_controleur->sequenceur(); }
     QWidget* GameTitr() const { return m_gameTitr; }
 
+    // Return, Enter or Space pressed on a control of the command bar or a
+    // quick toggle that has the focus: true when the game takes the key
+    // instead of the control. While a word is in play Enter is the game's
+    // (it validates the row, the focus back on it); the first button never
+    // stops a game on such a key: stopping from the keyboard takes its
+    // Alt letter, and the question that follows.
+    bool ToucheCommandeAuJeu(QWidget* controle, QKeyEvent* touche);
+
 protected:
     void changeEvent(QEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
@@ -178,6 +186,7 @@ private:
     void JoueSon(int evenement, std::function<void()> fin) override;
     void FenetrePas(const PasSequence& pas) override;
     int AjoutMot(const QString& mot) override;
+    bool ConfirmeArret() override;
     bool DemandeSauvegarde() override;
     bool EcritPartieSauvee(const PartieSauvee& partie) override;
     std::optional<PartieSauvee> ReprendPartieSauvee() override;
@@ -213,6 +222,9 @@ private:
     void EteintBouton();
 
     void SynchroniseBarre();
+    // The keyboard focus where the game wants it: on the input row during a
+    // word, on Suivant while it is shown; elsewhere it stays.
+    void RendFocusJeu();
     void ApresRedimensionnement();
     QString Texte(int numero) const;
 
@@ -242,6 +254,7 @@ private:
     bool m_sonFermetureFini = false;
     bool m_fermetureEnAttente = false;
     bool m_suivantVisible = false;
+    quint32 m_essaisVus = 0;        // the attempts whose start has given the focus to the input row
     bool m_langueAppliquee = false; // captions may be fetched (a language is chosen)
 
     // The desktop mask: when it is shown, hidden and refreshed (the resize

@@ -27,6 +27,7 @@ public:
 
     // The questions the rules ask, answered at once (modal windows).
     virtual int AjoutMot(const QString& mot) = 0;
+    virtual bool ConfirmeArret() = 0;
     virtual bool DemandeSauvegarde() = 0;
 
     // The saved game of the current word length.

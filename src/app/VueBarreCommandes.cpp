@@ -2,6 +2,7 @@
 
 #include "app/PanneauxFenetre.h"
 #include "game/Jeu.h"
+#include "game/RaccourcisCommandes.h"
 #include "platform/ImageJeu.h"
 #include "platform/Twips.h"
 #include "resources/Textes.h"
@@ -108,4 +109,10 @@ void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int
     }
     if (avecTextes)
         m_bouton[0]->DefinitTexte(TexteLangue(int(Jeu::TexteBouton0(p.Etat)), langage));
+    // Each caption shows its Alt letter underlined, always, as the buttons
+    // of the game's other windows do.
+    for (int i = 0; i < 7; ++i) {
+        Panneau3D* b = m_bouton[size_t(i)];
+        b->DefinitSoulignement(avecTextes ? PositionLettre(b->Texte(), LettreCommande(i, p.Etat, langage)) : -1);
+    }
 }

@@ -29,6 +29,8 @@ public:
     // player accepted it but the list was full: the proposal is evaluated and
     // nothing says the word was added.
     virtual int AjoutMot(const QString& mot) = 0;
+    // The player asked to stop the game in play: true when the answer is Yes.
+    virtual bool ConfirmeArret() = 0;
     // Save question when the game is stopped between words: true for Yes.
     virtual bool DemandeSauvegarde() = 0;
 

@@ -206,10 +206,17 @@ void Jeu::CommandeNouveauOuArret()
 {
     if (m_sequenceEnCours)
         return;
+    const bool enJeu = m_partie.Etat == EtatJeu::MotEnCours || m_partie.Etat == EtatJeu::EntreMots;
     m_ecran.BoutonEnfonce = 0;
+    // A game in play never ends by mistake: the player says so first, and a
+    // No leaves the game exactly as it was, its countdown going on.
+    if (enJeu && !m_env.ConfirmeArret()) {
+        m_ecran.BoutonEnfonce = -1;
+        return;
+    }
     m_partie.position = 99;
 
-    if (m_partie.Etat == EtatJeu::MotEnCours || m_partie.Etat == EtatJeu::EntreMots) {
+    if (enJeu) {
         if (m_partie.Etat == EtatJeu::EntreMots && m_partie.NbMotsJoues >= 1) {
             if (m_env.DemandeSauvegarde())
                 SauvePartie();

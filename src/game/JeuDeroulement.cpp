@@ -135,6 +135,7 @@ void Jeu::DemarreEssai()
     m_ecran.InfoTimer = QString::number(DureeEssai());
     m_partie.SaisieActive = 1;
     m_partie.CompteTouches = 0;
+    ++m_ecran.EssaisDemarres;
     m_minuteries.Timer1 = true;
     m_minuteries.Timer2 = true;
 }

@@ -87,6 +87,14 @@ void Panneau3D::DefinitTexte(const QString& texte)
     update();
 }
 
+void Panneau3D::DefinitSoulignement(int position)
+{
+    if (position == m_soulignement)
+        return;
+    m_soulignement = position;
+    update();
+}
+
 void Panneau3D::DefinitAlignement(Qt::Alignment alignement)
 {
     if (alignement == m_alignement)
@@ -294,11 +302,21 @@ void Panneau3D::paintEvent(QPaintEvent*)
     if (!m_texte.isEmpty()) {
         const int marge = MargeTexte;
         const QRect zone = Interieur().adjusted(marge + m_retraitTexte, 0, -marge, 0);
-        const int options = int(m_alignement) | Qt::TextWordWrap;
+        int options = int(m_alignement) | Qt::TextWordWrap;
+        QString texte = m_texte;
+        if (m_soulignement >= 0 && m_soulignement < texte.size()) {
+            // Qt underlines the character after an ampersand; the caption's own ones are doubled.
+            QString marque = texte.left(m_soulignement);
+            marque.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            QString reste = texte.mid(m_soulignement);
+            reste.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            texte = marque + QLatin1Char('&') + reste;
+            options |= Qt::TextShowMnemonic;
+        }
         peintre.setFont(m_police);
         if (!m_jauge) {
             peintre.setPen(m_couleurTexte);
-            peintre.drawText(zone, options, m_texte);
+            peintre.drawText(zone, options, texte);
         } else {
             // The gauge's fill, in this panel's pixels: the caption in one
             // colour over it and in another over the rest.
@@ -310,13 +328,13 @@ void Panneau3D::paintEvent(QPaintEvent*)
             peintre.save();
             peintre.setClipRegion(QRegion(rect()).subtracted(surRemplissage));
             peintre.setPen(CouleurTexteSurJauge(false));
-            peintre.drawText(zone, options, m_texte);
+            peintre.drawText(zone, options, texte);
             peintre.restore();
             if (!surRemplissage.isEmpty()) {
                 peintre.save();
                 peintre.setClipRegion(surRemplissage);
                 peintre.setPen(CouleurTexteSurJauge(true));
-                peintre.drawText(zone, options, m_texte);
+                peintre.drawText(zone, options, texte);
                 peintre.restore();
             }
         }

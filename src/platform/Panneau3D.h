@@ -54,6 +54,9 @@ public:
 
     void DefinitTexte(const QString& texte);
     QString Texte() const { return m_texte; }
+    // The character of the caption underlined as its Alt letter (-1: none).
+    void DefinitSoulignement(int position);
+    int Soulignement() const { return m_soulignement; }
     void DefinitAlignement(Qt::Alignment alignement);
     Qt::Alignment Alignement() const { return m_alignement; }
     void DefinitPolice(const QFont& police);  // PoliceJeu(8.25, true) by default
@@ -128,6 +131,7 @@ private:
     TypeBiseau m_biseau = TypeBiseau::Aucun;
     int m_largeurBiseau = 1;
     QString m_texte;
+    int m_soulignement = -1;
     Qt::Alignment m_alignement = Qt::AlignCenter;
     QFont m_police;
     QColor m_couleurTexte = Qt::black;

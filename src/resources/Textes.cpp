@@ -103,6 +103,8 @@ const Texte k_textes[] = {
     {241, "Stop/Save"},
     {242, "<< Partie finie >>"},
     {243, "<< Game over >>"},
+    {244, "Voulez-vous arrêter la partie en cours ?"},
+    {245, "Do you want to stop the open game ?"},
     {300, "Réglages de Zirvo 2001"},
     {301, "Adjustments of Zirvo 2001"},
     {302, "Difficulté initiale"},

@@ -36,6 +36,7 @@ public:
             pendantQuestion();
         return ReponseAjoutRefuse;
     }
+    bool ConfirmeArret() override { return true; }
     bool DemandeSauvegarde() override { return false; }
     bool EcritPartieSauvee(const PartieSauvee&) override { return true; }
     std::optional<PartieSauvee> ReprendPartieSauvee() override { return std::nullopt; }

@@ -572,6 +572,7 @@ TEST_F(Grille95Test, UnBoutonGriseNeReagitPas)
     EXPECT_EQ(reglages->Biseau(), Panneau3D::TypeBiseau::Aucun);
     EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
 
+    m_boites.reponses = {true};  // yes, stop the game
     QTest::mouseClick(w->Bouton(0), Qt::LeftButton);  // stopped during the first word
     EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::AucunePartie);
     EXPECT_EQ(reglages->CouleurTexte(), actif);
@@ -1092,6 +1093,7 @@ TEST_F(Grille95Test, UneReprisePlieLesLettresObligatoiresALaPartieSauvee)
     ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
     TapeMot(*w, w->jeu().partie().Mot1.left(6));
     ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
+    m_boites.reponses = {true};  // yes, stop the game
     w->CommandeBouton(0);
     ASSERT_EQ(questions, 1);
     ASSERT_TRUE(QFile::exists(Chemin(QStringLiteral("zirvo2K.SA6"))));
@@ -1269,6 +1271,7 @@ TEST_F(Grille95Test, ArretJeuResteEnfonceQuandLaQuestionEstOuverte)
     for (int essai = 0; essai < 6; ++essai)
         JoueEssaiPerdu(*w, Voie::Clavier);
     ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
+    m_boites.reponses = {true};  // yes, stop the game
     w->CommandeBouton(0);  // "Arrêt/Sauve" between words, a word played: the save question
     ASSERT_TRUE(question);
     EXPECT_EQ(pendant, Panneau3D::TypeBiseau::Enfonce);

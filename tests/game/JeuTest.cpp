@@ -937,6 +937,39 @@ TEST_F(JeuTest, ANewGameStartsWithoutTheLastGamesBonusScoreAndWords)
     EXPECT_LT(env.PartiesEcrites[0].Score, 1000);
 }
 
+// Stopping a game in play is asked first, during a word and between words;
+// a No leaves it exactly as it was; starting a game asks nothing.
+TEST_F(JeuTest, StoppingAGameInPlayAsksFirstAndNoLeavesItAsItWas)
+{
+    Demarre(0);
+    EXPECT_EQ(env.NbConfirmationsArret, 0) << "a new game asks nothing";
+    Tape("BAL");
+    env.ReponsesArret = {false};
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.NbConfirmationsArret, 1);
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::MotEnCours);
+    EXPECT_EQ(jeu->partie().position, 3);
+    EXPECT_EQ(Saisie(), "BAL");
+    EXPECT_TRUE(jeu->minuteries().Timer1 && jeu->minuteries().Timer2);
+    EXPECT_EQ(jeu->ecran().BoutonEnfonce, -1);
+    EXPECT_TRUE(env.Sons.empty()) << "no stop sound";
+    Tape("LON");
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots) << "the word goes on and is found";
+
+    // Between words: a No asks nothing more; a Yes then asks to save.
+    env.ReponsesArret = {false};
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.NbConfirmationsArret, 2);
+    EXPECT_EQ(env.NbQuestionsSauvegarde, 0);
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
+    EXPECT_TRUE(jeu->ecran().SuivantVisible);
+    env.ReponsesArret = {true};
+    jeu->CommandeNouveauOuArret();
+    EXPECT_EQ(env.NbConfirmationsArret, 3);
+    EXPECT_EQ(env.NbQuestionsSauvegarde, 1);
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+}
+
 // --- Attract animation ------------------------------------------------------------------------------------
 
 TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)

@@ -159,6 +159,48 @@ TEST(Panneau3D, LegendeAligneeSelonLeReglage)
     EXPECT_EQ(d, -1);
 }
 
+// The Alt letter of a caption is underlined under that letter only; the
+// caption's own ampersands stay written.
+TEST(Panneau3D, LaLettreDuRaccourciEstSoulignee)
+{
+    Panneau3D bouton;
+    bouton.resize(200, 40);
+    bouton.DefinitCouleurFond(Blanc);
+    QFont grande = bouton.Police();
+    grande.setPointSize(14);
+    bouton.DefinitPolice(grande);
+    bouton.DefinitTexte(QStringLiteral("WW"));
+
+    // Inked columns of each row, as one rectangle per image.
+    auto encre = [&](int dernierRang = 1000) {
+        const QImage image = bouton.grab().toImage();
+        QRect zone;
+        for (int y = 0; y < qMin(image.height(), dernierRang + 1); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    zone |= QRect(x, y, 1, 1);
+        return zone;
+    };
+    const QRect simple = encre();
+    ASSERT_FALSE(simple.isEmpty());
+    bouton.DefinitSoulignement(1);
+    EXPECT_EQ(bouton.Soulignement(), 1);
+    const QImage soulignee = bouton.grab().toImage();
+    int sousLaLigne = 0, aGauche = 0;
+    for (int y = simple.bottom() + 1; y < soulignee.height(); ++y)
+        for (int x = 0; x < soulignee.width(); ++x)
+            if (qGray(soulignee.pixel(x, y)) < 100)
+                (x < simple.center().x() ? aGauche : sousLaLigne) += 1;
+    EXPECT_GT(sousLaLigne, 3) << "the second W is underlined";
+    EXPECT_EQ(aGauche, 0) << "the first W is not";
+
+    bouton.DefinitSoulignement(-1);
+    bouton.DefinitTexte(QStringLiteral("R&D"));
+    const QRect lettres = encre();
+    bouton.DefinitSoulignement(0);
+    EXPECT_EQ(encre(lettres.bottom()), lettres) << "the ampersand is still written";
+}
+
 TEST(Panneau3D, FondTransparentLaisseVoirLeParent)
 {
     QWidget parent;

@@ -28,10 +28,13 @@ public:
     int NbInsereScore = 0;
     int NbAnnonces = 0;
     int NbQuestionsSauvegarde = 0;
+    int NbConfirmationsArret = 0;
 
     // Answers: taken in order, then the default.
     std::deque<int> ReponsesAjout;
     int ReponseAjoutParDefaut = 1;  // refused
+    std::deque<bool> ReponsesArret;
+    bool ReponseArretParDefaut = true;  // a test that stops a game means it
     std::deque<bool> ReponsesSauvegarde;
     bool ReponseSauvegardeParDefaut = false;
 
@@ -90,6 +93,11 @@ public:
         MotsDemandes.push_back(mot);
         Note(QStringLiteral("ajout ") + mot);
         return Prend(ReponsesAjout, ReponseAjoutParDefaut);
+    }
+    bool ConfirmeArret() override
+    {
+        ++NbConfirmationsArret;
+        return Prend(ReponsesArret, ReponseArretParDefaut);
     }
     bool DemandeSauvegarde() override
     {

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/RaccourcisCommandes.h"
+
+#include "game/Jeu.h"
+#include "resources/Textes.h"
+
+#include <array>
+
+namespace {
+
+// The captions in the order they choose: the first button's two meanings,
+// then buttons 1 to 6.
+constexpr std::array<int, 8> k_legendes = {int(TexteCommande::NouveauJeu), int(TexteCommande::ArretJeu),
+                                           204, 206, 208, 210, 212, 214};
+
+QChar LettreSimple(QChar c)
+{
+    const QString d = QString(c).normalized(QString::NormalizationForm_D).toUpper();
+    return d.isEmpty() ? QChar() : d.at(0);
+}
+
+struct Lettres
+{
+    std::array<QChar, 8> lettre{};
+};
+
+Lettres Choisit(int langage)
+{
+    Lettres l;
+    QString prises;
+    for (size_t i = 0; i < k_legendes.size(); ++i) {
+        for (QChar c : TexteLangue(k_legendes[i], langage)) {
+            const QChar s = LettreSimple(c);
+            if (s >= QLatin1Char('A') && s <= QLatin1Char('Z') && !prises.contains(s)) {
+                prises += s;
+                l.lettre[i] = s;
+                break;
+            }
+        }
+    }
+    return l;
+}
+
+} // namespace
+
+QChar LettreCommande(int bouton, EtatJeu etat, int langage)
+{
+    if (bouton < 0 || bouton > 6)
+        return QChar();
+    static const std::array<Lettres, 2> parLangue = {Choisit(0), Choisit(1)};
+    const Lettres& l = parLangue[langage == 0 ? 0 : 1];
+    if (bouton > 0)
+        return l.lettre[size_t(bouton) + 1];
+    // "Arrêt jeu" and "Arrêt/Sauve" share the stop letter.
+    return Jeu::TexteBouton0(etat) == TexteCommande::NouveauJeu ? l.lettre[0] : l.lettre[1];
+}
+
+int PositionLettre(const QString& legende, QChar lettre)
+{
+    if (lettre.isNull())
+        return -1;
+    for (qsizetype i = 0; i < legende.size(); ++i)
+        if (LettreSimple(legende.at(i)) == lettre)
+            return int(i);
+    return -1;
+}
