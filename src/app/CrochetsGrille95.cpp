@@ -4,6 +4,7 @@
 // Grille95.cpp (the theme also once the settings window has closed).
 #include "app/Grille95.h"
 
+#include "app/CarnetStatistiques.h"
 #include "app/SortieSonsJeu.h"
 #include "app/VueBarreCommandes.h"
 #include "app/VueClavier.h"
@@ -24,6 +25,7 @@
 #include "storage/PartieSauvee.h"
 #include "storage/ui/EnregistrementPartie.h"
 #include "storage/ui/EntreeScore.h"
+#include "storage/ui/Bilan.h"
 #include "storage/ui/Sauve.h"
 #include "storage/ui/Scores.h"
 
@@ -72,7 +74,7 @@ void Grille95::OuvreReglages()
 void Grille95::OuvreScores()
 {
     MontreScores(this, m_scores, m_nomSCO, m_reglages.Nombre, m_reglages.langue(), 0,
-                 m_dependances.montreModal);
+                 m_dependances.montreModal, [this](QWidget* parent) { OuvreStatistiques(parent); });
     jeu().DefinitScoresTable(ValeursScores(m_scores)); // the erase button may have emptied it
 }
 
@@ -170,11 +172,27 @@ void Grille95::FermeFenetresTheme()
 void Grille95::InsereScore()
 {
     const Partie& p = jeu().partie();
+    bool statistiquesVues = false;
     if (!InsereScoreJoueur(this, m_nomSCO, m_scores, {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.Nombre,
-                           m_reglages.langue(), m_dependances.montreModal))
+                           m_reglages.langue(), m_dependances.montreModal, QDate::currentDate(),
+                           [this, &statistiquesVues](QWidget* parent) {
+                               statistiquesVues = true;
+                               OuvreStatistiques(parent);
+                           })) {
         FinProgramme(1);
-    else
-        jeu().DefinitScoresTable(ValeursScores(m_scores));
+        return;
+    }
+    jeu().DefinitScoresTable(ValeursScores(m_scores));
+    // The end of a game shows where it leaves the player's statistics,
+    // unless they were just looked at from the high-score window.
+    if (!statistiquesVues)
+        OuvreStatistiques(this);
+}
+
+void Grille95::OuvreStatistiques(QWidget* parent)
+{
+    MontreBilan(parent, m_statistiques->statistiques(), m_reglages.Nombre, m_reglages.langue(), m_dependances.locale,
+                [this] { return m_statistiques->Enregistre(); }, m_dependances.montreModal);
 }
 
 // The question before a game in play is stopped; Enter or Escape answer No.

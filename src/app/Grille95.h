@@ -197,6 +197,8 @@ private:
     void InsereScore();
     void AnnonceReprise();
     void SignalePartieBloquee();
+    // The statistics window over `parent`, for the length and language in force.
+    void OuvreStatistiques(QWidget* parent);
 
     // Windows and parts of the game that come later (CrochetsGrille95.cpp).
     void OuvreReglages();

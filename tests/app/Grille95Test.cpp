@@ -23,7 +23,9 @@
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
+#include "storage/Statistiques.h"
 #include "storage/ui/Saisie.h"
+#include "storage/ui/Bilan.h"
 #include "storage/ui/Sauve.h"
 
 #include "PartieEnCours.h"
@@ -1353,4 +1355,38 @@ TEST_F(Grille95Test, LaGrilleDesEssaisSeLitCommeUnTableau)
         EXPECT_EQ(saisie->object()->objectName(), QStringLiteral("Relief(48)"));
         EXPECT_EQ(saisie->tableCellInterface(), nullptr);
     }
+}
+
+TEST_F(Grille95Test, LaFinDUnePartieMontreSesStatistiques)
+{
+    // A game over without a place in the table: the statistics window
+    // follows, with the game counted and written; none was opened before.
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 1;
+    });
+    QStringList fenetres;
+    QString joueesVues;
+    auto w = Fenetre([&](QDialog& d) {
+        if (qobject_cast<Lecture*>(&d))
+            return d.exec();
+        fenetres << d.objectName();
+        if (auto* bilan = qobject_cast<Bilan*>(&d))
+            joueesVues = bilan->ValeurFigure(0) + "/" + bilan->ValeurFigure(1) + "/" + bilan->ValeurFigure(4);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    EXPECT_FALSE(QFile::exists(Chemin(QStringLiteral("zirvo2K.STA"))));
+    w->CommandeBouton(0);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+    PartieEnCours::De(w->jeu()).NbErreurs = 2;
+    for (int essai = 0; essai < 6; ++essai)
+        JoueEssaiPerdu(*w, Voie::Clavier);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::PartieFinie);
+    EXPECT_EQ(fenetres, QStringList{QStringLiteral("Bilan")});
+    EXPECT_EQ(joueesVues, QStringLiteral("1/1/1"));
+    const StatistiquesJeu lues = LitStatistiques(Chemin(QStringLiteral("zirvo2K.STA"))).statistiques.De(6, 0);
+    EXPECT_EQ(lues.PartiesFinies, 1);
+    EXPECT_EQ(lues.MotsPerdus, 1);
 }

@@ -7,7 +7,8 @@
 #include "storage/ui/Scores.h"
 
 bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& table, const ResultatPartie& resultat,
-                       int nombre, int langage, const MontreFenetre& montre, const QDate& date)
+                       int nombre, int langage, const MontreFenetre& montre, const QDate& date,
+                       std::function<void(QWidget*)> ouvreStatistiques)
 {
     const IssueInsertionScore issue = InsereScorePartie(
         nomSCO, table, resultat.Score, resultat.NbMotsJoues, resultat.NbBonus,
@@ -23,7 +24,7 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
     }
     if (!issue.ecrit)
         MessageErreur(parent, MessageEchecFichier(124, langage));
-    MontreScores(parent, table, nomSCO, nombre, langage, issue.NouvScore, montre);
+    MontreScores(parent, table, nomSCO, nombre, langage, issue.NouvScore, montre, std::move(ouvreStatistiques));
     return true;
 }
 

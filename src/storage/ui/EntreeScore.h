@@ -12,6 +12,7 @@
 #include <QDate>
 
 #include <array>
+#include <functional>
 
 struct ResultatPartie
 {
@@ -24,7 +25,7 @@ struct ResultatPartie
 // shown and the caller ends the program.
 bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& table, const ResultatPartie& resultat,
                        int nombre, int langage, const MontreFenetre& montre = {},
-                       const QDate& date = QDate::currentDate());
+                       const QDate& date = QDate::currentDate(), std::function<void(QWidget*)> ouvreStatistiques = {});
 
 // The ten scores of the table as numbers, best first: what the ranking gauge
 // of the game compares with (to be given again after an entry or an erase).

@@ -44,7 +44,7 @@ QString TexteEntree(const EntreeScore& e, int colonne)
 } // namespace
 
 Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int langage, int nouvScore,
-               QWidget* parent)
+               QWidget* parent, OuvreStatistiques ouvreStatistiques)
     : DialogueJeu(parent, Largeur, Hauteur)
     , m_table(table)
     , m_chemin(cheminScores)
@@ -105,6 +105,20 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
     m_ok->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_ok, 4800, 3780, 2895, 375);
 
+    if (ouvreStatistiques) {
+        m_statistiques = new QPushButton(TexteLangue(700, langage), this);
+        m_statistiques->setObjectName(QStringLiteral("Statistiques"));
+        m_statistiques->setFont(PoliceJeu(9.75, false));
+        PlaceTwips(m_statistiques, 2280, 3780, 2400, 375);
+        m_statistiques->setAutoDefault(false);
+        connect(m_statistiques, &QPushButton::clicked, this, [this, ouvreStatistiques] {
+            ouvreStatistiques(this);
+            RendFocus();
+        });
+        setTabOrder(m_command1, m_statistiques);
+        setTabOrder(m_statistiques, m_ok);
+    }
+
     connect(m_command1, &QPushButton::clicked, this, &Scores::EffaceScores);
     connect(m_ok, &QPushButton::clicked, this, [this] { Termine(QDialog::Accepted); });
     DefinitBoutonFocus(m_ok);
@@ -155,8 +169,8 @@ void Scores::EffaceScores()
 }
 
 void MontreScores(QWidget* parent, TableScores& table, const QString& cheminScores, int nombre, int langage,
-                  int nouvScore, const MontreFenetre& montre)
+                  int nouvScore, const MontreFenetre& montre, Scores::OuvreStatistiques ouvreStatistiques)
 {
-    Scores scores(table, cheminScores, nombre, langage, nouvScore, parent);
+    Scores scores(table, cheminScores, nombre, langage, nouvScore, parent, std::move(ouvreStatistiques));
     MontreFenetreModale(scores, montre);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Scores, the high-score table of the current word length: five columns
 // (names, scores, words, bonus, date) of ten lines, a blue frame around the
-// entry just made, "Effacer scores" with its question, and the OK button
-// "OK, c'est formidable !" that closes it.
+// entry just made, "Effacer scores" with its question, the button
+// "Statistiques" that opens the statistics window (when the game gives a way
+// to), and the OK button "OK, c'est formidable !" that closes it.
 #include "storage/TableScores.h"
 #include "platform/DialogueJeu.h"
 
 #include <array>
+#include <functional>
 
 class Forme;
 class Panneau3D;
@@ -30,8 +32,10 @@ public:
     // `table` is the main window's table of `nombre`-letter words, kept in
     // `cheminScores` (NomSCO); `nouvScore` is the 1-based rank of the entry
     // just made, 0 for none.
+    // `ouvreStatistiques`, when given, opens the statistics window over this one.
+    using OuvreStatistiques = std::function<void(QWidget* parent)>;
     Scores(TableScores& table, const QString& cheminScores, int nombre, int langage, int nouvScore,
-           QWidget* parent = nullptr);
+           QWidget* parent = nullptr, OuvreStatistiques ouvreStatistiques = {});
 
     // Fills the five columns from the table.
     void AfficheScores();
@@ -43,6 +47,7 @@ public:
     Forme* Cadre(int c) const { return m_cadre.at(static_cast<size_t>(c)); }
     QPushButton* BoutonEffacer() const { return m_command1; }
     QPushButton* BoutonOk() const { return m_ok; }
+    QPushButton* BoutonStatistiques() const { return m_statistiques; }
 
 private:
     void EffaceScores();
@@ -56,9 +61,10 @@ private:
     std::array<Forme*, 5> m_cadre{};
     QPushButton* m_command1 = nullptr;
     QPushButton* m_ok = nullptr;
+    QPushButton* m_statistiques = nullptr;
 };
 
 // Opens Scores over `parent` (centred on it horizontally, 500 twips below
 // its middle).
 void MontreScores(QWidget* parent, TableScores& table, const QString& cheminScores, int nombre, int langage,
-                  int nouvScore, const MontreFenetre& montre = {});
+                  int nouvScore, const MontreFenetre& montre = {}, Scores::OuvreStatistiques ouvreStatistiques = {});
