@@ -168,9 +168,7 @@ void ControleurJeu::SynchroniseMinuteries()
     const Partie& p = m_jeu.partie();
     // Each attempt starts its countdown and blink afresh, also when one
     // attempt follows another within the same event.
-    const QString essai = p.Mot1 + QLatin1Char('/') + QString::number(p.EssaiCourant) + QLatin1Char('/')
-                          + QString::number(p.NbMotsJoues);
-    const bool nouvelEssai = essai != m_essaiChrono;
+    const bool nouvelEssai = !m_essaiChrono || *m_essaiChrono != p.EssaisCommences;
     if (m.Timer1) {
         if (!m_timer1.isActive() || nouvelEssai)
             m_timer1.start();
@@ -184,9 +182,9 @@ void ControleurJeu::SynchroniseMinuteries()
         m_timer2.stop();
     }
     if (m.Timer1 || m.Timer2)
-        m_essaiChrono = essai;
+        m_essaiChrono = p.EssaisCommences;
     else
-        m_essaiChrono.clear();
+        m_essaiChrono.reset();
 
     if (m.TimerDemo) {
         if (!m_timerDemo.isActive())

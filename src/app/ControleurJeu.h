@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 class MondeJeu;
 class QKeyEvent;
 
@@ -92,7 +94,7 @@ private:
     int m_questionsOuvertes = 0;        // a question of a rule step is open: its effects wait for the step's end
     bool m_arrete = false;
     bool m_fermeture = false;
-    QString m_essaiChrono;              // the attempt the countdown was started for
+    std::optional<quint32> m_essaiChrono; // the attempt the countdown runs for (Partie::EssaisCommences)
     quint32 m_appuiSignale = 0;         // the last taken press told to the keyboard
 
     QTimer m_timer1;     // countdown, one second

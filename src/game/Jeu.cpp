@@ -199,7 +199,7 @@ void Jeu::EtatEntreMots()
     m_ecran.SuivantVisible = true;
     m_ecran.TempsRempli = false;
     m_ecran.PourcentTemps = 0;
-    m_ecran.InfoTimer.clear();
+    EffaceTemps();
 }
 
 void Jeu::CommandeNouveauOuArret()
@@ -236,7 +236,7 @@ void Jeu::CommandeNouveauOuArret()
 void Jeu::ArretePartie()
 {
     EtatAucunePartie();
-    m_partie.SaisieActive = 0;
+    m_partie.SaisieActive = false;
     ArreteChrono();
     VidePlateau();
     m_partie.position = 99;
@@ -256,8 +256,8 @@ void Jeu::DemarrePartie()
     ReprendPartie();
     // A resumed game is the game that was stopped, not one more played.
     if (m_suivi)
-        m_suivi->PartieCommencee(Nombre(), m_reglages.langue(), m_partie.PartieReprise != 0);
-    m_partie.LigneBonusFaite = 0;
+        m_suivi->PartieCommencee(Nombre(), m_reglages.langue(), m_partie.PartieReprise);
+    m_partie.LigneBonusFaite = false;
     if (m_partie.PartieReprise) {
         Effet(PasSequence::AnnonceReprise());
         NouveauMot();
@@ -265,7 +265,7 @@ void Jeu::DemarrePartie()
         RemplitGrilleBoules();
         AllumeLogo();
         AfficheRang();
-        m_partie.PartieReprise = 0;
+        m_partie.PartieReprise = false;
     } else {
         NouveauMot();
         DevoileLettres();
@@ -314,12 +314,12 @@ void Jeu::EtatFenetreChange(bool minimisee)
     // A game that ends while the window is minimised keeps its high-score
     // entry until the player can see it.
     if (minimisee) {
-        m_partie.FenetreVisible = 0;
+        m_partie.FenetreVisible = false;
         return;
     }
-    m_partie.FenetreVisible = 1;
-    if (m_partie.ScoresDifferes == 1) {
-        m_partie.ScoresDifferes = 0;
+    m_partie.FenetreVisible = true;
+    if (m_partie.ScoresDifferes) {
+        m_partie.ScoresDifferes = false;
         Effet(PasSequence::EntreeScore());
     }
 }

@@ -22,6 +22,15 @@
 #include <array>
 
 class Dictionnaire;
+
+// The codes of the keys of the input row that are not letters, as the key
+// translator gives them (the old key codes of the game's keyboard).
+enum CodeToucheJeu : int
+{
+    CodeEffacement = 8,   // Backspace, typed
+    CodeEntree = 13,      // Enter, typed
+    CodeSuppression = 46, // Delete, pressed down
+};
 class SuiviStatistiques;
 
 // Which window timers should run; the window starts and stops its QTimers
@@ -91,9 +100,9 @@ public:
     void BasculeReglage(int k);
 
     // --- Keys and clicks ---------------------------------------------------------
-    // A character typed on the physical keyboard (8 Backspace, 13 Enter, letters).
+    // A character typed on the physical keyboard: a letter, CodeEffacement or CodeEntree.
     void TouchePressee(int code);
-    // A key pressed down (46 Delete) and any key released.
+    // A key pressed down (CodeSuppression counts) and any key released.
     void ToucheEnfoncee(int codeTouche);
     void ToucheRelachee();
     // Mouse on visual key k (1..30).
@@ -172,8 +181,11 @@ private:
     void EffaceGrille();
     void PrepareLigneSuivante();      // the row after EssaiCourant: marks off, known letters, dots
     void VideCasesSaisie();
+    // Input cell k holds `lettre` (null: empty); the display follows.
+    void PoseSaisie(int k, QChar lettre, bool obligatoire = false);
     void VidePlateau();               // the board of a stopped or finished game
     void AfficheCompteurs();
+    void EffaceTemps();               // no countdown shown
 
     // Entry.
     void ViderSaisie();

@@ -63,7 +63,7 @@ void Jeu::RemplitGrilleBoules()
 {
     // A restored grid that already holds a complete line (a damaged or
     // hand-made file) is replaced by a fresh one: refilling it would never end.
-    bool reprise = m_partie.PartieReprise != 0;
+    bool reprise = m_partie.PartieReprise;
     for (;;) {
         VideGrilleBoules();
         if (reprise) {
@@ -86,7 +86,7 @@ void Jeu::TireBoule()
 {
     m_ecran.TempsRempli = false;
     m_ecran.PourcentTemps = 0;
-    m_ecran.InfoTimer.clear();
+    EffaceTemps();
 
     int v = 0;
     do
@@ -122,5 +122,5 @@ void Jeu::VerifieLigneBoules()
     m_partie.Score = ScoreAugmente(m_partie.Score, 500);
     AfficheRang();
     m_partie.NbBonus = CompteAugmente(m_partie.NbBonus);
-    m_partie.LigneBonusFaite = 1;
+    m_partie.LigneBonusFaite = true;
 }

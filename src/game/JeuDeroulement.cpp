@@ -67,16 +67,16 @@ bool Jeu::NouveauMot()
     m_ecran.BouleNoireVisible = false;
     m_ecran.SuivantVisible = false;
 
-    if (p.LigneBonusFaite == 1) {
+    if (p.LigneBonusFaite) {
         RemplitGrilleBoules();
-        p.LigneBonusFaite = 0;
+        p.LigneBonusFaite = false;
     }
 
     p.MotPrecedent = p.Mot1;
     p.Mot1 = QString::fromLatin1(m_dictionnaire.Cellule(TireIndexMot()));
 
     EffaceGrille();
-    p.SaisieActive = 1;
+    p.SaisieActive = true;
     p.CompteTouches = 0;
     p.position = 0;
     p.EssaiCourant = 0;
@@ -116,7 +116,7 @@ void Jeu::DevoileLettres()
     for (int k = 0; k < n; ++k) {
         m_ecran.Grille[k] = CaseGrille{montre[k] ? QString(LettreMot1(k)) : QStringLiteral(".")};
         m_partie.LettresTrouvees[k] = montre[k] ? 1 : 0;
-        m_ecran.Saisie[k] = CaseSaisie();
+        PoseSaisie(k, QChar());
     }
     PrepareSaisie();
     for (int k = 0; k < n; ++k)
@@ -128,16 +128,24 @@ void Jeu::DevoileLettres()
 
 void Jeu::DemarreEssai()
 {
+    ++m_partie.EssaisCommences;
     m_partie.PourcentTemps = 0;
     m_partie.SecondesEcoulees = 1;
     m_ecran.TempsRempli = true;
     m_ecran.PourcentTemps = 0;
-    m_ecran.InfoTimer = QString::number(DureeEssai());
-    m_partie.SaisieActive = 1;
+    m_partie.SecondesRestantes = DureeEssai();
+    m_ecran.InfoTimer = QString::number(m_partie.SecondesRestantes);
+    m_partie.SaisieActive = true;
     m_partie.CompteTouches = 0;
     ++m_ecran.EssaisDemarres;
     m_minuteries.Timer1 = true;
     m_minuteries.Timer2 = true;
+}
+
+void Jeu::EffaceTemps()
+{
+    m_partie.SecondesRestantes = 0;
+    m_ecran.InfoTimer.clear();
 }
 
 void Jeu::ArreteChrono()
@@ -146,7 +154,7 @@ void Jeu::ArreteChrono()
     m_minuteries.Timer2 = false;
     m_partie.PourcentTemps = 0;
     m_ecran.PourcentTemps = 0;
-    m_ecran.InfoTimer.clear();
+    EffaceTemps();
 }
 
 void Jeu::TickTimer1()
@@ -160,7 +168,7 @@ void Jeu::TickTimer1()
         m_minuteries.Timer2 = false;
         Effet(PasSequence::Son(SonTempsDepasse));
         m_ecran.PourcentTemps = 0;
-        m_ecran.InfoTimer.clear();
+        EffaceTemps();
         EssaiPerdu();
         MetAJourBarres();
         return;
@@ -170,10 +178,8 @@ void Jeu::TickTimer1()
     const int pourcent = ArrondiPair(double(m_partie.SecondesEcoulees) * 100.0 / duree);
     m_partie.PourcentTemps = std::clamp(pourcent, 0, 100);
     m_ecran.PourcentTemps = m_partie.PourcentTemps;
-    bool ok = false;
-    const int reste = m_ecran.InfoTimer.toInt(&ok);
-    if (ok && reste >= 1)
-        m_ecran.InfoTimer = QString::number(reste - 1);
+    if (m_partie.SecondesRestantes >= 1)
+        m_ecran.InfoTimer = QString::number(--m_partie.SecondesRestantes);
     ++m_partie.SecondesEcoulees;
 }
 
@@ -233,7 +239,7 @@ void Jeu::MotPerdu()
     while (mot.endsWith(QLatin1Char(' ')))
         mot.chop(1);
     m_ecran.Alerteur = Texte(232) + QLatin1Char('\n') + mot;
-    p.SaisieActive = 0;
+    p.SaisieActive = false;
 
     ++p.NbErreurs;
     p.NbMotsJoues = CompteAugmente(p.NbMotsJoues);
@@ -251,12 +257,12 @@ void Jeu::MotPerdu()
         m_ecran.SuivantVisible = true;
         m_ecran.TempsRempli = false;
         m_ecran.PourcentTemps = 0;
-        m_ecran.InfoTimer.clear();
+        EffaceTemps();
         m_ecran.TitreSaisieBleu = false;
-        if (p.FenetreVisible == 1)
+        if (p.FenetreVisible)
             Effet(PasSequence::EntreeScore());
         else
-            p.ScoresDifferes = 1;
+            p.ScoresDifferes = true;
     } else {
         EtatEntreMots();
     }
@@ -297,7 +303,7 @@ void Jeu::VidePlateau()
     m_ecran.Alerteur.clear();
     m_ecran.TempsRempli = false;
     m_ecran.PourcentTemps = 0;
-    m_ecran.InfoTimer.clear();
+    EffaceTemps();
     m_ecran.BouleNoireVisible = false;
     m_partie.Score = 0;
     m_ecran.SuivantVisible = false;

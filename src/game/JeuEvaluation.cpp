@@ -68,7 +68,7 @@ void Jeu::VerifieProposition()
     AfficheRang();
 
     if (e.NombreBienPlaces == n) {
-        p.SaisieActive = 0;
+        p.SaisieActive = false;
         MotTrouve();
     } else if (p.EssaiCourant >= 5) {
         MotPerdu();

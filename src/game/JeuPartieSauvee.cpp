@@ -25,7 +25,7 @@ void Jeu::SauvePartie()
 
 void Jeu::ReprendPartie()
 {
-    m_partie.PartieReprise = 0;
+    m_partie.PartieReprise = false;
     const std::optional<PartieSauvee> sauvee = m_env.ReprendPartieSauvee();
     if (!sauvee) {
         // A saved game that cannot be deleted stays where it is: saying so at
@@ -50,5 +50,5 @@ void Jeu::ReprendPartie()
     m_partie.NbMotsJoues = std::max(0, sauvee->NbMotsJoues);
     m_partie.NbBonus = std::max(0, sauvee->NbBonus);
     AfficheCompteurs();
-    m_partie.PartieReprise = 1;
+    m_partie.PartieReprise = true;
 }

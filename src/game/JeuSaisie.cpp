@@ -21,15 +21,21 @@ void Jeu::PrepareSaisie()
         m_ecran.Saisie[k].obligatoire = false;
     const int obligatoires = LettresObligatoires();
     for (int k = 0; k < obligatoires; ++k)
-        m_ecran.Saisie[k] = CaseSaisie{QString(LettreMot1(k)), true};
+        PoseSaisie(k, LettreMot1(k), true);
     if (obligatoires > 0)
         m_partie.position = obligatoires;
 }
 
+void Jeu::PoseSaisie(int k, QChar lettre, bool obligatoire)
+{
+    m_partie.Saisie[k] = lettre;
+    m_ecran.Saisie[k] = lettre.isNull() ? CaseSaisie() : CaseSaisie{QString(lettre), obligatoire};
+}
+
 void Jeu::VideCasesSaisie()
 {
-    for (CaseSaisie& c : m_ecran.Saisie)
-        c = CaseSaisie();
+    for (int k = 0; k < int(m_partie.Saisie.size()); ++k)
+        PoseSaisie(k, QChar());
 }
 
 void Jeu::ViderSaisie()
@@ -51,7 +57,7 @@ void Jeu::Efface()
     if (!EffacementPermis())
         return;
     --m_partie.position;
-    m_ecran.Saisie[m_partie.position] = CaseSaisie();
+    PoseSaisie(m_partie.position, QChar());
 }
 
 void Jeu::TapeLettre(QChar lettre)
@@ -59,7 +65,7 @@ void Jeu::TapeLettre(QChar lettre)
     const int p = m_partie.position;
     if (p < 0 || p >= Nombre())
         return;
-    m_ecran.Saisie[p] = CaseSaisie{QString(lettre.toUpper()), false};
+    PoseSaisie(p, lettre.toUpper());
     m_partie.position = p + 1;
 }
 
@@ -69,7 +75,8 @@ void Jeu::ValideProposition()
     const int n = Nombre();
     QString proposition;
     for (int k = 0; k < n; ++k)
-        proposition += m_ecran.Saisie[k].lettre.left(1);
+        if (!m_partie.Saisie[k].isNull())
+            proposition += m_partie.Saisie[k];
     m_partie.Mot2 = proposition;
     VerifieProposition();
     ViderSaisie();
@@ -81,7 +88,7 @@ void Jeu::TouchePressee(int code)
     // A key held down types once: only the first press after a release counts.
     const int n = m_partie.CompteTouches;
     m_partie.CompteTouches = n + 1;
-    if (m_partie.SaisieActive != 1 || n != 0 || m_sequenceEnCours)
+    if (!m_partie.SaisieActive || n != 0 || m_sequenceEnCours)
         return;
     const int nombre = Nombre();
     if (m_partie.position < 0 || m_partie.position > nombre)
@@ -91,9 +98,9 @@ void Jeu::TouchePressee(int code)
         m_ecran.Alerteur.clear();
     const bool lettre = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
     if (m_partie.position < nombre) {
-        if (code == 8) {
+        if (code == CodeEffacement) {
             if (EffacementPermis()) {
-                MontreTouche(8);
+                MontreTouche(CodeEffacement);
                 Efface();
             }
         } else if (lettre) {
@@ -103,15 +110,15 @@ void Jeu::TouchePressee(int code)
             TapeLettre(QChar(code));
         }
     } else {
-        if (code == 8) {
-            MontreTouche(8);
+        if (code == CodeEffacement) {
+            MontreTouche(CodeEffacement);
             Efface();
-        } else if (code == 13) {
-            MontreTouche(13);
+        } else if (code == CodeEntree) {
+            MontreTouche(CodeEntree);
             ValideProposition();
         }
     }
-    if (m_partie.SaisieActive == 1 && m_partie.position == nombre && ValidationAuto()) {
+    if (m_partie.SaisieActive && m_partie.position == nombre && ValidationAuto()) {
         MontreTouche(code);
         ValideProposition();
     }
@@ -121,7 +128,7 @@ void Jeu::TouchePressee(int code)
 void Jeu::ToucheEnfoncee(int codeTouche)
 {
     const int p = m_partie.position;
-    if (codeTouche != 46 || m_partie.SaisieActive != 1 || m_sequenceEnCours || p <= 0 || p > Nombre())
+    if (codeTouche != CodeSuppression || !m_partie.SaisieActive || m_sequenceEnCours || p <= 0 || p > Nombre())
         return;
     Appuie(Clavier::ToucheVide, false);
     ViderSaisie();
@@ -141,7 +148,7 @@ void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
     if (m_partie.position < 0 || m_partie.position > nombre)
         return;
 
-    if (m_partie.SaisieActive == 1 && !boutonDroit) {
+    if (m_partie.SaisieActive && !boutonDroit) {
         if (m_partie.position == 1)
             m_ecran.Alerteur.clear();
         if (m_partie.position < nombre) {
@@ -178,12 +185,12 @@ void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
                 ValideProposition();
             }
         }
-    } else if (m_partie.SaisieActive == 1 && boutonDroit && m_partie.position == nombre) {
+    } else if (m_partie.SaisieActive && boutonDroit && m_partie.position == nombre) {
         // A right click anywhere on the keyboard validates a full row.
         Appuie(Clavier::ToucheValide, false);
         ValideProposition();
     }
-    if (m_partie.SaisieActive == 1 && m_partie.position == nombre && ValidationAuto())
+    if (m_partie.SaisieActive && m_partie.position == nombre && ValidationAuto())
         ValideProposition();
     MetAJourBarres();
 }
@@ -209,7 +216,7 @@ void Jeu::MetAJourBarres()
     const int n = Nombre();
     const int p = m_partie.position;
     m_ecran.BarreVisible.fill(false);
-    if (m_partie.SaisieActive != 1)
+    if (!m_partie.SaisieActive)
         return;
     if (p >= 0 && p < n)
         m_ecran.BarreVisible[p] = true;

@@ -10,10 +10,12 @@ struct Partie
 {
     EtatJeu Etat = EtatJeu::AucunePartie;
 
-    int SaisieActive = 0;          // 1 while a proposal is expected
+    bool SaisieActive = false;     // a proposal is expected
     int EssaiCourant = 0;          // attempt row in play, 0..5
+    quint32 EssaisCommences = 0;   // attempts whose countdown started, never reset: each one is new
     QString Mot1;                  // hidden word as drawn: 8 characters, the letters then spaces
     QString Mot2;                  // proposal being evaluated, exactly Nombre letters
+    std::array<QChar, 8> Saisie{}; // the input row: the letters typed (capitals), null where empty
     int position = 99;             // next input cell 0..Nombre; 99 outside any word
     std::array<QChar, 8> LettresMot{};
     std::array<QChar, 8> LettresProposition{};
@@ -22,17 +24,18 @@ struct Partie
     std::array<int, 8> LettresTrouvees{};  // letter known to the player
     int SecondesEcoulees = 0;
     int PourcentTemps = 0;
+    int SecondesRestantes = 0;     // the countdown of the attempt; 0 when none is shown
     QString MotPrecedent;          // entry of the previous draw, across games too
-    int LigneBonusFaite = 0;       // the ball grid is refilled before the next word
-    int PartieReprise = 0;         // a saved game is being restored
+    bool LigneBonusFaite = false;  // the ball grid is refilled before the next word
+    bool PartieReprise = false;    // a saved game is being restored
 
     qint64 Score = 0;              // shown in Score(1)
     int NbMotsJoues = 0;
     int NbErreurs = 0;
     int NbBonus = 0;
 
-    int FenetreVisible = 1;        // 0 while the main window is minimised
-    int ScoresDifferes = 0;        // the high-score entry waits for the window
+    bool FenetreVisible = true;    // false while the main window is minimised
+    bool ScoresDifferes = false;   // the high-score entry waits for the window
 
     int CompteTouches = 0;         // key presses since the last key release
 

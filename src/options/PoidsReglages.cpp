@@ -5,8 +5,8 @@
 
 int PoidsReglagesCentiemes(const CompteursLettres& compteurs, bool motExistant, int intervalTemps)
 {
-    return CalculePoidsSimplePrecision(compteurs.Visibles(), compteurs.Aleatoires(), compteurs.Obligatoires(),
-                                       motExistant ? 1 : 0, intervalTemps);
+    return CalculePoidsCentiemes(compteurs.Visibles(), compteurs.Aleatoires(), compteurs.Obligatoires(),
+                                 motExistant ? 1 : 0, intervalTemps);
 }
 
 QString TexteAffPoids(int centiemes, int langage, const QLocale& locale)

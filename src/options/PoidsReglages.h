@@ -1,8 +1,7 @@
 #pragma once
 // The score weight as the settings window shows it while the player edits the
 // rules: computed from the window's own values (letter counts, the dictionary
-// check, the thinking time), as a single-precision product taken to two
-// decimals, halves away from zero.
+// check, the thinking time), by the one weight rule (storage/PoidsScore.h).
 #include "options/CompteursLettres.h"
 
 #include <QLocale>

@@ -3,7 +3,6 @@
 #include "storage/Reglages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -58,31 +57,6 @@ int CalculePoids(Reglages& reglages, const QLocale& locale)
     const int centiemes = CalculePoidsCentiemes(reglages);
     reglages.Poidscore = FormatePoids(centiemes, locale);
     return centiemes;
-}
-
-int CalculePoidsSimplePrecision(int optionVal, int aleatoire, int futur3, int motExistant, int intervalTemps)
-{
-    float w = 1.0f;
-    const int f = FacteurLettresDixiemes(optionVal, aleatoire, futur3);
-    if (f != 10)
-        w = w * (static_cast<float>(f) / 10.0f);
-    if (motExistant == 1)
-        w = w * 2.0f;
-    w = w * 30.0f / static_cast<float>(TempsBorne(intervalTemps));
-
-    // Round the exact value of w to hundredths, halves away from zero:
-    // w = mantisse x 2^exposant, so w x 100 is an exact ratio of integers.
-    int exposant = 0;
-    const float m = std::frexp(w, &exposant);            // w = m x 2^exposant, 0.5 <= m < 1
-    const long long mantisse = static_cast<long long>(std::ldexp(m, 24));
-    exposant -= 24;                                       // w = mantisse x 2^exposant
-    if (exposant >= 0)
-        return static_cast<int>((mantisse << exposant) * 100);
-    const long long centuple = mantisse * 100;
-    const long long diviseur = 1LL << (-exposant);
-    const long long quotient = centuple / diviseur;
-    const long long reste = centuple % diviseur;
-    return static_cast<int>(quotient + (2 * reste >= diviseur ? 1 : 0));
 }
 
 QString FormatePoids(int centiemes, const QLocale& locale)

@@ -33,13 +33,6 @@ int CalculePoidsCentiemes(const Reglages& reglages);
 // `Poidscore`, formatted with `locale`. Returns the weight in hundredths.
 int CalculePoids(Reglages& reglages, const QLocale& locale = QLocale());
 
-// The weight as the settings window first computed it: a single-precision
-// number multiplied step by step, then taken to two decimals, halves away
-// from zero (the exact value of the float is rounded). For every allowed
-// setting it gives the same hundredths as the exact rule; a test checks the
-// whole range. Windows should call the exact rule all the same.
-int CalculePoidsSimplePrecision(int optionVal, int aleatoire, int futur3, int motExistant, int intervalTemps);
-
 // "1,60" / "1.60": the weight with exactly two decimals and the locale's
 // decimal separator, without digit grouping.
 QString FormatePoids(int centiemes, const QLocale& locale = QLocale());

@@ -485,11 +485,11 @@ TEST_F(Grille95Test, LeJeuSaitQuandLaFenetreEstReduite)
     ASSERT_TRUE(w->Demarre());
     w->show();
     w->CommandeBouton(0);
-    ASSERT_EQ(w->jeu().partie().FenetreVisible, 1);
+    ASSERT_TRUE(w->jeu().partie().FenetreVisible);
     w->setWindowState(Qt::WindowMinimized);
-    EXPECT_EQ(w->jeu().partie().FenetreVisible, 0);
+    EXPECT_FALSE(w->jeu().partie().FenetreVisible);
     w->setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(w->jeu().partie().FenetreVisible, 1);
+    EXPECT_TRUE(w->jeu().partie().FenetreVisible);
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -227,7 +227,7 @@ TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
     EXPECT_EQ(jeu->partie().NbMotsJoues, 1);
     EXPECT_EQ(jeu->ecran().VisuMots, 1);
     EXPECT_EQ(jeu->ecran().VisuErreurs, 0);
-    EXPECT_EQ(jeu->partie().SaisieActive, 0);
+    EXPECT_FALSE(jeu->partie().SaisieActive);
     EXPECT_FALSE(jeu->minuteries().Timer1 || jeu->minuteries().Timer2);
     EXPECT_FALSE(jeu->ecran().TempsRempli);
     EXPECT_TRUE(jeu->ecran().InfoTimer.isEmpty());
@@ -273,13 +273,13 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
     EXPECT_FALSE(e.BarreVisible[1]);
 
     n = appui().numero;
-    jeu->ToucheEnfoncee(46); // Delete clears the row
+    jeu->ToucheEnfoncee(CodeSuppression); // Delete clears the row
     EXPECT_TRUE(pris(n, 30, false));
     EXPECT_EQ(Saisie(), "");
     EXPECT_EQ(jeu->partie().position, 0);
     jeu->ToucheRelachee();
     n = appui().numero;
-    jeu->ToucheEnfoncee(46); // nothing left to clear
+    jeu->ToucheEnfoncee(CodeSuppression); // nothing left to clear
     EXPECT_EQ(appui().numero, n);
 
     // The visual keyboard, azerty: key 1 is A, key 27 is not used.
@@ -346,7 +346,7 @@ TEST_F(JeuTest, ObligatoryLettersAreTypedAgainAndCannotBeErased)
     EXPECT_EQ(Saisie(), "BA");
     Tape("L");
     EXPECT_FALSE(e.Saisie[2].obligatoire);
-    jeu->ToucheEnfoncee(46);
+    jeu->ToucheEnfoncee(CodeSuppression);
     jeu->ToucheRelachee();
     EXPECT_EQ(Saisie(), "BA");
     EXPECT_TRUE(e.Saisie[1].obligatoire);
@@ -471,10 +471,10 @@ TEST_F(JeuTest, ThreeLostWordsEndTheGameAndTheScoreEntryWaitsForTheWindow)
     EXPECT_FALSE(jeu->ecran().TitreSaisieBleu);
     EXPECT_FALSE(jeu->minuteries().Timer1);
     EXPECT_EQ(env.NbInsereScore, 0);
-    EXPECT_EQ(jeu->partie().ScoresDifferes, 1);
+    EXPECT_TRUE(jeu->partie().ScoresDifferes);
     jeu->EtatFenetreChange(false);
     EXPECT_EQ(env.NbInsereScore, 1);
-    EXPECT_EQ(jeu->partie().ScoresDifferes, 0);
+    EXPECT_FALSE(jeu->partie().ScoresDifferes);
 
     jeu->ClicSuivant();
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
@@ -499,7 +499,7 @@ TEST_F(JeuTest, GameOverWithTheWindowShownEntersTheScoreAtOnceEvenFromADamagedCo
     PerdMot("CHEVAL");
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
     EXPECT_EQ(env.NbInsereScore, 1);
-    EXPECT_EQ(jeu->partie().ScoresDifferes, 0);
+    EXPECT_FALSE(jeu->partie().ScoresDifferes);
 }
 
 // --- Word check -------------------------------------------------------------------------------------
@@ -751,14 +751,14 @@ TEST_F(JeuTest, BallCompletingTwoLinesRewardsOnlyTheFirstAndTheGridIsRefilledAtT
     EXPECT_EQ(env.NbFelicitations, 1);
     EXPECT_EQ(jeu->partie().Score, 1000 + 18 + 160 + 500);
     EXPECT_EQ(jeu->partie().NbBonus, 1);
-    EXPECT_EQ(jeu->partie().LigneBonusFaite, 1);
+    EXPECT_TRUE(jeu->partie().LigneBonusFaite);
 
     hasard.AjouteIndice(1, 5);
     for (int c : CasesDepart)
         hasard.AjouteArrondi(c, 24);
     jeu->ClicSuivant();
     EXPECT_EQ(Boules(), CasesDepart);
-    EXPECT_EQ(jeu->partie().LigneBonusFaite, 0);
+    EXPECT_FALSE(jeu->partie().LigneBonusFaite);
     EXPECT_EQ(hasard.Restants(), 0u);
 }
 
@@ -767,7 +767,7 @@ TEST_F(JeuTest, RestoredGridHoldingACompleteLineIsReplacedByAFreshOne)
     env.Fichier = Sauvegarde({0, 1, 2, 3, 4, 9}, 0, 0, 1, 0);
     Demarre(0, CasesDepart);
     EXPECT_EQ(Boules(), CasesDepart);
-    EXPECT_EQ(jeu->partie().PartieReprise, 0);
+    EXPECT_FALSE(jeu->partie().PartieReprise);
 }
 
 // --- Stop, save and resume ---------------------------------------------------------------------------------
@@ -781,7 +781,7 @@ TEST_F(JeuTest, StopDuringTheFirstWordAsksNothing)
     EXPECT_EQ(env.NbQuestionsSauvegarde, 0);
     EXPECT_TRUE(env.PartiesEcrites.empty());
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
-    EXPECT_EQ(jeu->partie().SaisieActive, 0);
+    EXPECT_FALSE(jeu->partie().SaisieActive);
     EXPECT_EQ(jeu->partie().position, 99);
     EXPECT_EQ(jeu->partie().Score, 0);
     EXPECT_TRUE(GrilleVide());
@@ -803,7 +803,7 @@ TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesI
     Demarre(0, {});
     hasard.AjouteArrondi(0, 30);
     Tape("BALLON");
-    ASSERT_EQ(jeu->partie().LigneBonusFaite, 1);
+    ASSERT_TRUE(jeu->partie().LigneBonusFaite);
 
     env.ReponsesSauvegarde = {true};
     const std::vector<int> neuves = {0, 5, 11, 17, 23, 20};
@@ -848,7 +848,7 @@ TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesI
     EXPECT_EQ(r.IntervalTemps, 20);
     EXPECT_EQ(jeu->ecran().VisuPoids, "X 3,00");
     EXPECT_EQ(jeu->ecran().InfoTimer, "20");
-    EXPECT_EQ(jeu->partie().PartieReprise, 0);
+    EXPECT_FALSE(jeu->partie().PartieReprise);
     EXPECT_EQ(jeu->ecran().Logo[0], FormeLogo::RectangleRouge); // ranked at once: fifth place
     EXPECT_EQ(jeu->ecran().Logo[1], FormeLogo::CercleVert);
 

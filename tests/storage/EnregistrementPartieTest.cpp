@@ -132,7 +132,7 @@ TEST_F(PartieEnregistree, AGameSavedAfterABonusComesBackWithItsFreshGridOnce)
     EXPECT_FALSE(QFile::exists(env.chemin)); // consumed
     hasard.AjouteArrondi(0, 30);
     Tape("BALLON");
-    ASSERT_EQ(jeu->partie().LigneBonusFaite, 1);
+    ASSERT_TRUE(jeu->partie().LigneBonusFaite);
 
     // Stopped between words, saved: the game hands over a fresh grid.
     env.ReponsesSauvegarde = {true};

@@ -40,19 +40,6 @@ TEST(PoidsScore, WeightForSettings)
     }
 }
 
-TEST(PoidsScore, SinglePrecisionAgreesWithExactRuleOverAllowedSettings)
-{
-    int compares = 0;
-    for (int v = 0; v <= 2; ++v)
-        for (int r = 0; r <= v; ++r)
-            for (int o = 0; r + o <= v; ++o)
-                for (int m = 0; m <= 1; ++m)
-                    for (int t = 5; t <= 60; ++t, ++compares)
-                        ASSERT_EQ(CalculePoidsSimplePrecision(v, r, o, m, t), CalculePoidsCentiemes(v, r, o, m, t))
-                            << v << r << o << m << " " << t;
-    EXPECT_EQ(compares, 1120);
-}
-
 TEST(PoidsScore, FromSettingsRecordWithLocale)
 {
     Reglages r;
