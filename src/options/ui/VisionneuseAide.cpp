@@ -10,7 +10,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -104,8 +108,53 @@ VisionneuseAide::VisionneuseAide()
     resize(660, 560);
 }
 
+// A document that reads no resource: the page is built here only to be
+// measured, before the viewer shows it.
+class DocumentMesure : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
+// The page as Qt builds it, measured against the same bounds as the text it
+// was read from (ContenuAide.h): whatever the text seemed to hold, the viewer
+// lays out only a page of that make.
+static bool DocumentAcceptable(const QString& html)
+{
+    DocumentMesure document;
+    document.setHtml(html);
+    if (document.blockCount() > k_elementsAideMaxi)
+        return false;
+    int images = 0;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        if (bloc.length() > k_paragrapheAideMaxi)
+            return false;
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat() && ++images > k_imagesAideMaxi)
+                return false;
+        }
+    }
+    // Frames within frames (a table is one), walked without recursion.
+    struct Niveau
+    {
+        QTextFrame* cadre;
+        int cadres;
+        int tables;
+    };
+    QList<Niveau> aVoir{{document.rootFrame(), 0, 0}};
+    while (!aVoir.isEmpty()) {
+        const Niveau n = aVoir.takeLast();
+        if (n.cadres > k_blocsImbriquesMaxi || n.tables > k_tablesImbriqueesMaxi)
+            return false;
+        for (QTextFrame* enfant : n.cadre->childFrames())
+            aVoir.append({enfant, n.cadres + 1, n.tables + (qobject_cast<QTextTable*>(enfant) ? 1 : 0)});
+    }
+    return true;
+}
+
 // The content of a help file, or nothing when it is not one: missing, not a
-// plain file, empty, unreadable or too big.
+// plain file, empty, unreadable, too big, or more than the viewer may lay
+// out.
 static std::optional<QByteArray> LitFichierAide(const QString& chemin)
 {
     const QFileInfo info(chemin);
@@ -117,8 +166,10 @@ static std::optional<QByteArray> LitFichierAide(const QString& chemin)
     QByteArray contenu = fichier.read(VisionneuseAide::k_tailleMaxi + 1);
     if (contenu.isEmpty() || contenu.size() > VisionneuseAide::k_tailleMaxi)
         return std::nullopt;
-    // Nested deeper than any help of ours: the layout could not hold it.
-    if (!ImbricationAcceptable(MesureImbrication(contenu)))
+    // Beyond what a help of ours holds: Qt could not read or lay it out in
+    // reasonable time. Read from the text first (Qt's own reading of a page
+    // of 50,000 nested elements takes seconds), then on what Qt built.
+    if (!ImbricationAcceptable(MesureImbrication(contenu)) || !DocumentAcceptable(QString::fromUtf8(contenu)))
         return std::nullopt;
     return contenu;
 }
