@@ -15,8 +15,12 @@ namespace {
 QString CheminVerrouDe(const QString& dictionnaire)
 {
     const QFileInfo info(dictionnaire);
+    // A name the system gives in bytes that are not UTF-8 comes back from
+    // canonicalFilePath with those bytes lost, naming nothing: the path as
+    // given is used then.
     const QString canonique = info.canonicalFilePath();
-    return (canonique.isEmpty() ? info.absoluteFilePath() : canonique) + QStringLiteral(".lock");
+    const bool fidele = !canonique.isEmpty() && QFileInfo::exists(canonique);
+    return (fidele ? canonique : info.absoluteFilePath()) + QStringLiteral(".lock");
 }
 
 } // namespace

@@ -10,9 +10,63 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString k_optionRepertoire = QStringLiteral("data-dir");
+
+// Whether a Qt path can hold these bytes: they come back from it unchanged.
+bool NomFidele(const QByteArray& octets)
+{
+    return QFile::encodeName(QFile::decodeName(octets)) == octets;
+}
+
+// The process's arguments as the system gave them (Qt's copy is decoded).
+QList<QByteArray> ArgumentsBruts()
+{
+    QFile ligne(QStringLiteral("/proc/self/cmdline"));
+    QByteArray contenu;
+    if (ligne.open(QIODevice::ReadOnly))
+        LitAuPlus(ligne, 1024 * 1024, &contenu);
+    if (contenu.endsWith('\0'))
+        contenu.chop(1);
+    QList<QByteArray> arguments = contenu.split('\0');
+    if (contenu.isEmpty())
+        arguments.clear();
+    return arguments;
+}
+
+QByteArray Absolu(const QByteArray& chemin)
+{
+    if (chemin.startsWith('/'))
+        return chemin;
+    char ici[4096];
+    if (!getcwd(ici, sizeof ici))
+        return chemin;
+    return QByteArray(ici) + '/' + chemin;
+}
+
+// mkdir -p by bytes.
+bool CreeChemin(const QByteArray& chemin, QString* erreur)
+{
+    for (qsizetype i = 1; i <= chemin.size(); ++i) {
+        if (i < chemin.size() && chemin.at(i) != '/')
+            continue;
+        const QByteArray partie = chemin.left(i);
+        struct stat s;
+        if (stat(partie.constData(), &s) == 0)
+            continue;
+        if (mkdir(partie.constData(), 0755) != 0 && errno != EEXIST) {
+            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -35,13 +89,38 @@ RepertoireDonnees::Preparation RepertoireDonnees::Etablit(const QString& install
     QCommandLineParser analyseur;
     DeclareOptions(analyseur);
     analyseur.process(QCoreApplication::arguments());
-    Preparation p = Prepare(Choisit(analyseur), installees);
-    // The working directory too: the file choosers open there.
-    if (p.ok && !QDir::setCurrent(p.repertoire)) {
-        p.ok = false;
-        p.erreur = QStringLiteral("%1: cannot be entered").arg(p.repertoire);
+    return EtablitDans(ChoisitOctets(analyseur, ArgumentsBruts()), installees);
+}
+
+RepertoireDonnees::Preparation RepertoireDonnees::EtablitDans(const QByteArray& repertoire, const QString& installees)
+{
+    if (repertoire.isEmpty() || NomFidele(repertoire)) {
+        Preparation p = Prepare(QFile::decodeName(repertoire), installees);
+        // The working directory too: the file choosers open there.
+        if (p.ok && !QDir::setCurrent(p.repertoire)) {
+            p.ok = false;
+            p.erreur = QStringLiteral("%1: cannot be entered").arg(p.repertoire);
+        }
+        return p;
     }
-    return p;
+    // Entered by its bytes, then named by the working directory.
+    Preparation p;
+    p.repertoire = QFile::decodeName(repertoire);
+    QString erreur;
+    if (!CreeChemin(repertoire, &erreur)) {
+        p.erreur = QStringLiteral("%1: cannot be created (%2)").arg(p.repertoire, erreur);
+        return p;
+    }
+    if (chdir(repertoire.constData()) != 0) {
+        p.erreur = QStringLiteral("%1: cannot be entered (%2)").arg(p.repertoire, QString::fromLocal8Bit(std::strerror(errno)));
+        return p;
+    }
+    return Prepare(DossierCourant(), installees);
+}
+
+QString RepertoireDonnees::NomAffiche(const QString& repertoire)
+{
+    return repertoire == DossierCourant() ? QDir::currentPath() : repertoire;
 }
 
 void RepertoireDonnees::DeclareOptions(QCommandLineParser& analyseur)
@@ -76,21 +155,54 @@ bool RepertoireDonnees::QuestionSansFenetre(const QStringList& arguments)
 
 QString RepertoireDonnees::Choisit(const QCommandLineParser& analyseur)
 {
-    if (analyseur.isSet(k_optionRepertoire)) {
-        const QString donne = analyseur.value(k_optionRepertoire);
-        if (donne.isEmpty())
-            return QString();
-        return QDir::cleanPath(QDir::current().absoluteFilePath(donne));
+    return QFile::decodeName(ChoisitOctets(analyseur, {}));
+}
+
+QByteArray RepertoireDonnees::ChoisitOctets(const QCommandLineParser& analyseur, const QList<QByteArray>& brut)
+{
+    if (!analyseur.isSet(k_optionRepertoire))
+        return ParDefautOctets();
+    const QString donne = analyseur.value(k_optionRepertoire);
+    if (donne.isEmpty())
+        return QByteArray();
+    // The bytes of the value, when the arguments as given hold one that the
+    // parser's value comes from (the last one, as the parser takes it).
+    QByteArray octets = QFile::encodeName(donne);
+    const QByteArray option = "--" + QFile::encodeName(k_optionRepertoire);
+    for (qsizetype i = 1; i < brut.size(); ++i) {
+        if (brut[i] == "--")
+            break;
+        QByteArray valeur;
+        if (brut[i] == option && i + 1 < brut.size())
+            valeur = brut[++i];
+        else if (brut[i].startsWith(option + '='))
+            valeur = brut[i].mid(option.size() + 1);
+        else
+            continue;
+        if (QFile::decodeName(valeur) == donne)
+            octets = valeur;
     }
-    return ParDefaut();
+    const QByteArray absolu = Absolu(octets);
+    return NomFidele(absolu) ? QFile::encodeName(QDir::cleanPath(QFile::decodeName(absolu))) : absolu;
 }
 
 QString RepertoireDonnees::ParDefaut()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        return QString();
-    return QDir::cleanPath(base + QStringLiteral("/zirvo2001"));
+    return QFile::decodeName(ParDefautOctets());
+}
+
+QByteArray RepertoireDonnees::ParDefautOctets()
+{
+    QByteArray base = qgetenv("XDG_DATA_HOME");
+    if (!base.startsWith('/')) {
+        const QByteArray maison = qgetenv("HOME");
+        if (!maison.startsWith('/'))
+            return QByteArray();
+        base = maison + "/.local/share";
+    }
+    const QByteArray chemin = base + "/zirvo2001";
+    const QString propre = QDir::cleanPath(QFile::decodeName(chemin));
+    return NomFidele(chemin) ? QFile::encodeName(propre) : chemin;
 }
 
 bool RepertoireDonnees::FichierLivre(const QString& nom)

@@ -8,6 +8,15 @@
 // menu). The directory is created when missing and receives each installed
 // data file it lacks; a file that is already there (the player's scores,
 // edited dictionaries, settings, saved games) is never replaced.
+//
+// The directory's name is kept as the bytes the system gives it (the command
+// line, the environment). A name that is not valid UTF-8 cannot be held in a
+// Qt path without losing bytes (each invalid one becomes U+FFFD, naming
+// another folder): the game then enters the directory by its bytes and names
+// it by k_dossierCourant, the working directory, which every file of the
+// game, and the paths the settings record, reach as they are.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +54,25 @@ public:
     // of --data-dir (relative to the directory the game was started from), or
     // else ParDefaut(). Empty when neither gives one.
     static QString Choisit(const QCommandLineParser& analyseur);
-    // $XDG_DATA_HOME/zirvo2001, ~/.local/share/zirvo2001 when that is not set.
+    // The same as bytes, DIR taken from `brut`, the command line's arguments
+    // as the system gave them (those the parser read, in the same order).
+    static QByteArray ChoisitOctets(const QCommandLineParser& analyseur, const QList<QByteArray>& brut);
+    // $XDG_DATA_HOME/zirvo2001, ~/.local/share/zirvo2001 when that is not set
+    // or not an absolute path (a relative one is ignored, as the XDG Base
+    // Directory rules say).
     static QString ParDefaut();
+    static QByteArray ParDefautOctets();
+
+    // The name the game gives a directory it entered by bytes that are not
+    // valid UTF-8.
+    static QString DossierCourant() { return QStringLiteral("/proc/self/cwd"); }
+    // A directory's name as shown to the player: the working directory's own
+    // name (invalid bytes shown as U+FFFD) for DossierCourant().
+    static QString NomAffiche(const QString& repertoire);
+
+    // Prepare for the directory of those bytes, then makes it the working
+    // directory; `repertoire` of the result is the path the game uses.
+    static Preparation EtablitDans(const QByteArray& repertoire, const QString& installees);
 
     // Whether a file of the installed data is copied into a player's
     // directory: the dictionaries, erased score tables, help, waves, textures

@@ -3,6 +3,7 @@
 #include "storage/ChampsTexte.h"
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
+#include "storage/RepertoireDonnees.h"
 #include "resources/Textes.h"
 
 #include <QDir>
@@ -41,8 +42,13 @@ bool VerrouDossier::TenuParUnJeu(const QString& repertoire)
 QString TexteJeuDejaOuvert(int langage, const QString& repertoire, const QString& verrou)
 {
     const int langue = langage == 0 ? 0 : 1;
-    return TexteLangue(780, langue) + QLatin1Char('\n') + QDir::toNativeSeparators(repertoire) + QLatin1Char('\n')
-        + TexteLangue(782, langue) + QLatin1Char(' ') + QDir::toNativeSeparators(verrou);
+    // A folder entered by a name that is not UTF-8 is shown by its own name.
+    const QString affiche = RepertoireDonnees::NomAffiche(repertoire);
+    QString fichier = verrou;
+    if (affiche != repertoire && fichier.startsWith(repertoire + QLatin1Char('/')))
+        fichier = affiche + fichier.mid(repertoire.size());
+    return TexteLangue(780, langue) + QLatin1Char('\n') + QDir::toNativeSeparators(affiche) + QLatin1Char('\n')
+        + TexteLangue(782, langue) + QLatin1Char(' ') + QDir::toNativeSeparators(fichier);
 }
 
 QString VerrouDossier::PrendAuDemarrage(const QLocale& locale)

@@ -1,13 +1,21 @@
 // The game's data directory: which one the command line chooses, and its
 // filling with the installed data, which never touches the player's files.
+#include "dictionary/VerrouDictionnaire.h"
+#include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
 #include "storage/RepertoireDonnees.h"
+#include "storage/VerrouDossier.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <ftw.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,6 +171,10 @@ TEST(RepertoireDonnees, TheCommandLineChoosesTheFolder)
     } cas[] = {
         {{"zirvo2001"}, xdg.toLocal8Bit(), xdg + "/zirvo2001"},
         {{"zirvo2001"}, QByteArray(), home + "/.local/share/zirvo2001"},
+        // Relative: ignored, as the XDG Base Directory rules say (it was
+        // taken as a folder under wherever the game was started).
+        {{"zirvo2001"}, QByteArray("relative/xdg"), home + "/.local/share/zirvo2001"},
+        {{"zirvo2001"}, QByteArray(""), home + "/.local/share/zirvo2001"},
         {{"zirvo2001", "--data-dir", "/tmp/a/../b/"}, xdg.toLocal8Bit(), "/tmp/b"},
         {{"zirvo2001", "--data-dir=play"}, xdg.toLocal8Bit(), courant + "/play"},
         {{"zirvo2001", "--data-dir", ""}, xdg.toLocal8Bit(), QString()},
@@ -196,4 +208,107 @@ TEST(RepertoireDonnees, OnlyHelpAndVersionAreAnsweredWithoutAWindow)
     for (const Cas& c : cas)
         EXPECT_EQ(RepertoireDonnees::QuestionSansFenetre(c.arguments), c.sansFenetre)
             << qPrintable(c.arguments.join(' '));
+}
+
+namespace {
+
+bool EstDossier(const QByteArray& chemin)
+{
+    struct stat s;
+    return stat(chemin.constData(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+bool EstFichier(const QByteArray& chemin)
+{
+    struct stat s;
+    return stat(chemin.constData(), &s) == 0 && S_ISREG(s.st_mode);
+}
+
+// The names in a folder, as the system gives them.
+QList<QByteArray> NomsOctets(const QByteArray& dossier)
+{
+    QList<QByteArray> noms;
+    if (DIR* d = opendir(dossier.constData())) {
+        while (const dirent* e = readdir(d)) {
+            const QByteArray nom(e->d_name);
+            if (nom != "." && nom != "..")
+                noms << nom;
+        }
+        closedir(d);
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// rm -r by bytes: QTemporaryDir cannot remove a name a Qt path cannot hold.
+void SupprimeOctets(const QByteArray& chemin)
+{
+    nftw(
+        chemin.constData(), [](const char* c, const struct stat*, int, FTW*) { return remove(c); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+} // namespace
+
+// A folder whose name is not UTF-8 (a Latin-1 "café" from an old system): a
+// Qt path loses its bytes, and a second folder named with U+FFFD was made,
+// then "Cannot find SCORE file !". The game enters it by its bytes and every
+// file of the game, and each path the settings record, is reached there.
+TEST_F(RepertoireDonneesTest, AFolderWhoseNameIsNotUtf8IsUsedByItsBytes)
+{
+    const QByteArray parent = QFile::encodeName(dossier.path());
+    const QByteArray octets = parent + "/caf\xe9/zirvo2001";
+    ASSERT_NE(QFile::encodeName(QFile::decodeName(octets)), octets) << "the name must not survive a Qt path";
+    const QString avant = QDir::currentPath();
+    const auto range = qScopeGuard([&] {
+        QDir::setCurrent(avant);
+        SupprimeOctets(parent + "/caf\xe9");
+    });
+
+    // Chosen by the command line's bytes, or by XDG_DATA_HOME's.
+    QCommandLineParser analyseur;
+    RepertoireDonnees::DeclareOptions(analyseur);
+    ASSERT_TRUE(analyseur.parse({"zirvo2001", "--data-dir", QFile::decodeName(octets)}));
+    EXPECT_EQ(RepertoireDonnees::ChoisitOctets(analyseur, {"zirvo2001", "--data-dir", octets}), octets);
+    {
+        QCommandLineParser defaut;
+        RepertoireDonnees::DeclareOptions(defaut);
+        ASSERT_TRUE(defaut.parse({"zirvo2001"}));
+        const Environnement xdg("XDG_DATA_HOME", parent + "/caf\xe9");
+        EXPECT_EQ(RepertoireDonnees::ChoisitOctets(defaut, {"zirvo2001"}), octets);
+    }
+
+    const RepertoireDonnees::Preparation p = RepertoireDonnees::EtablitDans(octets, installees);
+    ASSERT_TRUE(p.ok) << qPrintable(p.erreur);
+    const QString rep = p.repertoire;
+    EXPECT_TRUE(EstDossier(octets));
+    // No other folder beside it.
+    EXPECT_EQ(NomsOctets(parent), (QList<QByteArray>{"caf\xe9", "share"}));
+    for (const QString& nom : livres) {
+        EXPECT_TRUE(EstFichier(octets + '/' + QFile::encodeName(nom))) << qPrintable(nom);
+        EXPECT_TRUE(QFileInfo(QDir(rep).filePath(nom)).isFile()) << qPrintable(nom);
+    }
+
+    // The settings written there read back, with the paths they record.
+    ASSERT_TRUE(EcritConfiguration(rep, ReglagesParDefaut(rep)));
+    EXPECT_TRUE(EstFichier(octets + "/zirvo2K.INI"));
+    const ResultatConfiguration lu = LitConfiguration(rep);
+    EXPECT_EQ(lu.origine, OrigineConfiguration::Fichier);
+    EXPECT_TRUE(QFileInfo(lu.reglages.Futur1).isFile()) << qPrintable(lu.reglages.Futur1);
+    EXPECT_TRUE(QFileInfo(lu.reglages.FichiersSons[0]).isFile()) << qPrintable(lu.reglages.FichiersSons[0]);
+
+    // The locks are made in it.
+    {
+        VerrouDossier verrou(rep);
+        EXPECT_EQ(verrou.PrendAuDemarrage(), QString());
+        EXPECT_EQ(verrou.EtatVerrou(), VerrouDossier::Etat::Pris);
+        EXPECT_TRUE(EstFichier(octets + "/zirvo2K.LCK"));
+        // Shown to the player by its own name, as near as text can show it.
+        const QString message = TexteJeuDejaOuvert(1, rep, verrou.CheminVerrou());
+        EXPECT_TRUE(message.contains(QFile::decodeName(octets) + "\nLock file: " + QFile::decodeName(octets) + "/zirvo2K.LCK"))
+            << qPrintable(message);
+        VerrouDictionnaire dictionnaire(QDir(rep).filePath("zirvo2K.da6"));
+        EXPECT_EQ(dictionnaire.Prend(0), QString());
+        EXPECT_TRUE(EstFichier(octets + "/zirvo2K.da6.lock"));
+    }
 }
