@@ -329,11 +329,11 @@ void Grille95::ApresRedimensionnement()
 
 void Grille95::closeEvent(QCloseEvent* evenement)
 {
-    // Nothing is asked and nothing is saved: the closing sound, then the
-    // theme's windows go and the program ends. A close asked while a
-    // sequence plays drops the rest of it. The closing sound is cut after a
-    // few seconds, so a long one never holds the window; until it ends the
-    // window stays, painted, and a second close changes nothing.
+    // Nothing is asked and nothing is saved. The game's windows go at once,
+    // whatever plays (a close asked while a sequence plays drops the rest of
+    // it); the closing sound plays on after them, cut after a few seconds,
+    // and the program ends once it has been heard whole. The data folder is
+    // let go with the windows, so the game can be started again meanwhile.
     if (!m_fermetureDemandee) {
         m_fermetureDemandee = true;
         m_controleur->Ferme();
@@ -342,12 +342,19 @@ void Grille95::closeEvent(QCloseEvent* evenement)
             m_sonFermetureFini = true;
         } else {
             m_sons->JoueSon(SonFermeture, m_reglages, [this] {
-                const bool attendue = !m_sonFermetureFini;
-                m_sonFermetureFini = true;
-                // Called from inside this handler when there is nothing to play.
-                if (attendue && m_fermetureEnAttente)
-                    QTimer::singleShot(0, this, [this] { close(); });
+                m_sons->QuandSilence([this] {
+                    const bool attendue = !m_sonFermetureFini;
+                    m_sonFermetureFini = true;
+                    // Called from inside this handler when there is nothing to play.
+                    if (attendue && m_fermetureEnAttente)
+                        QTimer::singleShot(0, this, [this] { close(); });
+                });
             }, k_plafondSonFermetureMs);
+        }
+        if (!m_sonFermetureFini) {
+            FermeFenetresTheme();
+            hide();
+            m_verrou.reset();
         }
     }
     if (!m_sonFermetureFini) {
@@ -357,6 +364,9 @@ void Grille95::closeEvent(QCloseEvent* evenement)
     }
     FermeFenetresTheme();
     evenement->accept();
+    // Closing a window already hidden does not end the program by itself.
+    if (m_fermetureEnAttente)
+        QCoreApplication::quit();
 }
 
 void Grille95::keyPressEvent(QKeyEvent* evenement)

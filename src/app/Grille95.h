@@ -271,7 +271,7 @@ private:
     QPixmap m_imageTitre;           // GameTitr's picture
     QPixmap m_fondLogo;             // FondLogo
     ThemeJeu m_theme;               // the game and desktop textures and the skin of the panels
-    std::unique_ptr<VerrouDossier> m_verrou; // the data folder, held while the game runs
+    std::unique_ptr<VerrouDossier> m_verrou; // the data folder, held while the game's windows are open
     FondFenetreJeu m_fondFenetre;   // the window background the theme chose; no texture: m_couleurFond
 
     // --- Regions of the window -----------------------------------------------------

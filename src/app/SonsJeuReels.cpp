@@ -34,3 +34,8 @@ void SonsJeuReels::Abandonne()
 {
     m_evenements->Abandonne();
 }
+
+void SonsJeuReels::QuandSilence(Fin fin)
+{
+    m_sortie->QuandSilence(std::move(fin));
+}

@@ -17,6 +17,7 @@ public:
     void DemarreSonOuverture(const Reglages& reglages) override;
     void Ecoute(const QString& chemin) override;
     void Abandonne() override;
+    void QuandSilence(Fin fin) override;
 
 private:
     std::unique_ptr<SortieSonQt> m_sortie;

@@ -10,9 +10,9 @@ struct SortieSonQt::Lecture
 {
     quint64 numero = 0;
     std::unique_ptr<LectureAudio> sortie; // stops the sound when destroyed
-    bool dureeEcoulee = false; // its length has gone by on the clock
-    bool entendue = false;     // the output has played it all (its end notice)
-    bool terminee = false;     // over for the game: heard, stopped or failed
+    qint64 finMs = 0;      // when it was over for the game, on the clock
+    bool terminee = false; // over for the game: its length gone by, stopped or failed
+    bool entendue = false; // nothing more will be heard of it: heard whole, stopped or failed
 };
 
 SortieSonQt::SortieSonQt(QObject* parent)
@@ -95,7 +95,7 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
             if (!l)
                 return;
             l->entendue = true;
-            if (!l->terminee && (erreur || l->dureeEcoulee))
+            if (erreur && !l->terminee)
                 TermineLecture(*l);
             NettoieBientot();
         });
@@ -109,13 +109,14 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
     m_lectures.push_back(std::move(lecture));
     QTimer::singleShot(int(qMin<qint64>(duree, 24 * 3600 * 1000)), this, [this, numero] {
         Lecture* l = Trouve(numero);
-        if (!l)
+        if (!l || l->terminee)
             return;
-        l->dureeEcoulee = true;
-        if (!l->terminee && l->entendue) {
-            TermineLecture(*l);
+        TermineLecture(*l);
+        // A server that never tells does not keep the sound for ever.
+        if (Lecture* encore = Trouve(numero); encore && !encore->entendue)
+            QTimer::singleShot(k_vidangeMaxMs, Qt::PreciseTimer, this, [this] { Nettoie(); });
+        else
             NettoieBientot();
-        }
     });
 
     resultat.etat = DemarrageSon::Demarre;
@@ -126,6 +127,7 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
 void SortieSonQt::TermineLecture(Lecture& lecture)
 {
     lecture.terminee = true;
+    lecture.finMs = MaintenantMs();
     emit FinSon();
 }
 
@@ -133,16 +135,31 @@ void SortieSonQt::ArreteSon()
 {
     bool arrete = false;
     for (auto& l : m_lectures) {
-        if (!l->terminee) {
+        if (!l->entendue) {
             // Cut at once: the output drops what it still holds of it.
             l->sortie->Arrete();
+            l->entendue = true;
+        }
+        if (!l->terminee) {
             l->terminee = true;
+            l->finMs = MaintenantMs();
             arrete = true;
         }
     }
     NettoieBientot();
     if (arrete)
         emit FinSon();
+}
+
+void SortieSonQt::QuandSilence(std::function<void()> fin)
+{
+    if (!fin)
+        return;
+    if (m_lectures.empty()) {
+        fin();
+        return;
+    }
+    m_silences.push_back(std::move(fin));
 }
 
 void SortieSonQt::SonAlerte()
@@ -167,9 +184,11 @@ void SortieSonQt::NettoieBientot()
 
 void SortieSonQt::Nettoie()
 {
+    const qint64 maintenant = MaintenantMs();
     std::vector<std::unique_ptr<Lecture>> finies;
     for (auto it = m_lectures.begin(); it != m_lectures.end();) {
-        if ((*it)->terminee) {
+        const Lecture& l = **it;
+        if (l.terminee && (l.entendue || maintenant >= l.finMs + k_vidangeMaxMs)) {
             finies.push_back(std::move(*it));
             it = m_lectures.erase(it);
         } else {
@@ -177,6 +196,12 @@ void SortieSonQt::Nettoie()
         }
     }
     finies.clear();
+    if (m_lectures.empty() && !m_silences.empty()) {
+        const std::vector<std::function<void()>> silences = std::move(m_silences);
+        m_silences.clear();
+        for (const auto& fin : silences)
+            fin();
+    }
 }
 
 void SortieSonQt::Programme(int millisecondes, std::function<void()> suite)

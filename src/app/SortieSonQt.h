@@ -5,12 +5,13 @@
 // converted to 16-bit samples and handed to the default output of the sound
 // server, through a module loaded when a sound is first asked for
 // (platform/PeripheriqueAudio.h): the clock below needs none of it, and a
-// game with its sounds off never loads it. A sound is over once it has been
-// heard: the server has told that it played everything (its end notice), and
-// its own length has gone by on the clock since it started, whichever comes
-// last, so that neither a server that answers early nor one that plays late
-// makes the next sound start over it. A stop, or the output lost, ends it at
-// once. What is over leaves the server straight away.
+// game with its sounds off never loads it. For the game, a sound is over
+// once its length has gone by on the clock since it started (or it was
+// stopped, or the output was lost): the game's pace never hangs on a server
+// that tells late, and the next sound plays on a stream of its own. The
+// server's end notice tells when it has been heard whole: the stream is let
+// go then (or a few seconds later if no notice comes), so the tail of a
+// sound is never cut, and a stop lets it go at once.
 //
 // It is also the clock of the sound events: Programme() calls back on a
 // single-shot timer, or as soon as the sound in progress ends; nothing waits.
@@ -44,12 +45,18 @@ public:
     qint64 MaintenantMs() override;
     void Programme(int millisecondes, std::function<void()> suite) override;
 
-    // Sounds still held (playing, or over and not yet let go).
+    // Sounds still held (playing, or over and not yet heard whole).
     int LecturesOuvertes() const { return int(m_lectures.size()); }
+    // Calls `fin` once nothing the game played is heard any more: every
+    // sound heard whole, stopped or let go (at once when there is none).
+    void QuandSilence(std::function<void()> fin);
 
     // Time added to the length of a sound before it counts as over: the
     // output starts playing a little after it is handed the sound.
     static constexpr int k_delaiDemarrageMs = 30;
+    // How long a sound over for the game is held at most for the server's
+    // notice that it has been heard whole.
+    static constexpr int k_vidangeMaxMs = 3000;
 signals:
     // A sound has ended (or was stopped, or failed).
     void FinSon();
@@ -70,4 +77,5 @@ private:
     std::vector<std::unique_ptr<Lecture>> m_lectures;
     quint64 m_prochainNumero = 1;
     bool m_nettoyageDemande = false;
+    std::vector<std::function<void()>> m_silences;
 };

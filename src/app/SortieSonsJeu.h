@@ -28,6 +28,13 @@ public:
     // Whatever plays stops and the sounds waiting are dropped, their ends
     // untold (the game is closing).
     virtual void Abandonne() = 0;
+    // `fin` once nothing played is heard any more: an ended sound may still
+    // be sounding on the output (the program must not end before).
+    virtual void QuandSilence(Fin fin)
+    {
+        if (fin)
+            fin();
+    }
 };
 
 // No sound at all: every end comes at once.

@@ -3,6 +3,7 @@
 // length, the loading window and its failures, and real keys during a word.
 #include "app/Grille95.h"
 #include "app/SortieSonsJeu.h"
+#include "storage/VerrouDossier.h"
 #include "app/VueClavier.h"
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDictionnaire.h"
@@ -79,6 +80,14 @@ public:
         ++abandons;
         retenues.clear();
     }
+    // Silence comes at once, unless the test holds it too.
+    void QuandSilence(Fin fin) override
+    {
+        if (retientSilence)
+            silences.push_back(std::move(fin));
+        else if (fin)
+            fin();
+    }
     // Ends the oldest sound held.
     void TermineRetenue()
     {
@@ -92,6 +101,8 @@ public:
     QList<int> plafonds;
     bool retient = false;
     std::vector<Fin> retenues;
+    bool retientSilence = false;
+    std::vector<Fin> silences;
     int abandons = 0;
     int ouvertures = 0;
     QStringList ecoutes;
@@ -440,9 +451,10 @@ TEST_F(Grille95Test, SonsALOuvertureEtALaFermeture)
 }
 
 // A close asked while the marks of a row are still being played: the rest of
-// the sequence is dropped, the closing sound (cut after a few seconds) plays,
-// the window stays until it ends, then closes. Before, the close was refused.
-TEST_F(Grille95Test, UneFermeturePendantUneSequenceJoueLeSonDeFermeturePuisFerme)
+// the sequence is dropped and the window goes at once, with the data folder;
+// the closing sound (cut after a few seconds) plays on, and the game ends
+// once it has been heard whole, not before.
+TEST_F(Grille95Test, UneFermeturePendantUneSequenceCacheLaFenetreAussitotPuisFinitApresLeSon)
 {
     EcritReglages([](Reglages& r) {
         r.SonsActifs = 1;
@@ -465,17 +477,29 @@ TEST_F(Grille95Test, UneFermeturePendantUneSequenceJoueLeSonDeFermeturePuisFerme
     EXPECT_EQ(w->jeu().ecran().Saisie[0].lettre, QString());
     EXPECT_EQ(w->jeu().partie().position, 0);
 
-    EXPECT_FALSE(w->close());
-    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->close()) << "the game ended before its closing sound";
+    EXPECT_FALSE(w->isVisible()) << "the window waits for the closing sound";
+    {
+        VerrouDossier autreCopie(m_dossier.path());
+        EXPECT_EQ(autreCopie.Prend(), VerrouDossier::Etat::Pris) << "the closing game still holds its folder";
+    }
     EXPECT_EQ(m_sons->abandons, 1);
     EXPECT_EQ(m_sons->joues.last(), int(SonFermeture));
     EXPECT_EQ(m_sons->plafonds.last(), Grille95::k_plafondSonFermetureMs);
     EXPECT_FALSE(w->close()) << "a second close waits for the same sound";
     EXPECT_EQ(m_sons->joues.count(SonFermeture), 1);
 
+    // The closing sound's length has gone by; the output still sounds it.
+    m_sons->retientSilence = true;
     m_sons->TermineRetenue();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 5000));
+    QTest::qWait(20);
+    EXPECT_FALSE(w->close()) << "the game ended while its closing sound was still heard";
+    ASSERT_EQ(m_sons->silences.size(), 1u);
+    const SortieSonsJeu::Fin silence = std::move(m_sons->silences.front());
+    silence();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->close(); }, 5000));
     EXPECT_EQ(m_sons->joues.count(SonFermeture), 1);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(Grille95Test, LeJeuSaitQuandLaFenetreEstReduite)

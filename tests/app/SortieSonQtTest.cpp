@@ -166,15 +166,17 @@ struct SortieSurFactice
     }
 };
 
-// A sound is over once the output has told its end and its length has gone
-// by, whichever comes last: a server that answers early must not let the
-// next sound start over this one, and one that plays late must not be cut.
-TEST(SortieSonQt, ASoundIsOverOnceHeardAndItsLengthHasGoneBy)
+// For the game a sound is over once its length has gone by, whenever the
+// server tells it has played it: the game's pace never hangs on a late
+// notice. The sound is let go (and silence told) only once heard whole, so
+// the end of the closing sound is not cut, or a few seconds later when no
+// notice ever comes.
+TEST(SortieSonQt, ASoundEndsWithItsLengthAndIsLetGoOnceHeard)
 {
     {
         SortieSurFactice s;
         ASSERT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Demarre);
-        s.trace->arret(false); // the server says it has played it all, at once
+        s.trace->arret(false); // the server says at once that it has played it all
         EXPECT_TRUE(s.sortie.SonEnCours()) << "over before its own length";
         EXPECT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Occupe);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !s.sortie.SonEnCours(); }, 5000));
@@ -184,14 +186,25 @@ TEST(SortieSonQt, ASoundIsOverOnceHeardAndItsLengthHasGoneBy)
     }
     {
         SortieSurFactice s;
-        const DemarrageSon d = s.sortie.Demarre(Donnee("wlgod.wav"));
-        ASSERT_EQ(d.etat, DemarrageSon::Demarre);
-        QTest::qWait(int(d.dureeMs) + 100);
-        EXPECT_TRUE(s.sortie.SonEnCours()) << "over by the clock while the server still plays it";
-        EXPECT_EQ(s.fins, 0);
-        s.trace->arret(false);
-        EXPECT_FALSE(s.sortie.SonEnCours());
+        ASSERT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Demarre);
+        int silences = 0;
+        s.sortie.QuandSilence([&] { ++silences; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.sortie.SonEnCours(); }, 5000))
+            << "the game waits for a server that tells late";
         EXPECT_EQ(s.fins, 1);
+        const PeripheriqueAudio::Arret premiere = s.trace->arret;
+        // The next sound plays beside it; that one fails, and its own
+        // cleaning must leave the first one be.
+        ASSERT_EQ(s.sortie.Demarre(Donnee("wlbad.wav")).etat, DemarrageSon::Demarre);
+        s.trace->arret(true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.trace->liberees == 1; }, 5000));
+        EXPECT_EQ(s.sortie.LecturesOuvertes(), 1) << "let go while the server still plays it";
+        EXPECT_EQ(silences, 0);
+        premiere(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return silences == 1; }, 5000));
+        EXPECT_EQ(s.trace->liberees, 2);
+        EXPECT_EQ(s.trace->arrets, 0) << "the end of a sound heard whole was cut";
+        EXPECT_EQ(s.fins, 2);
     }
     {
         // The output lost while it plays: over at once.
@@ -201,6 +214,15 @@ TEST(SortieSonQt, ASoundIsOverOnceHeardAndItsLengthHasGoneBy)
         EXPECT_FALSE(s.sortie.SonEnCours());
         EXPECT_EQ(s.fins, 1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return s.trace->liberees == 1; }, 5000));
+    }
+    {
+        // No notice ever: let go some time after its end, silence told then.
+        SortieSurFactice s;
+        ASSERT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Demarre);
+        int silences = 0;
+        s.sortie.QuandSilence([&] { ++silences; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return silences == 1; }, 3 * SortieSonQt::k_vidangeMaxMs));
+        EXPECT_EQ(s.sortie.LecturesOuvertes(), 0);
     }
 }
 
@@ -214,8 +236,11 @@ TEST(SortieSonQt, StopCutsAndReleasesAtOnce)
     EXPECT_EQ(s.trace->arrets, 1);
     EXPECT_FALSE(s.sortie.SonEnCours());
     EXPECT_EQ(s.fins, 1);
+    int silences = 0;
+    s.sortie.QuandSilence([&] { ++silences; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.sortie.LecturesOuvertes() == 0; }, 5000));
     EXPECT_EQ(s.trace->liberees, 1);
+    EXPECT_EQ(silences, 1);
     s.trace->arret(false);
     EXPECT_EQ(s.fins, 1);
     s.sortie.ArreteSon();
