@@ -190,7 +190,9 @@ bool Capture::Joue()
     Entree();
     Photo(w, QStringLiteral("Grille95-mot-trouve"));
 
-    // Stopped between words and saved; resumed by the next new game.
+    // Stopped between words (Yes to the stop question) and saved; resumed by
+    // the next new game.
+    m_boites.reponses = {true};
     w.CommandeBouton(0);
     Photo(w, QStringLiteral("Grille95-arretee"));
     Garde(QStringLiteral("zirvo2K.SA%1").arg(w.reglages().Nombre));
