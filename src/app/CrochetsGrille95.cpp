@@ -75,7 +75,6 @@ void Grille95::OuvreScores()
 {
     MontreScores(this, m_scores, m_nomSCO, m_reglages.Nombre, m_reglages.langue(), 0,
                  m_dependances.montreModal, [this](QWidget* parent) { OuvreStatistiques(parent); });
-    jeu().DefinitScoresTable(ValeursScores(m_scores)); // the erase button may have emptied it
 }
 
 // Command 3: the dictionary editor `GestionMots`, modally.
@@ -182,7 +181,6 @@ void Grille95::InsereScore()
         FinProgramme(1);
         return;
     }
-    jeu().DefinitScoresTable(ValeursScores(m_scores));
     // The end of a game shows where it leaves the player's statistics,
     // unless they were just looked at from the high-score window.
     if (!statistiquesVues)

@@ -172,10 +172,6 @@ bool Grille95::ChoisitDictionnaire()
         return false;
     }
     m_scores = *table;
-    std::array<qint64, 10> valeurs{};
-    for (int i = 0; i < 10; ++i)
-        valeurs[i] = m_scores.ValeurScore(i);
-    jeu().DefinitScoresTable(valeurs);
 
     // The first load of the run is centred on the screen; later ones sit
     // 2030 twips right of the main window's left edge.

@@ -76,6 +76,8 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     , m_couleurFond(Qt::black)
 {
     setObjectName(QStringLiteral("Grille95"));
+    // The rules rank against the window's table of the current length.
+    jeu().DefinitTableScores(m_scores);
     setFont(PoliceJeu(8.25, true));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, true);

@@ -5,17 +5,21 @@
 #include "dictionary/Dictionnaire.h"
 #include "game/Clavier.h"
 #include "storage/PoidsScore.h"
-#include "game/RangScore.h"
 #include "game/SuiviStatistiques.h"
 #include "resources/Textes.h"
 
 #include <algorithm>
+
+namespace {
+const TableScores k_tableVide{};  // before the window gives its own
+} // namespace
 
 Jeu::Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, EnvironnementJeu& environnement)
     : m_reglages(reglages)
     , m_dictionnaire(dictionnaire)
     , m_hasard(hasard)
     , m_env(environnement)
+    , m_table(&k_tableVide)
 {
     for (int k = 1; k <= 30; ++k)
         m_ecran.ToucheVisible[k] = true;
@@ -93,9 +97,9 @@ void Jeu::CalculePoids()
 
 void Jeu::AfficheRang()
 {
-    if (m_partie.NbMotsJoues < 1 || m_partie.Score <= m_scoresTable[9])
+    if (m_partie.NbMotsJoues < 1 || m_partie.Score <= m_table->ValeurScore(9))
         return;
-    const int rang = RangScore(m_scoresTable, m_partie.Score);
+    const int rang = RangScore(*m_table, m_partie.Score);
     if (rang > 4)
         return;
     for (int i = 0; i <= 4 - rang; ++i)

@@ -17,6 +17,7 @@
 #include "game/LibellesCommandes.h"
 #include "game/Partie.h"
 #include "storage/Reglages.h"
+#include "storage/TableScores.h"
 
 #include <QLocale>
 #include <array>
@@ -65,9 +66,11 @@ public:
 
     // Number formatting of the score weight (the user's locale in the game).
     void DefinitLocale(const QLocale& locale) { m_locale = locale; }
-    // Scores of the high-score table of the current length, best first, for
-    // the ranking gauge.
-    void DefinitScoresTable(const std::array<qint64, 10>& scores) { m_scoresTable = scores; }
+    // The high-score table of the current length, which the ranking gauge
+    // compares with: the window's own, read at each ranking, so that what
+    // the window loads, erases or inserts is what the gauge sees. It must
+    // outlive the game. Until then the table is empty (every score 0).
+    void DefinitTableScores(const TableScores& table) { m_table = &table; }
     // Where the starts and ends of games and words are counted; null: nowhere.
     void DefinitSuiviStatistiques(SuiviStatistiques* suivi) { m_suivi = suivi; }
 
@@ -223,7 +226,7 @@ private:
     AppuiTouche m_appui;
     std::array<int, 25> m_boules{};          // GrilleBoules: placed flags
     std::array<int, 25> m_boulesReprises{};  // flags of a restored game
-    std::array<qint64, 10> m_scoresTable{};
+    const TableScores* m_table;
     int m_poidsCentiemes = 100;
     bool m_partieBloqueeSignalee = false;  // told once a run
     SuiviStatistiques* m_suivi = nullptr;

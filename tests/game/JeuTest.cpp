@@ -31,7 +31,16 @@ protected:
     Dictionnaire dico = DictionnaireDe(6, {"BALLON", "CHEVAL", "MAISON", "POMMES", "TOMATE"});
     HasardScripte hasard;
     EnvironnementScripte env;
+    TableScores table;  // the high scores the game ranks against
     std::unique_ptr<Jeu> jeu;
+
+    static TableScores TableDe(const std::array<qint64, 10>& scores)
+    {
+        TableScores t;
+        for (int i = 0; i < 10; ++i)
+            t.entrees[i].score = QString::number(scores[i]);
+        return t;
+    }
 
     void SetUp() override
     {
@@ -608,7 +617,8 @@ TEST_F(JeuTest, FoundWordPointsUseTheWeightAndTheAttemptRow)
 
 TEST_F(JeuTest, RankingGauge)
 {
-    jeu->DefinitScoresTable({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
+    table = TableDe({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
+    jeu->DefinitTableScores(table);
     jeu->AllumeLogo();
     Partie& p = PartieEnCours::De(*jeu);
     auto rouges = [&] {
@@ -831,7 +841,8 @@ TEST_F(JeuTest, StopBetweenWordsAfterABonusSavesAFreshGridAndTheNextGameResumesI
     env.Fichier->OptionVal = 2;
     env.Fichier->IntervalTemps = 20;
     env.Fichier->MotExistant = 1;
-    jeu->DefinitScoresTable({2000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200, 1100});
+    table = TableDe({2000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200, 1100});
+    jeu->DefinitTableScores(table);
     hasard.AjouteIndice(2, 5);
     jeu->CommandeNouveauOuArret();
     EXPECT_EQ(env.NbAnnonces, 2);

@@ -27,11 +27,3 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
     MontreScores(parent, table, nomSCO, nombre, langage, issue.NouvScore, montre, std::move(ouvreStatistiques));
     return true;
 }
-
-std::array<qint64, 10> ValeursScores(const TableScores& table)
-{
-    std::array<qint64, 10> valeurs{};
-    for (int i = 0; i < 10; ++i)
-        valeurs[static_cast<size_t>(i)] = table.ValeurScore(i);
-    return valeurs;
-}

@@ -26,7 +26,3 @@ struct ResultatPartie
 bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& table, const ResultatPartie& resultat,
                        int nombre, int langage, const MontreFenetre& montre = {},
                        const QDate& date = QDate::currentDate(), std::function<void(QWidget*)> ouvreStatistiques = {});
-
-// The ten scores of the table as numbers, best first: what the ranking gauge
-// of the game compares with (to be given again after an entry or an erase).
-std::array<qint64, 10> ValeursScores(const TableScores& table);
