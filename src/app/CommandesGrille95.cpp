@@ -24,7 +24,20 @@ void Grille95::EteintBouton()
 
 void Grille95::CommandeBouton(int i)
 {
-    if (i < 0 || i > 6 || m_termine || m_fermetureDemandee || jeu().SequenceEnCours() || !jeu().BoutonActif(i))
+    if (i < 0 || i > 6 || m_termine || m_fermetureDemandee)
+        return;
+    if (jeu().SequenceEnCours()) {
+        // A command asked while a row is marked or a ball drawn runs once
+        // that is over, its button inset meanwhile; a greyed button (as the
+        // player sees it now) takes nothing, and the first command asked wins.
+        if (m_commandeEnAttente < 0 && Jeu::BoutonActif(m_controleur->PartieMontree().Etat, i)) {
+            m_commandeEnAttente = i;
+            m_boutonEnfonce = i;
+            SynchroniseBarre();
+        }
+        return;
+    }
+    if (!jeu().BoutonActif(i))
         return;
     if (i == 0) {
         const bool nouveauJeu = jeu().partie().Etat == EtatJeu::AucunePartie
@@ -101,8 +114,14 @@ bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
 
 void Grille95::BasculeReglage(int k)
 {
-    if (k < 0 || k > 3 || m_termine || jeu().SequenceEnCours())
+    if (k < 0 || k > 3 || m_termine)
         return;
+    // The sounds can be switched at any time, and the next letter of a row
+    // being marked is already silent; the word check waits for the end.
+    if (k < 2 && jeu().SequenceEnCours()) {
+        m_basculeEnAttente = k;
+        return;
+    }
     const Reglages avant = m_reglages;
     jeu().BasculeReglage(k);
     m_objetReglages.SignaleChangements(avant);
@@ -113,4 +132,20 @@ void Grille95::BasculeReglage(int k)
     Synchronise();
     if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
         MessageErreur(this, MessageEchecFichier(124, m_reglages.langue()));
+}
+
+void Grille95::LanceCommandesEnAttente()
+{
+    if (m_termine || m_fermetureDemandee || jeu().SequenceEnCours())
+        return;
+    const int bascule = m_basculeEnAttente;
+    const int commande = m_commandeEnAttente;
+    m_basculeEnAttente = -1;
+    m_commandeEnAttente = -1;
+    if (commande >= 0)
+        m_boutonEnfonce = -1;
+    if (bascule >= 0)
+        BasculeReglage(bascule);
+    if (commande >= 0)
+        CommandeBouton(commande);
 }

@@ -41,6 +41,7 @@ ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, Sou
     connect(&m_sequenceur, &Sequenceur::Termine, this, [this] {
         m_jeu.FinSequence();
         Rafraichit();
+        emit SequenceTerminee();
     });
 }
 

@@ -71,6 +71,8 @@ signals:
     void ToucheVideRelachee();
     // The name entry opens over the board: no key stays pressed.
     void ClavierRelache();
+    // The last step of a sequence is over and the game shown as it is.
+    void SequenceTerminee();
 
 private:
     // EnvironnementJeu: what the rules ask.

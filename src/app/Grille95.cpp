@@ -124,6 +124,11 @@ void Grille95::ConstruitFenetre()
     connect(c, &ControleurJeu::ToucheVideRelachee, m_clavier, [this] { m_clavier->Releve(Clavier::ToucheVide); });
     connect(c, &ControleurJeu::ClavierRelache, m_clavier, &VueClavier::ReleveTout);
     connect(c, &ControleurJeu::Clignote, m_grille, &VueGrille::BasculeCurseur);
+    // Once the sequence's loop has unwound: a command may open a window.
+    connect(c, &ControleurJeu::SequenceTerminee, this, [this] {
+        if (m_commandeEnAttente >= 0 || m_basculeEnAttente >= 0)
+            QTimer::singleShot(0, this, &Grille95::LanceCommandesEnAttente);
+    });
     connect(&c->sequenceur(), &Sequenceur::Remplissage, m_gauche, &VueColonneGauche::ImageRemplissage);
     connect(&c->sequenceur(), &Sequenceur::FinRemplissage, m_gauche, &VueColonneGauche::FinRemplissage);
 
@@ -212,7 +217,6 @@ void Grille95::Montre(const Ecran& e, const Partie& p)
         m_gameTitr->setFocus();
     m_grille->Montre(e, p, m_couleurFond, m_reglages.langue(), m_langueAppliquee);
     m_clavier->Montre(e, m_clavierVisible);
-    m_clavier->RetientTouches(m_controleur->jeu().SequenceEnCours());
     m_gauche->Montre(e, p);
     m_droite->Montre(e, m_reglages.MotExistant != 0, m_reglages.SonsActifs != 0);
 

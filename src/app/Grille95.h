@@ -224,6 +224,8 @@ private:
     void EteintBouton();
 
     void SynchroniseBarre();
+    // The command and the word-check toggle asked during a sequence, once it is over.
+    void LanceCommandesEnAttente();
     // The keyboard focus where the game wants it: on the input row during a
     // word, on Suivant while it is shown; elsewhere it stays.
     void RendFocusJeu();
@@ -252,6 +254,8 @@ private:
     bool m_premierChargement = true;
     bool m_clavierVisible = true;
     int m_boutonEnfonce = -1;       // command button inset while its window is open
+    int m_commandeEnAttente = -1;   // command button asked during a sequence
+    int m_basculeEnAttente = -1;    // word-check toggle asked during a sequence
     bool m_fermetureDemandee = false;
     bool m_sonFermetureFini = false;
     bool m_fermetureEnAttente = false;

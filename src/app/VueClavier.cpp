@@ -85,10 +85,8 @@ void VueClavier::Appuie(int touche, bool eclair)
         if (m_toucheEclair != 0 && m_toucheEclair != touche)
             Leve(m_toucheEclair);
         m_toucheEclair = touche;
-        m_eclairFini = false;
         m_eclair.start();
     }
-    m_aLever.reset(size_t(touche));
     m_key[size_t(touche)]->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
 }
 
@@ -96,46 +94,21 @@ void VueClavier::Releve(int touche)
 {
     if (touche < 1 || touche > 30 || touche == m_toucheEclair)
         return;
-    if (m_retenues)
-        m_aLever.set(size_t(touche));
-    else
-        Leve(touche);
+    Leve(touche);
 }
 
 void VueClavier::ReleveTout()
 {
     m_eclair.stop();
     m_toucheEclair = 0;
-    m_eclairFini = false;
-    m_aLever.reset();
     for (int k = 1; k <= 30; ++k)
         Leve(k);
-}
-
-void VueClavier::RetientTouches(bool retenues)
-{
-    const bool fin = m_retenues && !retenues;
-    m_retenues = retenues;
-    if (!fin)
-        return;
-    for (int k = 1; k <= 30; ++k)
-        if (m_aLever.test(size_t(k)))
-            Leve(k);
-    m_aLever.reset();
-    if (m_eclairFini) {
-        m_eclairFini = false;
-        m_eclair.start();
-    }
 }
 
 void VueClavier::FinEclair()
 {
     if (m_toucheEclair == 0)
         return;
-    if (m_retenues) {
-        m_eclairFini = true;
-        return;
-    }
     Leve(m_toucheEclair);
     m_toucheEclair = 0;
 }

@@ -4,15 +4,13 @@
 // with the keyboard or by the layout. It tells the mouse's presses on a key.
 // A press the game took shows its key inset: a typed character's key for a
 // 40 ms flash, a key pressed with the mouse (or Delete) until it is
-// released. While the game plays a sequence, the keyboard keeps its keys as
-// they are and lets them rise once the sequence is over.
+// released, whatever the game is playing meanwhile.
 #include "game/Ecran.h"
 
 #include <QList>
 #include <QObject>
 #include <QTimer>
 #include <array>
-#include <bitset>
 
 class Panneau3D;
 class QWidget;
@@ -33,9 +31,6 @@ public:
     void Releve(int touche);
     // Every key up at once, a flash cut short.
     void ReleveTout();
-    // While the game plays a sequence, no key rises; at its end the keys
-    // released meanwhile rise and a finished flash rises 40 ms later.
-    void RetientTouches(bool retenues);
     // The end of a key's flash (the flash timer's timeout).
     void FinEclair();
     // The whole keyboard shown or hidden at once.
@@ -55,7 +50,4 @@ private:
     std::array<Panneau3D*, 31> m_key{};
     QTimer m_eclair;              // 40 ms, single shot: the flash of a typed key
     int m_toucheEclair = 0;       // the key flashing, or 0
-    bool m_eclairFini = false;    // its flash ended while keys were held back
-    bool m_retenues = false;      // a sequence plays: no key rises
-    std::bitset<31> m_aLever;     // keys released while held back
 };

@@ -20,7 +20,8 @@ public:
     virtual ~EnvironnementJeu() = default;
 
     // A timed effect, after those already asked. True when it is played
-    // later, in turn: the game then ignores input until FinSequence(); false
+    // later, in turn: the game then waits for FinSequence(), keeping what is
+    // typed meanwhile; false
     // when it was played at once (tests, which drain every step as it comes).
     virtual bool AjoutePas(const PasSequence& pas) = 0;
 

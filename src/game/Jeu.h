@@ -7,7 +7,8 @@
 // Jeu holds no widget. The main window forwards keys, clicks and timer ticks
 // to it, then paints `ecran()`. A step never waits: its timed effects (sounds,
 // the ball fill, pauses, the windows that follow them) go to EnvironnementJeu
-// as a sequence, and the game ignores input until the window has played it.
+// as a sequence; until the window has played it, the game takes no command
+// or tick and keeps what is typed for the row that opens after it.
 // Modal questions and the saved-game file are reached through the same
 // interface, random numbers through SourceAleatoire, so a whole game can be
 // scripted in a test.
@@ -21,6 +22,7 @@
 
 #include <QLocale>
 #include <array>
+#include <deque>
 
 class Dictionnaire;
 
@@ -125,8 +127,11 @@ public:
     // --- Timed effects -------------------------------------------------------------------
     // The effects handed to the outside world are still being played.
     bool SequenceEnCours() const { return m_sequenceEnCours; }
-    // The last of them is over: input counts again.
-    void FinSequence() { m_sequenceEnCours = false; }
+    // The last of them is over: input counts again, and what was typed or
+    // clicked meanwhile goes to the row, in order.
+    void FinSequence();
+    // Keys and clicks taken during a sequence, waiting for a row.
+    int SaisiesEnAttente() const { return int(m_saisiesDifferees.size()); }
 
     // --- Steps of a word and of a game (public for the tests) ----------------------
     // Draws a word; false when the dictionary has no word to give (nothing
@@ -210,6 +215,25 @@ private:
 
     // A timed effect of the step in progress, after those already asked.
     void Effet(const PasSequence& pas);
+
+    // Keys and clicks that come while a sequence plays wait for its end (for
+    // the next word's row when the word has ended), in order; a game that
+    // stops or ends drops them.
+    struct SaisieDifferee
+    {
+        enum class Genre { Caractere, Vide, Souris };
+        Genre genre;
+        int valeur;  // the character, or the visual key
+        bool droit;  // the mouse's right button
+    };
+    static constexpr size_t k_saisiesDiffereesMax = 64;  // a whole row several times over
+    std::deque<SaisieDifferee> m_saisiesDifferees;
+    // False when it cannot wait (no game, too many waiting).
+    bool Differe(const SaisieDifferee& saisie);
+    void RejoueSaisies();
+    void AppliqueCaractere(int code);
+    void AppliqueVide();
+    void AppliqueSouris(int k, bool boutonDroit);
     // The effects of a step are still being played: input and timer ticks
     // are ignored until FinSequence().
     bool m_sequenceEnCours = false;

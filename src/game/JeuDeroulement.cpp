@@ -277,8 +277,10 @@ void Jeu::ClicSuivant()
         m_partie.position = 99;
         // With no word left to draw (the list emptied in the editor) the
         // game waits between words; it can still be stopped and saved.
-        if (NouveauMot())
+        if (NouveauMot()) {
             DevoileLettres();
+            RejoueSaisies();
+        }
     } else if (m_partie.Etat == EtatJeu::PartieFinie) {
         m_partie.position = 99;
         VidePlateau();
@@ -297,6 +299,7 @@ void Jeu::EffaceGrille()
 
 void Jeu::VidePlateau()
 {
+    m_saisiesDifferees.clear();
     EteintLogo();
     m_ecran.VisuMots = 0;
     m_ecran.VisuErreurs = 0;

@@ -88,7 +88,24 @@ void Jeu::TouchePressee(int code)
     // A key held down types once: only the first press after a release counts.
     const int n = m_partie.CompteTouches;
     m_partie.CompteTouches = n + 1;
-    if (!m_partie.SaisieActive || n != 0 || m_sequenceEnCours)
+    if (n != 0)
+        return;
+    if (m_sequenceEnCours) {
+        // Typed while the row is marked or a ball drawn: kept for the next
+        // row, its key shown pressed at once.
+        const bool lettre = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+        if (lettre || code == CodeEffacement || code == CodeEntree) {
+            if (Differe({SaisieDifferee::Genre::Caractere, code, false}))
+                MontreTouche(code);
+        }
+        return;
+    }
+    AppliqueCaractere(code);
+}
+
+void Jeu::AppliqueCaractere(int code)
+{
+    if (!m_partie.SaisieActive)
         return;
     const int nombre = Nombre();
     if (m_partie.position < 0 || m_partie.position > nombre)
@@ -127,8 +144,20 @@ void Jeu::TouchePressee(int code)
 
 void Jeu::ToucheEnfoncee(int codeTouche)
 {
+    if (codeTouche != CodeSuppression)
+        return;
+    if (m_sequenceEnCours) {
+        if (Differe({SaisieDifferee::Genre::Vide, 0, false}))
+            Appuie(Clavier::ToucheVide, false);
+        return;
+    }
+    AppliqueVide();
+}
+
+void Jeu::AppliqueVide()
+{
     const int p = m_partie.position;
-    if (codeTouche != CodeSuppression || !m_partie.SaisieActive || m_sequenceEnCours || p <= 0 || p > Nombre())
+    if (!m_partie.SaisieActive || p <= 0 || p > Nombre())
         return;
     Appuie(Clavier::ToucheVide, false);
     ViderSaisie();
@@ -142,8 +171,21 @@ void Jeu::ToucheRelachee()
 
 void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
 {
-    if (m_sequenceEnCours || k < 1 || k > 30)
+    if (k < 1 || k > 30)
         return;
+    if (m_sequenceEnCours) {
+        // The key a layout does not use types nothing, now or later.
+        if (!boutonDroit && k <= 27 && Clavier::TableCaracteres(k, Disposition()) == 0)
+            return;
+        if (Differe({SaisieDifferee::Genre::Souris, k, boutonDroit}))
+            Appuie(boutonDroit ? Clavier::ToucheValide : k, false);
+        return;
+    }
+    AppliqueSouris(k, boutonDroit);
+}
+
+void Jeu::AppliqueSouris(int k, bool boutonDroit)
+{
     const int nombre = Nombre();
     if (m_partie.position < 0 || m_partie.position > nombre)
         return;
@@ -193,6 +235,47 @@ void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
     if (m_partie.SaisieActive && m_partie.position == nombre && ValidationAuto())
         ValideProposition();
     MetAJourBarres();
+}
+
+// --- Input kept during a sequence ------------------------------------------------------
+
+bool Jeu::Differe(const SaisieDifferee& saisie)
+{
+    // Only while a game runs: between games there is no row to go to.
+    if (m_partie.Etat != EtatJeu::MotEnCours && m_partie.Etat != EtatJeu::EntreMots)
+        return false;
+    if (m_saisiesDifferees.size() >= k_saisiesDiffereesMax)
+        return false;
+    m_saisiesDifferees.push_back(saisie);
+    return true;
+}
+
+void Jeu::RejoueSaisies()
+{
+    // In the order typed, each once, on the row that is open; a validation
+    // among them starts a sequence of its own, and the rest waits again.
+    while (!m_sequenceEnCours && !m_saisiesDifferees.empty()) {
+        if (!m_partie.SaisieActive) {
+            // Between words they wait for the next word's row; a game that
+            // has ended or stopped has no row for them.
+            if (m_partie.Etat != EtatJeu::EntreMots)
+                m_saisiesDifferees.clear();
+            return;
+        }
+        const SaisieDifferee s = m_saisiesDifferees.front();
+        m_saisiesDifferees.pop_front();
+        switch (s.genre) {
+        case SaisieDifferee::Genre::Caractere: AppliqueCaractere(s.valeur); break;
+        case SaisieDifferee::Genre::Vide: AppliqueVide(); break;
+        case SaisieDifferee::Genre::Souris: AppliqueSouris(s.valeur, s.droit); break;
+        }
+    }
+}
+
+void Jeu::FinSequence()
+{
+    m_sequenceEnCours = false;
+    RejoueSaisies();
 }
 
 void Jeu::MontreTouche(int code)

@@ -4,7 +4,8 @@
 // a drawn ball, the pause on a completed line, the windows that follow a
 // found or lost word) hands them to the outside world in order; the window
 // plays them one after the other, showing the game as it was when each was
-// asked, and the game ignores input until the last one is over.
+// asked; until the last one is over the game takes no command and keeps the
+// keys and clicks on the input row for the row that opens after it.
 #include "options/EvenementSon.h"
 
 struct PasSequence

@@ -64,9 +64,10 @@ class SonsEnregistres : public SortieSonsJeu
 {
 public:
     // Every sound ends at once, unless the test holds it to end it later.
-    void JoueSon(int evenement, const Reglages&, Fin fin, int plafondMs) override
+    void JoueSon(int evenement, const Reglages& reglages, Fin fin, int plafondMs) override
     {
         joues.append(evenement);
+        actifs.append(reglages.SonsActifs);
         plafonds.append(plafondMs);
         if (retient)
             retenues.push_back(std::move(fin));
@@ -98,6 +99,7 @@ public:
             fin();
     }
     QList<int> joues;
+    QList<int> actifs;  // SonsActifs as each sound was asked
     QList<int> plafonds;
     bool retient = false;
     std::vector<Fin> retenues;
@@ -1269,6 +1271,66 @@ TEST_F(Grille95Test, LaPartieFinieEstMontreeAvantLaSaisieDuNom)
         EXPECT_TRUE(vu.reglagesActif);
         EXPECT_TRUE(vu.touchesLevees);
     }
+}
+
+// While a row is marked letter by letter: the sound toggle takes at once
+// and the next letters are silent; letters typed go to the next row; a
+// command waits, its button inset, and opens once the marks are over.
+TEST_F(Grille95Test, PendantLesMarquesLesSonsSeCoupentAussitotEtLesCommandesAttendent)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 1;
+        r.SonsActifs = 1;
+    });
+    int scores = 0;
+    auto w = Fenetre([&](QDialog& d) {
+        if (qobject_cast<Lecture*>(&d))
+            return d.exec();
+        if (d.objectName() == QStringLiteral("Scores"))
+            ++scores;
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    QString faux = w->jeu().partie().Mot1.left(6);
+    faux[0] = faux[0] == QLatin1Char('Z') ? QLatin1Char('Y') : QLatin1Char('Z');
+    TapeMot(*w, faux);
+    m_sons->retient = true;
+    Tape(*w, Qt::Key_Return, QStringLiteral("\r"));
+    Relache(*w, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(w->jeu().SequenceEnCours());
+    ASSERT_EQ(m_sons->retenues.size(), 1u) << "the first letter's sound plays";
+    // Enter's visual key rises after its flash, the marks still playing.
+    auto* eclair = w->findChild<QTimer*>(QStringLiteral("EclairTouche"));
+    ASSERT_TRUE(eclair && eclair->isActive());
+    EXPECT_EQ(w->Key(29)->Biseau(), Panneau3D::TypeBiseau::Enfonce);
+    eclair->stop();
+    w->findChild<VueClavier*>()->FinEclair();
+    EXPECT_EQ(w->Key(29)->Biseau(), Panneau3D::TypeBiseau::Releve);
+
+    QTest::mouseClick(Controle(*w, QStringLiteral("Reg(2)")), Qt::LeftButton);
+    EXPECT_EQ(w->reglages().SonsActifs, 0) << "at once";
+    QTest::mouseClick(w->Bouton(2), Qt::LeftButton);
+    EXPECT_EQ(scores, 0);
+    EXPECT_EQ(w->Bouton(2)->Biseau(), Panneau3D::TypeBiseau::Enfonce);
+    TapeMot(*w, QStringLiteral("AB"));
+    EXPECT_EQ(w->jeu().SaisiesEnAttente(), 2) << "kept for the next row";
+
+    const qsizetype avant = m_sons->actifs.size();
+    m_sons->TermineRetenue();
+    m_sons->retient = false;
+    while (!m_sons->retenues.empty())
+        m_sons->TermineRetenue();
+    ASSERT_GT(m_sons->actifs.size(), avant);
+    for (qsizetype i = avant; i < m_sons->actifs.size(); ++i)
+        EXPECT_EQ(m_sons->actifs[i], 0) << "letter sound " << i << " asked with the sounds on";
+    EXPECT_FALSE(w->jeu().SequenceEnCours());
+    EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(0)"))->Texte(), QStringLiteral("A"));
+    EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(1)"))->Texte(), QStringLiteral("B"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scores == 1; }, 2000)) << "the waiting command runs";
+    EXPECT_NE(w->Bouton(2)->Biseau(), Panneau3D::TypeBiseau::Enfonce);
 }
 
 TEST_F(Grille95Test, ArretJeuResteEnfonceQuandLaQuestionEstOuverte)

@@ -1,6 +1,6 @@
 // The visual keyboard shows the presses the game took: a typed key flashes
 // until its timer ends, a key held with the mouse stays down until it is
-// released, and while a sequence plays no key rises before its end.
+// released, also while a sequence plays (the marks of a row, a found word).
 #include "app/VueClavier.h"
 #include "platform/Panneau3D.h"
 
@@ -72,30 +72,13 @@ TEST_F(Clavier, AHeldKeyRisesOnItsRelease)
     EXPECT_FALSE(eclair->isActive());
 }
 
-TEST_F(Clavier, DuringASequenceNoKeyRisesBeforeItsEnd)
+TEST_F(Clavier, ReleveToutLiftsEveryKeyAndCutsTheFlash)
 {
-    vue.Appuie(29, true);  // Enter starts the reveal of the marks
-    vue.Appuie(5, false);
-    vue.RetientTouches(true);
-    FinEclair();
-    vue.Releve(5);
-    EXPECT_TRUE(Enfoncee(29));
-    EXPECT_TRUE(Enfoncee(5));
-
-    vue.RetientTouches(false);
-    EXPECT_FALSE(Enfoncee(5));  // the released key at once
-    EXPECT_TRUE(Enfoncee(29));  // the flash 40 ms later
-    FinEclair();
-    EXPECT_FALSE(Enfoncee(29));
-
     // The name entry opening over the board: every key up, the flash cut short.
     vue.Appuie(12, true);
     vue.Appuie(30, false);
-    vue.RetientTouches(true);
     vue.ReleveTout();
     EXPECT_FALSE(Enfoncee(12));
     EXPECT_FALSE(Enfoncee(30));
-    EXPECT_FALSE(eclair->isActive());
-    vue.RetientTouches(false);
     EXPECT_FALSE(eclair->isActive());
 }

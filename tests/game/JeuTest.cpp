@@ -26,7 +26,7 @@ const std::vector<int> CasesDepart = {1, 3, 7, 12, 16, 24}; // six balls, no lin
 
 class JeuTest : public ::testing::Test
 {
-protected:
+public:
     Reglages r;
     Dictionnaire dico = DictionnaireDe(6, {"BALLON", "CHEVAL", "MAISON", "POMMES", "TOMATE"});
     HasardScripte hasard;
@@ -156,10 +156,10 @@ namespace {
 // --- A found word ------------------------------------------------------------------------------
 
 // A step never waits: its effects go out as one sequence and the game is left
-// in its final state, ignoring keys, clicks and ticks until the window has
-// played them all. A release still counts, so the next key after the
-// sequence types.
-TEST_F(JeuTest, InputIsIgnoredUntilTheSequenceIsPlayed)
+// in its final state, ignoring commands and ticks until the window has played
+// them all; a key or a click meanwhile waits for the next row. A release
+// still counts, so the next key after the sequence types.
+TEST_F(JeuTest, CommandsAndTicksWaitForTheEndOfTheSequence)
 {
     Demarre(0);
     env.Differe = true;
@@ -180,6 +180,7 @@ TEST_F(JeuTest, InputIsIgnoredUntilTheSequenceIsPlayed)
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
     EXPECT_EQ(jeu->partie().Score, score);
     EXPECT_EQ(env.NbQuestionsSauvegarde, 0);
+    EXPECT_EQ(env.NbConfirmationsArret, 0);
     EXPECT_EQ(env.Sons.size(), 8u);
 
     jeu->FinSequence();
@@ -188,8 +189,172 @@ TEST_F(JeuTest, InputIsIgnoredUntilTheSequenceIsPlayed)
     jeu->ClicSuivant();
     EXPECT_EQ(jeu->partie().Etat, EtatJeu::MotEnCours);
     EXPECT_FALSE(jeu->SequenceEnCours()) << "a step without effects does not wait";
-    Tape("a");
-    EXPECT_EQ(Saisie().left(1), "A");
+    Tape("b");
+    EXPECT_EQ(Saisie(), "AB") << "the click during the ball draw, then the key after";
+}
+
+// Keys and clicks that come while a sequence plays go to the row that opens
+// after it (the next word's first row when the word has ended), in the order
+// they came, each once.
+struct CasSequence
+{
+    const char* nom;
+    std::function<void(JeuTest&)> lance;  // leaves a sequence playing
+    bool motFini;                         // the row opens only with the next word
+};
+
+void PrintTo(const CasSequence& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+class SaisiePendantSequence : public JeuTest, public ::testing::WithParamInterface<CasSequence>
+{
+public:
+    // What the player does during the sequence: a letter held down, the
+    // row cleared with Delete, letters, Backspace, a click on the visual
+    // key E (azerty Key(3)), a last letter.
+    void Saisit()
+    {
+        jeu->TouchePressee('x');
+        jeu->ToucheRelachee();
+        jeu->ToucheEnfoncee(46);
+        jeu->ToucheRelachee();
+        jeu->TouchePressee('b');
+        jeu->TouchePressee('b');  // the server's repeat of a held key
+        jeu->ToucheRelachee();
+        Tape("q");
+        jeu->TouchePressee(8);
+        jeu->ToucheRelachee();
+        Tape("o");
+        jeu->SourisEnfonceeTouche(3, false);
+        jeu->SourisEnfonceeTouche(20 + 7, false);  // Key(27) has no letter in azerty
+        Tape("u");
+    }
+};
+
+TEST_P(SaisiePendantSequence, VaALaRangeeSuivanteDansLOrdre)
+{
+    GetParam().lance(*this);
+    ASSERT_TRUE(jeu->SequenceEnCours());
+    const quint32 appuis = jeu->dernierAppui().numero;
+    Saisit();
+    EXPECT_GT(jeu->dernierAppui().numero, appuis) << "each key shows pressed as it comes";
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 8);
+
+    jeu->FinSequence();
+    if (GetParam().motFini) {
+        EXPECT_EQ(Saisie(), "") << "no row is open between words";
+        EXPECT_EQ(jeu->SaisiesEnAttente(), 8);
+        Suivant(1);
+    }
+    EXPECT_EQ(jeu->partie().Etat, EtatJeu::MotEnCours);
+    EXPECT_EQ(Saisie(), "BOEU");
+    EXPECT_EQ(jeu->partie().position, 4);
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SaisiePendantSequence,
+    ::testing::Values(
+        CasSequence{"MarquesDUneRangee", [](JeuTest& t) {
+            t.Demarre(0);
+            t.env.Differe = true;
+            t.Tape("CHEVAL");
+        }, false},
+        CasSequence{"MotTrouveEtBouleJaune", [](JeuTest& t) {
+            t.Demarre(0);
+            t.env.Differe = true;
+            t.hasard.AjouteArrondi(2, 30);
+            t.Tape("BALLON");
+        }, true},
+        CasSequence{"BouleNoire", [](JeuTest& t) {
+            t.Demarre(0);
+            t.env.Differe = true;
+            t.hasard.AjouteArrondi(28, 30);
+            t.Tape("BALLON");
+        }, true},
+        CasSequence{"LigneBonusEtFelicitations", [](JeuTest& t) {
+            t.Demarre(0, {0, 1, 2, 3, 7, 12});
+            t.env.Differe = true;
+            t.hasard.AjouteArrondi(4, 30);
+            t.Tape("BALLON");
+            EXPECT_EQ(t.env.NbFelicitations, 1);
+        }, true},
+        CasSequence{"EssaiPerduAuTemps", [](JeuTest& t) {
+            t.r.IntervalTemps = 5;
+            t.Demarre(0);
+            t.env.Differe = true;
+            for (int i = 0; i < 6; ++i)
+                t.jeu->TickTimer1();
+            EXPECT_EQ(t.jeu->partie().EssaiCourant, 1);
+        }, false},
+        CasSequence{"MotPerdu", [](JeuTest& t) {
+            t.Demarre(0);
+            for (int i = 0; i < 5; ++i)
+                t.Tape("CHEVAL");
+            t.env.Differe = true;
+            t.Tape("CHEVAL");
+            EXPECT_EQ(t.jeu->partie().Etat, EtatJeu::EntreMots);
+        }, true},
+        CasSequence{"NouveauJeu", [](JeuTest& t) {
+            t.env.Differe = true;
+            t.Demarre(0);
+        }, false}),
+    [](const ::testing::TestParamInfo<CasSequence>& i) { return std::string(i.param.nom); });
+
+// A full row among the keys kept is validated as it comes back; what follows
+// it waits for the end of that row's own marks.
+TEST_F(JeuTest, ARowTypedDuringASequenceIsValidatedAndTheRestWaitsAgain)
+{
+    Demarre(0);
+    env.Differe = true;
+    Tape("CHEVAL");
+    Tape("MAISONPO");
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 8);
+    env.Oublie();
+    jeu->FinSequence();
+    EXPECT_EQ(Ligne(1), "MAISON");
+    EXPECT_EQ(env.Sons.size(), 6u) << "the second row's marks";
+    EXPECT_TRUE(jeu->SequenceEnCours());
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 2);
+    jeu->FinSequence();
+    EXPECT_EQ(Saisie(), "PO");
+    EXPECT_EQ(jeu->partie().EssaiCourant, 2);
+}
+
+// A game that ends or stops has no row for what was typed: it is dropped, and
+// nothing is kept while no game runs.
+TEST_F(JeuTest, InputDuringTheLastSequenceOfAGameIsDropped)
+{
+    Demarre(0);
+    PerdMot("CHEVAL");
+    Suivant(1);
+    PerdMot("BALLON");
+    Suivant(2);
+    for (int i = 0; i < 5; ++i)
+        Tape("CHEVAL");
+    env.Differe = true;
+    Tape("CHEVAL");
+    ASSERT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
+    Tape("ab");
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 0);
+
+    // Kept between words, dropped when the game is stopped there.
+    jeu->FinSequence();
+    jeu->ClicSuivant();
+    env.Differe = false;
+    Demarre(0);
+    env.Differe = true;
+    hasard.AjouteArrondi(2, 30);
+    Tape("BALLON");
+    Tape("ab");
+    jeu->FinSequence();
+    ASSERT_EQ(jeu->partie().Etat, EtatJeu::EntreMots);
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 2);
+    jeu->CommandeNouveauOuArret();
+    ASSERT_EQ(jeu->partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 0);
 }
 
 TEST_F(JeuTest, WordFoundOnTheFirstAttemptRevealsLetterByLetterAndScores178)
