@@ -77,11 +77,6 @@ bool EstLettre(char c)
     return std::isalnum(static_cast<unsigned char>(c));
 }
 
-bool EstBlanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 class LecteurHtml
 {
 public:
