@@ -215,19 +215,24 @@ FichierVerrou::Resultat FichierVerrou::Prend()
                 continue;
             if (erreur == ELOOP || erreur == EISDIR || erreur == ENXIO || erreur == ENODEV)
                 return Resultat::PasOrdinaire;
-            // A lock there that this process may only read (a read-only
-            // folder or file): whether someone holds it is still told.
+            // A lock there that this process may only read, or not even
+            // read (left by a copy that ran as another user, or with other
+            // rights): whether someone holds it is still told; when no one
+            // does, it is removed and made anew, where the folder allows.
             if (erreur == EACCES || erreur == EROFS || erreur == EPERM) {
                 const int lecture = open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
                 struct stat st;
-                if (lecture >= 0 && fstat(lecture, &st) == 0 && S_ISREG(st.st_mode)
-                    && flock(lecture, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                const bool ordinaire = lecture >= 0 ? fstat(lecture, &st) == 0 && S_ISREG(st.st_mode)
+                                                    : lstat(nom.constData(), &st) == 0 && S_ISREG(st.st_mode);
+                if (lecture >= 0 && ordinaire && flock(lecture, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
                     m_detenteurLu = AnalyseVerrou(LitContenu(lecture), &m_detenteur);
                     close(lecture);
                     return Resultat::TenuAilleurs;
                 }
                 if (lecture >= 0)
                     close(lecture);
+                if (ordinaire && unlink(nom.constData()) == 0)
+                    continue;
             }
             m_erreur = QString::fromLocal8Bit(std::strerror(erreur));
             return Resultat::Impossible;

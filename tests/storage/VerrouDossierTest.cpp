@@ -15,7 +15,9 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -271,4 +273,50 @@ TEST(VerrouDossier, TheLockFileSaysWhoHoldsIt)
     for (const QByteArray& abime : {FormateVerrou(info) + "x=1\n", FormateVerrou(info).replace("start=1234567", "start="),
                                     FormateVerrou(info).replace("pid=4242", "pid=0")})
         EXPECT_FALSE(AnalyseVerrou(abime, &lu)) << abime.constData();
+}
+
+// A lock this process may not open, or only read, as one left by a copy run
+// as another user: no live copy holds it, so it is made anew; in a folder
+// that does not allow that, the game plays without a lock. Run as a user of
+// no rights (root opens any file).
+TEST(VerrouDossier, ALockThatCannotBeOpenedIsMadeAnew)
+{
+    QTemporaryDir dossier;
+    ASSERT_EQ(chmod(QFile::encodeName(dossier.path()).constData(), 0777), 0);
+    const auto enfant = [&](const std::function<bool()>& epreuve) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            _exit(epreuve() ? 0 : 1);
+        }
+        int etat = 0;
+        waitpid(pid, &etat, 0);
+        return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    };
+    const QByteArray verrou = QFile::encodeName(dossier.filePath(VerrouDossier::NomFichier()));
+    for (const mode_t droits : {0000, 0444}) {
+        SCOPED_TRACE(droits);
+        EXPECT_EQ(enfant([&] {
+                      const int f = open(verrou.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+                      if (f < 0 || write(f, "12345\n", 6) != 6 || fchmod(f, droits) != 0)
+                          return false;
+                      close(f);
+                      VerrouDossier v(dossier.path());
+                      return v.Prend() == VerrouDossier::Etat::Pris;
+                  }),
+                  0);
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(verrou)));
+    }
+    // In a folder the player may not change, it stays, and the game plays.
+    ASSERT_TRUE(EcritVerrou(dossier.path(), QByteArray()));
+    ASSERT_EQ(chmod(verrou.constData(), 0000), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dossier.path()).constData(), 0555), 0);
+    EXPECT_EQ(enfant([&] {
+                  VerrouDossier v(dossier.path());
+                  return v.PrendAuDemarrage().isEmpty() && v.EtatVerrou() == VerrouDossier::Etat::SansVerrou;
+              }),
+              0);
+    EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(verrou)));
+    chmod(QFile::encodeName(dossier.path()).constData(), 0700);
 }
