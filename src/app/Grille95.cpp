@@ -226,12 +226,12 @@ void Grille95::Montre(const Ecran& e, const Partie& p)
     const bool montreSuivant = e.SuivantVisible;
     if (montreSuivant && !m_suivantVisible)
         m_grille->Suivant()->setFocus();
-    else if (e.EssaisDemarres != m_essaisVus)
+    else if (p.EssaisCommences != m_essaisVus)
         m_gameTitr->setFocus();
     else if (!montreSuivant && focusWidget() != m_gameTitr && !AccessibiliteGrille95::GardeFocus(focusWidget()))
         m_gameTitr->setFocus();
     m_suivantVisible = montreSuivant;
-    m_essaisVus = e.EssaisDemarres;
+    m_essaisVus = p.EssaisCommences;
     if (m_accessibilite)
         m_accessibilite->Suit(e, p);
 }

@@ -49,7 +49,4 @@ struct Ecran
     bool IconeNouveauJeuEteinte = false;       // attract blink: Ico(9) instead of Ico(0)
 
     int BoutonEnfonce = -1;                    // command button shown inset while its command runs
-    // Attempts started so far: each one gives the keyboard focus to the input
-    // row, so that Enter validates and no button takes it.
-    quint32 EssaisDemarres = 0;
 };

@@ -133,35 +133,26 @@ public:
     // Keys and clicks taken during a sequence, waiting for a row.
     int SaisiesEnAttente() const { return int(m_saisiesDifferees.size()); }
 
-    // --- Steps of a word and of a game (public for the tests) ----------------------
+    // --- Steps the window calls ---------------------------------------------------
+    // The dictionary holds a word of the current length to draw.
+    bool PeutTirerMot() const;
+    // The attract animation between games starts (when the settings ask for
+    // it) or stops.
+    void DemarreAnimation();
+    void ArreteAnimation();
+
+    // --- Steps the tests call on their own ----------------------------------------
     // Draws a word; false when the dictionary has no word to give (nothing
     // is changed then). When every filled entry is the previous word, that
     // word is drawn again rather than waiting for another one for ever.
     bool NouveauMot();
-    // The dictionary holds a word of the current length to draw.
-    bool PeutTirerMot() const;
-    void DevoileLettres();
-    void PrepareSaisie();
-    void ValideProposition();
-    void VerifieProposition();
-    void DemarreEssai();
-    void ArreteChrono();
-    void EssaiPerdu();
-    void MotTrouve();
-    void MotPerdu();
-    void EteintLogo();
+    // The ranking gauge lit green, then red as far as the score ranks.
     void AllumeLogo();
     void AfficheRang();
+    // The full input row validated; the ball of a found word drawn (the
+    // controller's test asks both in one step).
+    void ValideProposition();
     void TireBoule();
-    void VerifieLigneBoules();
-    void RemplitGrilleBoules();
-    void PoseBouleAleatoire();
-    void VideGrilleBoules();
-    void DemarreAnimation();
-    void ArreteAnimation();
-    void PasAnimation();
-    void SauvePartie();
-    void ReprendPartie();
 
     // Lines of five ball cells, examined in this order.
     static const std::array<std::array<int, 5>, 12>& LignesBoules();
@@ -171,6 +162,24 @@ public:
 private:
     // Tests set a game in the middle of its course.
     friend struct PartieEnCours;
+
+    // Steps of a word and of a game, called from the rules' own steps.
+    void DevoileLettres();
+    void PrepareSaisie();
+    void VerifieProposition();
+    void DemarreEssai();
+    void ArreteChrono();
+    void EssaiPerdu();
+    void MotTrouve();
+    void MotPerdu();
+    void EteintLogo();
+    void VerifieLigneBoules();
+    void RemplitGrilleBoules();
+    void PoseBouleAleatoire();
+    void VideGrilleBoules();
+    void PasAnimation();
+    void SauvePartie();
+    void ReprendPartie();
 
     // Settings as the rules read them.
     int Nombre() const;               // word length, kept within 5..8

@@ -137,7 +137,6 @@ void Jeu::DemarreEssai()
     m_ecran.InfoTimer = QString::number(m_partie.SecondesRestantes);
     m_partie.SaisieActive = true;
     m_partie.CompteTouches = 0;
-    ++m_ecran.EssaisDemarres;
     m_minuteries.Timer1 = true;
     m_minuteries.Timer2 = true;
 }
@@ -160,7 +159,7 @@ void Jeu::ArreteChrono()
 void Jeu::TickTimer1()
 {
     // Ticks keep coming while a question is open: they only count during a word.
-    if (m_sequenceEnCours || !m_minuteries.Timer1 || m_ecran.CacheVisible || m_partie.Etat != EtatJeu::MotEnCours)
+    if (m_sequenceEnCours || !m_minuteries.Timer1 || m_partie.QuestionAjoutOuverte || m_partie.Etat != EtatJeu::MotEnCours)
         return;
 
     if (m_partie.PourcentTemps >= 100) {

@@ -18,9 +18,9 @@ void Jeu::VerifieProposition()
             m_ecran.Alerteur.clear();
         } else {
             m_ecran.Alerteur = Texte(230);
-            m_ecran.CacheVisible = true;
+            m_partie.QuestionAjoutOuverte = m_ecran.CacheVisible = true;
             const int reponse = m_env.AjoutMot(p.Mot2);
-            m_ecran.CacheVisible = false;
+            m_partie.QuestionAjoutOuverte = m_ecran.CacheVisible = false;
             if (reponse != ReponseAjoutAjoute && reponse != ReponseAjoutPlein) {
                 // Refused: the attempt is used up and nothing is written.
                 EssaiPerdu();

@@ -12,7 +12,8 @@ struct Partie
 
     bool SaisieActive = false;     // a proposal is expected
     int EssaiCourant = 0;          // attempt row in play, 0..5
-    quint32 EssaisCommences = 0;   // attempts whose countdown started, never reset: each one is new
+    quint32 EssaisCommences = 0;   // attempts started, never reset: each new one restarts the
+                                   // countdown and gives the focus to the input row
     QString Mot1;                  // hidden word as drawn: 8 characters, the letters then spaces
     QString Mot2;                  // proposal being evaluated, exactly Nombre letters
     std::array<QChar, 8> Saisie{}; // the input row: the letters typed (capitals), null where empty
@@ -38,6 +39,7 @@ struct Partie
     bool ScoresDifferes = false;   // the high-score entry waits for the window
 
     int CompteTouches = 0;         // key presses since the last key release
+    bool QuestionAjoutOuverte = false; // the unknown-word question is open: the countdown waits
 
     bool AnimationEnCours = false;
     int PhaseClignotement = 0;
