@@ -310,9 +310,11 @@ void Grille95::changeEvent(QEvent* evenement)
         const auto* changement = static_cast<QWindowStateChangeEvent*>(evenement);
         const bool avant = changement->oldState() & Qt::WindowMinimized;
         const bool maintenant = isMinimized();
+        // The mask first: a restore may open the name entry of a game that
+        // ended meanwhile, and the desktop stays hidden behind it.
+        ApresRedimensionnement();
         if (avant != maintenant && !m_termine)
             m_controleur->EtatFenetreChange(maintenant);
-        ApresRedimensionnement();
     }
 }
 

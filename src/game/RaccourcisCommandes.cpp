@@ -28,13 +28,20 @@ Lettres Choisit(int langage)
 {
     Lettres l;
     QString prises;
+    // As in the game's other windows, a letter with a tail below the line
+    // (G, J, P, Q, Y) only when the caption has no other one free.
+    const QString jambages = QStringLiteral("GJPQY");
     for (size_t i = 0; i < k_legendes.size(); ++i) {
-        for (QChar c : TexteLangue(k_legendes[i], langage)) {
-            const QChar s = LettreSimple(c);
-            if (s >= QLatin1Char('A') && s <= QLatin1Char('Z') && !prises.contains(s)) {
-                prises += s;
-                l.lettre[i] = s;
-                break;
+        const QString legende = TexteLangue(k_legendes[i], langage);
+        for (int passe = 0; passe < 2 && l.lettre[i].isNull(); ++passe) {
+            for (QChar c : legende) {
+                const QChar s = LettreSimple(c);
+                if (s >= QLatin1Char('A') && s <= QLatin1Char('Z') && !prises.contains(s)
+                    && (passe == 1 || !jambages.contains(s))) {
+                    prises += s;
+                    l.lettre[i] = s;
+                    break;
+                }
             }
         }
     }

@@ -27,12 +27,20 @@ void PoseMnemoniques(QWidget* fenetre)
             bouton->setText(texte);
             continue;
         }
-        for (qsizetype i = 0; i < texte.size(); ++i) {
-            const QChar c = texte.at(i).toLower();
-            if (c >= QLatin1Char('a') && c <= QLatin1Char('z') && !prises.contains(c)) {
-                prises.insert(c);
-                texte.insert(i, QLatin1Char('&'));
-                break;
+        // A letter that goes below the line is underlined through its tail:
+        // a q then reads as a g ("gwerty"). Such letters come last.
+        const QString jambages = QStringLiteral("gjpqy");
+        bool pose = false;
+        for (int passe = 0; passe < 2 && !pose; ++passe) {
+            for (qsizetype i = 0; i < texte.size(); ++i) {
+                const QChar c = texte.at(i).toLower();
+                if (c >= QLatin1Char('a') && c <= QLatin1Char('z') && !prises.contains(c)
+                    && (passe == 1 || !jambages.contains(c))) {
+                    prises.insert(c);
+                    texte.insert(i, QLatin1Char('&'));
+                    pose = true;
+                    break;
+                }
             }
         }
         bouton->setText(texte);

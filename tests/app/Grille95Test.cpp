@@ -1273,6 +1273,44 @@ TEST_F(Grille95Test, LaPartieFinieEstMontreeAvantLaSaisieDuNom)
     }
 }
 
+// A game that ends while the window is minimised asks the name when it is
+// restored, with the desktop mask already back behind it.
+TEST_F(Grille95Test, LeMasqueRevientAvantLaSaisieDuNomDiffere)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 1;
+        r.MaskBur = 1;
+    });
+    int saisies = 0;
+    bool masqueVisible = false;
+    auto w = Fenetre([&](QDialog& d) {
+        if (qobject_cast<Lecture*>(&d))
+            return d.exec();
+        if (qobject_cast<Saisie*>(&d)) {
+            ++saisies;
+            masqueVisible = Masque() && Masque()->isVisible();
+        }
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    ASSERT_TRUE(Masque() && Masque()->isVisible());
+    w->CommandeBouton(0);
+    PartieEnCours::De(w->jeu()).NbErreurs = 2;  // the next lost word ends the game
+    PartieEnCours::De(w->jeu()).Score = 500;    // with a score for the table
+    w->setWindowState(Qt::WindowMinimized);
+    ASSERT_FALSE(Masque()->isVisible());
+    for (int essai = 0; essai < 6; ++essai)
+        JoueEssaiPerdu(*w, Voie::Clavier);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::PartieFinie);
+    EXPECT_EQ(saisies, 0) << "not while minimised";
+
+    w->setWindowState(Qt::WindowNoState);
+    ASSERT_EQ(saisies, 1);
+    EXPECT_TRUE(masqueVisible);
+}
+
 // While a row is marked letter by letter: the sound toggle takes at once
 // and the next letters are silent; letters typed go to the next row; a
 // command waits, its button inset, and opens once the marks are over.
