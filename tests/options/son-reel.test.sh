@@ -3,6 +3,10 @@
 # PulseAudio server with a null output started here for the test (the
 # machine needs no sound card, and nothing is heard). The test program
 # SonReelTest records the null output's monitor and checks what was heard.
+# The server is PulseAudio when it is installed, else PipeWire's PulseAudio
+# server (pipewire-pulse, with wireplumber), as on a desktop that runs
+# PipeWire, where PulseAudio cannot be installed beside it. Either runs on
+# its own sockets: the desktop's server, if any, is not touched.
 #
 # Usage: son-reel.test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -14,21 +18,32 @@ if [[ ! -x "$test_bin" ]]; then
   echo "son-reel: $test_bin is not built" >&2
   exit 1
 fi
-if ! command -v pulseaudio >/dev/null; then
-  echo "son-reel: pulseaudio is missing (scripts/install-deps.sh installs it)" >&2
+if command -v pulseaudio >/dev/null; then
+  server=pulseaudio
+elif command -v pipewire >/dev/null && command -v pipewire-pulse >/dev/null && command -v wireplumber >/dev/null; then
+  server=pipewire
+else
+  echo "son-reel: needs pulseaudio, or pipewire-pulse and wireplumber (scripts/install-deps.sh test installs one)" >&2
   exit 1
 fi
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zirvo-son.XXXXXX")
 pa_pid=""
+pw_pids=()
 keeper_pid=""
+stop() {
+  local pid=$1
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+}
 finish() {
   if [[ -n "$keeper_pid" ]]; then kill "$keeper_pid" 2>/dev/null || true; fi
-  if [[ -n "$pa_pid" ]] && kill -0 "$pa_pid" 2>/dev/null; then
-    kill "$pa_pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pa_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pa_pid" 2>/dev/null || true
-  fi
+  stop "$pa_pid"
+  # The PulseAudio server first, PipeWire itself last.
+  for ((i = ${#pw_pids[@]} - 1; i >= 0; i--)); do stop "${pw_pids[i]}"; done
   rm -rf "$tmp"
 }
 trap finish EXIT
@@ -50,6 +65,45 @@ printf 'autospawn = no\n' > "$tmp/client.conf"
 export PULSE_CLIENTCONFIG="$tmp/client.conf"
 export PULSE_SERVER="unix:$socket"
 
+if [[ $server == pipewire ]]; then
+  # PipeWire, its session manager (which links the streams to the output),
+  # and its PulseAudio server; the null output is asked of the latter.
+  unset PIPEWIRE_REMOTE PIPEWIRE_RUNTIME_DIR
+  export DISABLE_RTKIT=1
+  # The session manager needs a session bus (a private one here), and
+  # Bluetooth's seat arbitration needs systemd-logind, which a build machine
+  # may not run: no Bluetooth in the test.
+  mkdir -p "$tmp/config/wireplumber/bluetooth.lua.d"
+  echo 'bluez_monitor.enabled = false' > "$tmp/config/wireplumber/bluetooth.lua.d/60-zirvo-test.lua"
+  dbus-daemon --session --fork --address="unix:path=$tmp/run/bus" --print-pid=3 3> "$tmp/dbus.pid" \
+    > /dev/null 2>> "$tmp/pulseaudio.log"
+  pw_pids+=("$(cat "$tmp/dbus.pid")")
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/run/bus"
+  pipewire >> "$tmp/pulseaudio.log" 2>&1 &
+  pw_pids+=($!)
+  for _ in $(seq 100); do [[ -S "$tmp/run/pipewire-0" ]] && break; sleep 0.1; done
+  wireplumber >> "$tmp/pulseaudio.log" 2>&1 &
+  pw_pids+=($!)
+  pipewire-pulse >> "$tmp/pulseaudio.log" 2>&1 &
+  pw_pids+=($!)
+  pa_pid=${pw_pids[3]}
+  # Its socket is "native" in PULSE_RUNTIME_PATH, or in the pulse folder of
+  # the runtime directory, by its version.
+  for _ in $(seq 100); do
+    for candidate in "$tmp/run/native" "$tmp/run/pulse/native"; do
+      if [[ -S "$candidate" ]]; then socket=$candidate; break 2; fi
+    done
+    sleep 0.1
+  done
+  export PULSE_SERVER="unix:$socket"
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl load-module module-null-sink sink_name=zirvo_test sink_properties=device.description=Zirvo-test \
+    >> "$tmp/pulseaudio.log" 2>&1 || true
+  for _ in $(seq 100); do
+    pactl list short sinks 2>/dev/null | grep -q zirvo_test && break
+    sleep 0.1
+  done
+else
 # -n: no default script, only the modules named here. --system=false keeps
 # a per-user server even when the test runs as root (a warning, not an error).
 pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n \
@@ -58,6 +112,7 @@ pulseaudio --daemonize=no --system=false --exit-idle-time=-1 -n \
   --load="module-null-sink sink_name=zirvo_test sink_properties=device.description=Zirvo-test" \
   2> "$tmp/pulseaudio.log" &
 pa_pid=$!
+fi
 
 ready=0
 for _ in $(seq 100); do
@@ -104,7 +159,7 @@ if [[ $status -eq 0 ]]; then
   fi
 fi
 if [[ $status -ne 0 ]]; then
-  echo "--- pulseaudio log ---" >&2
+  echo "--- $server log ---" >&2
   cat "$tmp/pulseaudio.log" >&2
 fi
 exit "$status"
