@@ -8,6 +8,9 @@
 #   make install   installs the game under PREFIX (/usr/local); make uninstall
 #               removes what it installed and the folders it created
 #   make package   builds the Debian package build-package/zirvo2001_*.deb
+#   make test-clean-machine   make test, make install and make package in a
+#               fresh minimal Debian 12, then the package installed in
+#               another and started as a new user (as root; CACHE_DIR)
 BUILD ?= build
 DATA_HOME := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
 DIR ?= $(DATA_HOME)/zirvo2001
@@ -20,13 +23,16 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_af
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
 # Under sudo, everything written in the source tree is written as the
-# tree's owner: only the copy into PREFIX (and apt) runs as root, so the
-# next build as the user finds no root-owned file in its way.
+# tree's owner (the builds, the tests' logs, the package): only apt and the
+# copy into PREFIX run as root, so the next make as the user finds no
+# root-owned file in its way.
 TREE_UID := $(shell stat -c %u "$(CURDIR)")
 TREE_GID := $(shell stat -c %g "$(CURDIR)")
-AS_OWNER := $(if $(and $(filter 0,$(shell id -u)),$(filter-out 0,$(TREE_UID))),setpriv --reuid=$(TREE_UID) --regid=$(TREE_GID) --clear-groups --)
+TREE_HOME := $(shell getent passwd "$(TREE_UID)" | cut -d: -f6)
+AS_OWNER := $(if $(and $(filter 0,$(shell id -u)),$(filter-out 0,$(TREE_UID))),setpriv --reuid=$(TREE_UID) \
+	--regid=$(TREE_GID) --clear-groups -- env HOME="$(or $(TREE_HOME),$(CURDIR))")
 
-.PHONY: all deps build run test test-sanitize bench fuzz install uninstall package clean
+.PHONY: all deps build run test test-sanitize bench fuzz install uninstall package clean test-clean-machine
 
 all: build
 
@@ -34,8 +40,8 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS)
+	$(AS_OWNER) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(AS_OWNER) cmake --build $(BUILD) -j$(JOBS)
 
 run: build
 	scripts/prepare-play-dir.sh "$(DIR)"
@@ -43,7 +49,7 @@ run: build
 
 test: build
 	@scripts/install-deps.sh test
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(AS_OWNER) ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: deps
 	@scripts/install-deps.sh test
@@ -63,8 +69,7 @@ fuzz: deps
 	cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS)
 	scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-install: deps
-	$(AS_OWNER) $(MAKE) --no-print-directory build BUILD="$(BUILD)" JOBS="$(JOBS)"
+install: build
 	scripts/install-game.sh "$(BUILD)" "$(PREFIX)"
 
 uninstall:
@@ -75,6 +80,10 @@ package: deps
 	$(AS_OWNER) cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRVO_TESTS=OFF
 	$(AS_OWNER) cmake --build build-package -j$(JOBS)
 	cd build-package && $(AS_OWNER) cpack
+
+test-clean-machine:
+	@scripts/install-deps.sh clean-machine
+	scripts/test-clean-machine.sh "$(CURDIR)"
 
 clean:
 	rm -rf $(BUILD)

@@ -43,7 +43,7 @@ for group in "$@"; do
     test) packages+=(dpkg-dev file lintian man-db desktop-file-utils appstream
       xvfb xdotool openbox dbus-daemon at-spi2-core python3 python3-pyatspi pulseaudio-utils)
       sound_server=1 ;;
-    clean-machine) packages+=(debootstrap debian-archive-keyring xz-utils) ;;
+    clean-machine) packages+=(debootstrap debian-archive-keyring) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
