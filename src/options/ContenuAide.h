@@ -22,6 +22,9 @@ constexpr int k_imagesAideMaxi = 200;
 constexpr qsizetype k_paragrapheAideMaxi = 64 * 1024;
 // A picture or a style sheet of the help larger than this is not loaded.
 constexpr qint64 k_tailleMaxiRessourceAide = 1024 * 1024;
+// The pixels of all the pictures of one page together: four of the largest
+// picture the game decodes (the first ones named are shown, the others not).
+constexpr qint64 k_pixelsPageAideMaxi = 4 * 2048 * 2048;
 
 struct ImbricationHtml
 {

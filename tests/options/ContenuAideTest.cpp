@@ -76,6 +76,32 @@ TEST(ContenuAide, PicturesComeOnlyFromTheHelpFolder)
     FermeAide();
 }
 
+// Pictures of one page take four of the largest the game decodes at most:
+// 200 pictures of 2048 x 2048 pixels would take gigabytes and seconds.
+TEST(ContenuAide, ThePicturesOfAPageAreBoundedTogether)
+{
+    QTemporaryDir dossier;
+    QImage grande(2048, 2048, QImage::Format_RGB32);
+    grande.fill(Qt::blue);
+    QByteArray page = "<html><body>";
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(grande.save(dossier.filePath(QStringLiteral("grande%1.png").arg(i))));
+        page += "<img src=\"grande" + QByteArray::number(i) + ".png\">";
+    }
+    Ecrit(dossier.filePath("zirvo2Kf"), page + "</body></html>");
+    for (int fois = 0; fois < 2; ++fois) {
+        // Each opening of the viewer has the whole bound again.
+        ASSERT_TRUE(AfficheAide(nullptr, dossier.filePath("zirvo2Kf"), QString()));
+        QTextDocument* document = VisionneuseAide::Instance()->Navigateur()->document();
+        for (int i = 0; i < 5; ++i) {
+            const QImage image =
+                document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("grande%1.png").arg(i))).value<QImage>();
+            EXPECT_EQ(image.size(), i < 4 ? QSize(2048, 2048) : QSize(1, 1)) << i << " at opening " << fois;
+        }
+    }
+    FermeAide();
+}
+
 namespace {
 
 QByteArray Repete(const QByteArray& motif, int fois)

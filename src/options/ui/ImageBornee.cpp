@@ -5,7 +5,7 @@
 #include <QIODevice>
 #include <QImageReader>
 
-QImage DecodeImageBornee(QImageReader& lecteur)
+QImage DecodeImageBornee(QImageReader& lecteur, qint64 pixelsMaxi)
 {
     // The time a decoding takes is bounded too: a progressive JPEG costs its
     // whole picture at every scan. Counted on the bytes themselves, before
@@ -16,7 +16,7 @@ QImage DecodeImageBornee(QImageReader& lecteur)
             return QImage();
     }
     const QSize taille = lecteur.size();
-    if (!taille.isValid() || taille.isEmpty() || qint64(taille.width()) * taille.height() > k_pixelsImageMaxi)
+    if (!taille.isValid() || taille.isEmpty() || qint64(taille.width()) * taille.height() > qMin(pixelsMaxi, k_pixelsImageMaxi))
         return QImage();
     return lecteur.read();
 }

@@ -14,6 +14,6 @@ constexpr qint64 k_pixelsImageMaxi = 2048 * 2048;
 constexpr qint64 k_octetsImageMaxi = 16 * 1024 * 1024;
 
 // A null picture when the header states no size, an empty one or more than
-// k_pixelsImageMaxi pixels, when it is a JPEG of too many scans, or when the
-// picture cannot be decoded.
-QImage DecodeImageBornee(QImageReader& lecteur);
+// `pixelsMaxi` pixels (k_pixelsImageMaxi at most), when it is a JPEG of too
+// many scans, or when the picture cannot be decoded.
+QImage DecodeImageBornee(QImageReader& lecteur, qint64 pixelsMaxi = k_pixelsImageMaxi);

@@ -28,12 +28,15 @@ QPointer<VisionneuseAide>& InstanceCourante()
 }
 
 // A picture of the help: decoded only when its header states a size the
-// viewer can hold.
-QVariant ImageAide(QFile& fichier)
+// viewer can hold, within what is left of the page's pixels, `restants`.
+QVariant ImageAide(QFile& fichier, qint64* restants)
 {
     QImageReader lecteur(&fichier);
-    const QImage image = DecodeImageBornee(lecteur);
-    return image.isNull() ? QVariant() : QVariant(image);
+    const QImage image = DecodeImageBornee(lecteur, *restants);
+    if (image.isNull())
+        return QVariant();
+    *restants -= qint64(image.width()) * image.height();
+    return QVariant(image);
 }
 }
 
@@ -45,6 +48,8 @@ public:
     using QTextBrowser::QTextBrowser;
 
     QString dossier;
+    // What the pictures of the page shown may still take.
+    qint64 pixelsRestants = k_pixelsPageAideMaxi;
 
     // A refused resource is answered with an empty one (a picture of one
     // transparent pixel), never with nothing: given nothing, the text layout
@@ -56,7 +61,7 @@ public:
         QFile fichier;
         if (!chemin.isEmpty() && OuvreFichierOrdinaire(chemin, fichier) == OuvertureFichier::Ouvert) {
             if (type == QTextDocument::ImageResource) {
-                ressource = ImageAide(fichier);
+                ressource = ImageAide(fichier, &pixelsRestants);
             } else {
                 QByteArray contenu;
                 if (LitAuPlus(fichier, k_tailleMaxiRessourceAide, &contenu))
@@ -182,7 +187,9 @@ bool VisionneuseAide::Ouvre(const QString& chemin, const QString& ancre, QWidget
     const QByteArray& contenu = *lu;
 
     // Read afresh each time: the language, hence the file, may have changed.
-    static_cast<NavigateurAide*>(m_navigateur)->dossier = QFileInfo(chemin).absolutePath();
+    auto* navigateur = static_cast<NavigateurAide*>(m_navigateur);
+    navigateur->dossier = QFileInfo(chemin).absolutePath();
+    navigateur->pixelsRestants = k_pixelsPageAideMaxi;
     m_navigateur->setHtml(QString::fromUtf8(contenu));
     m_fichier = chemin;
     m_ancre = ancre;
