@@ -297,7 +297,7 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
     }
     for (int k = 1; k <= 30; ++k)
         if (Panneau3D* touche = f.Key(k))
-            Nomme(touche, t.Touche(k, e.LegendeTouche[k]), t.NomClavier());
+            Nomme(touche, t.Touche(k, e.LegendeTouche[k], e.IndiceTouche[size_t(k)]), t.NomClavier());
 
     // The window may paint several states in one turn of the event loop (the
     // game as it is, then the first step of the sequence that shows it in

@@ -40,6 +40,7 @@ void Grille95::OuvreReglages()
     LiensReglages liens;
     liens.reglages = &m_reglages;
     liens.objet = &m_objetReglages;
+    liens.objetAjoutes = &m_objetAjoutes;
     liens.repertoire = m_repertoire;
     liens.locale = m_dependances.locale;
     liens.theme = &m_theme;

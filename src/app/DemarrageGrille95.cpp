@@ -75,6 +75,9 @@ void Grille95::AppliqueConfiguration()
 {
     const ResultatConfiguration lu = LitConfiguration(m_repertoire, m_theme.Chargeur(), m_dependances.locale);
     m_reglages = lu.reglages;
+    // The settings of the second file; damaged or missing, the defaults.
+    m_reglagesAjoutes = LitReglagesAjoutes(m_repertoire).reglages;
+    jeu().DefinitIndicesClavier(m_reglagesAjoutes.IndicesClavier != 0);
 
     m_couleurFond = CouleurWindows(static_cast<quint32>(m_reglages.MaxiJoueur));
     update();

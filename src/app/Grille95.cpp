@@ -85,6 +85,13 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     m_fondLogo = ImageJeu(QStringLiteral("logo-tile"));
     jeu().DefinitLocale(m_dependances.locale);
 
+    // The keyboard hints follow their setting at once, as the settings window changes it.
+    connect(&m_objetAjoutes, &SourceReglages::Change, this, [this](const QString& champ) {
+        if (champ == QLatin1String("IndicesClavier")) {
+            jeu().DefinitIndicesClavier(m_reglagesAjoutes.IndicesClavier != 0);
+            Synchronise();
+        }
+    });
     ConstruitFenetre();
     m_accessibilite = new AccessibiliteGrille95(*this);
 

@@ -29,6 +29,7 @@
 #include "platform/DialogueJeu.h"
 #include "storage/ObjetReglages.h"
 #include "storage/Reglages.h"
+#include "storage/ReglagesAjoutes.h"
 #include "storage/TableScores.h"
 #include "storage/VerrouDossier.h"
 
@@ -136,6 +137,7 @@ public:
     // --- State, for the windows that plug in later and for the tests --------------
     Jeu& jeu() { return m_controleur->jeu(); }
     Reglages& reglages() { return m_reglages; }
+    ObjetReglagesAjoutes& reglagesAjoutes() { return m_objetAjoutes; }
     Dictionnaire& dictionnaire() { return m_dictionnaire; }
     TableScores& scores() { return m_scores; }
     CarnetStatistiques& statistiques() { return *m_statistiques; }
@@ -240,6 +242,9 @@ private:
     // The settings by field name, with one change notice naming the field
     // (the settings window's controls are bound to it).
     ObjetReglages m_objetReglages{m_reglages};
+    // The settings of the second file (zirvo2K.OPT): the keyboard hints.
+    ReglagesAjoutes m_reglagesAjoutes;
+    ObjetReglagesAjoutes m_objetAjoutes{m_reglagesAjoutes};
     Dictionnaire m_dictionnaire;
     std::unique_ptr<ControleurJeu> m_controleur;  // before the views go, after the settings and the list
     TableScores m_scores;

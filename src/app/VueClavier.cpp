@@ -2,6 +2,7 @@
 
 #include "app/PanneauxFenetre.h"
 #include "game/Clavier.h"
+#include "platform/Forme.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
 
@@ -50,6 +51,15 @@ VueClavier::VueClavier(QWidget* fenetre)
             touche->DefinitCouleurFond(CouleurWindows(0x000000FF));
             touche->DefinitTexte(SymboleWingdings(0xFB));
         }
+        if (k <= 27) {
+            // The letter's hint: a small mark of the grid's kind in the key's
+            // corner, clear of its caption; none until the option shows one.
+            auto* marque = new Forme(touche);
+            marque->setObjectName(Nom("Indice", k));
+            PlaceTwips(marque, 492 - 45 - 120, 45, 120, 120);
+            marque->Efface();
+            m_indice[size_t(k)] = marque;
+        }
         connect(touche, &Panneau3D::SourisEnfoncee, this, [this, k](Qt::MouseButton b, QPoint) {
             if (b == Qt::LeftButton || b == Qt::RightButton)
                 emit SourisEnfoncee(k, b == Qt::RightButton);
@@ -69,11 +79,35 @@ void VueClavier::Montre(const Ecran& e, bool visible)
 {
     for (size_t k = 1; k <= 30; ++k) {
         Panneau3D* touche = m_key[k];
-        if (k <= 27)
+        if (k <= 27) {
             touche->DefinitTexte(e.LegendeTouche[k]);
+            MontreIndice(int(k), e.IndiceTouche[k]);
+        }
         const bool selonDisposition = (k == 20 || k == 27) ? e.ToucheVisible[k] : true;
         touche->setVisible(visible && selonDisposition);
     }
+}
+
+QColor VueClavier::CouleurLegende()
+{
+    return QColor(Qt::black);
+}
+
+QColor VueClavier::CouleurLegendeAbsente()
+{
+    return QColor(0x80, 0x80, 0x80);
+}
+
+void VueClavier::MontreIndice(int touche, IndiceLettre indice)
+{
+    Forme* marque = m_indice[size_t(touche)];
+    switch (indice) {
+    case IndiceLettre::BienPlacee: marque->DefinitMarque(Forme::TypeForme::Rectangle, CouleurWindows(0x000000FF)); break;
+    case IndiceLettre::Presente: marque->DefinitMarque(Forme::TypeForme::Ovale, CouleurWindows(0x0000FF00)); break;
+    default: marque->Efface(); break;
+    }
+    m_key[size_t(touche)]->DefinitCouleurTexte(indice == IndiceLettre::Absente ? CouleurLegendeAbsente()
+                                                                              : CouleurLegende());
 }
 
 void VueClavier::Appuie(int touche, bool eclair)

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <array>
 
+class Forme;
 class Panneau3D;
 class QWidget;
 
@@ -39,6 +40,11 @@ public:
     void DefinitPolices();
 
     Panneau3D* Key(int k) const { return m_key.at(size_t(k)); }
+    // The hint mark in the top right corner of letter key k (1..27).
+    Forme* MarqueIndice(int k) const { return m_indice.at(size_t(k)); }
+    // Caption colours of a letter key: as usual, and dimmed for an absent letter.
+    static QColor CouleurLegende();
+    static QColor CouleurLegendeAbsente();
     QList<Panneau3D*> PanneauxTheme() const;
 
 signals:
@@ -47,7 +53,10 @@ signals:
 private:
     void Leve(int touche);
 
+    void MontreIndice(int touche, IndiceLettre indice);
+
     std::array<Panneau3D*, 31> m_key{};
+    std::array<Forme*, 31> m_indice{};
     QTimer m_eclair;              // 40 ms, single shot: the flash of a typed key
     int m_toucheEclair = 0;       // the key flashing, or 0
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window shows, as the rules leave it. The window reads this
 // after every event and paints it; it decides nothing itself.
+#include "game/IndicesClavier.h"
 #include "game/Marques.h"
 
 #include <QString>
@@ -30,6 +31,8 @@ struct Ecran
 
     std::array<bool, 31> ToucheVisible{};     // Key(20) / Key(27) follow the layout
     std::array<QString, 31> LegendeTouche{};  // letter captions of Key(1..27)
+    // The hint shown on each letter key (keyboard hints on); all Inconnue when off.
+    std::array<IndiceLettre, 31> IndiceTouche{};
 
     QString Alerteur;                          // may hold a line break
     bool BouleNoireVisible = false;

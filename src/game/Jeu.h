@@ -15,6 +15,7 @@
 #include "game/Ecran.h"
 #include "game/EnvironnementJeu.h"
 #include "game/Hasard.h"
+#include "game/IndicesClavier.h"
 #include "game/LibellesCommandes.h"
 #include "game/Partie.h"
 #include "storage/Reglages.h"
@@ -73,6 +74,9 @@ public:
     // the window loads, erases or inserts is what the gauge sees. It must
     // outlive the game. Until then the table is empty (every score 0).
     void DefinitTableScores(const TableScores& table) { m_table = &table; }
+    // Letter hints on the visual keyboard (off by default): the keys show
+    // what the word in play has told of each letter so far.
+    void DefinitIndicesClavier(bool actifs);
     // Where the starts and ends of games and words are counted; null: nowhere.
     void DefinitSuiviStatistiques(SuiviStatistiques* suivi) { m_suivi = suivi; }
 
@@ -212,6 +216,7 @@ private:
     void MontreTouche(int code);      // a typed character flashes its visual key
     void Appuie(int k, bool eclair);  // visual key k took a press
     void MetAJourBarres();
+    void MontreIndices();             // the hints into the keys of the screen
 
     // States of the command bar.
     void EtatAucunePartie();
@@ -263,4 +268,6 @@ private:
     int m_poidsCentiemes = 100;
     bool m_partieBloqueeSignalee = false;  // told once a run
     SuiviStatistiques* m_suivi = nullptr;
+    IndicesClavier m_indices;               // of the word in play
+    bool m_indicesActifs = false;
 };

@@ -74,6 +74,8 @@ bool Jeu::NouveauMot()
 
     p.MotPrecedent = p.Mot1;
     p.Mot1 = QString::fromLatin1(m_dictionnaire.Cellule(TireIndexMot()));
+    m_indices.Efface();
+    MontreIndices();
 
     EffaceGrille();
     p.SaisieActive = true;
@@ -117,6 +119,8 @@ void Jeu::DevoileLettres()
         m_ecran.Grille[k] = CaseGrille{montre[k] ? QString(LettreMot1(k)) : QStringLiteral(".")};
         m_partie.LettresTrouvees[k] = montre[k] ? 1 : 0;
         PoseSaisie(k, QChar());
+        if (montre[k])
+            m_indices.LettreConnue(LettreMot1(k));
     }
     PrepareSaisie();
     for (int k = 0; k < n; ++k)
@@ -312,6 +316,8 @@ void Jeu::VidePlateau()
     EffaceGrille();
     VideGrilleBoules();
     VideCasesSaisie();
+    m_indices.Efface();
+    MontreIndices();
 }
 
 void Jeu::PrepareGrille()

@@ -50,6 +50,9 @@ void Jeu::VerifieProposition()
         c.lettre = QString(p.LettresProposition[k]);
         c.marque = p.Marques[k];
         c.marquee = true;
+        // The key's hint comes with the mark and its sound.
+        m_indices.Marque(p.LettresProposition[k], p.Marques[k]);
+        MontreIndices();
         switch (p.Marques[k]) {
         case MarqueLettre::BienPlacee:
             points += 3;

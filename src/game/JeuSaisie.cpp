@@ -12,6 +12,18 @@ void Jeu::Clavier_INI()
         m_ecran.LegendeTouche[k] = Clavier::Legende(k, disposition);
     m_ecran.ToucheVisible[20] = disposition == 1;
     m_ecran.ToucheVisible[27] = disposition == 2;
+    MontreIndices();
+}
+
+void Jeu::DefinitIndicesClavier(bool actifs)
+{
+    m_indicesActifs = actifs;
+    MontreIndices();
+}
+
+void Jeu::MontreIndices()
+{
+    m_ecran.IndiceTouche = m_indicesActifs ? m_indices.ParTouche(Disposition()) : std::array<IndiceLettre, 31>{};
 }
 
 void Jeu::PrepareSaisie()
@@ -20,8 +32,11 @@ void Jeu::PrepareSaisie()
     for (int k = 0; k < n; ++k)
         m_ecran.Saisie[k].obligatoire = false;
     const int obligatoires = LettresObligatoires();
-    for (int k = 0; k < obligatoires; ++k)
+    for (int k = 0; k < obligatoires; ++k) {
         PoseSaisie(k, LettreMot1(k), true);
+        m_indices.LettreConnue(LettreMot1(k));
+    }
+    MontreIndices();
     if (obligatoires > 0)
         m_partie.position = obligatoires;
 }

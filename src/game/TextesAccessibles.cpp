@@ -1,5 +1,7 @@
 #include "game/TextesAccessibles.h"
 
+#include "resources/Textes.h"
+
 #include "game/Jeu.h"
 
 #include <algorithm>
@@ -152,14 +154,22 @@ QString TextesAccessibles::NomBarre() const { return Tr("Commandes", "Commands")
 QString TextesAccessibles::NomClavier() const { return Tr("Clavier visuel", "Visual keyboard"); }
 QString TextesAccessibles::NomAnnonces() const { return Tr("Annonces du jeu", "Game announcements"); }
 
-QString TextesAccessibles::Touche(int k, const QString& legende) const
+QString TextesAccessibles::Touche(int k, const QString& legende, IndiceLettre indice) const
 {
     switch (k) {
     case 28: return Tr("Effacer la dernière lettre", "Erase the last letter");
     case 29: return Tr("Valider le mot", "Validate the word");
     case 30: return Tr("Vider la saisie", "Clear the row");
-    default: return legende;
+    default: break;
     }
+    const int langue = m_anglais ? 1 : 0;
+    switch (indice) {
+    case IndiceLettre::BienPlacee: return legende + QStringLiteral(", ") + TexteLangue(756, langue);
+    case IndiceLettre::Presente: return legende + QStringLiteral(", ") + TexteLangue(758, langue);
+    case IndiceLettre::Absente: return legende + QStringLiteral(", ") + TexteLangue(760, langue);
+    case IndiceLettre::Inconnue: break;
+    }
+    return legende;
 }
 
 QString TextesAccessibles::BoutonIndisponible() const

@@ -55,8 +55,9 @@ public:
     QString NomBarre() const;
     QString NomClavier() const;
     QString NomAnnonces() const;
-    // Visual key k (1..30) with its caption (letters), or its action (28..30).
-    QString Touche(int k, const QString& legende) const;
+    // Visual key k (1..30) with its caption (letters), or its action (28..30);
+    // a letter's hint on the keyboard follows it: "E, présente" / "E, present".
+    QString Touche(int k, const QString& legende, IndiceLettre indice = IndiceLettre::Inconnue) const;
     // Why a command button is greyed, for its description.
     QString BoutonIndisponible() const;
     // The quick toggles: word check and sounds, on or off.

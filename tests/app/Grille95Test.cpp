@@ -5,6 +5,7 @@
 #include "app/SortieSonsJeu.h"
 #include "storage/VerrouDossier.h"
 #include "app/VueClavier.h"
+#include "game/Clavier.h"
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/ui/AjoutMot.h"
@@ -1513,4 +1514,38 @@ TEST_F(Grille95Test, LaFinDUnePartieMontreSesStatistiques)
     const StatistiquesJeu lues = LitStatistiques(Chemin(QStringLiteral("zirvo2K.STA"))).statistiques.De(6, 0);
     EXPECT_EQ(lues.PartiesFinies, 1);
     EXPECT_EQ(lues.MotsPerdus, 1);
+}
+
+TEST_F(Grille95Test, LesIndicesDuClavierSuiventLeSecondFichierDeReglages)
+{
+    // On in zirvo2K.OPT: a proposal leaves its marks on the keys; the record
+    // has no field of its own for it.
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 0;
+    });
+    const QByteArray record = [&] {
+        QFile f(Chemin(QStringLiteral("zirvo2K.INI")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EcritFichier(QStringLiteral("zirvo2K.OPT"), "ZIRVO2K-OPT,1\r\nIndicesClavier,1\r\n");
+    auto w = Fenetre([](QDialog& d) { return qobject_cast<Lecture*>(&d) ? d.exec() : int(QDialog::Accepted); });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+    const QString mot = w->jeu().partie().Mot1.trimmed();
+    TapeMot(*w, mot.left(1) + QString(mot.size() - 1, QChar(mot.at(0) == 'Q' ? 'J' : 'Q')));
+    const int k = Clavier::TableTouches(mot.at(0).unicode(), 1);
+    auto* marque = w->findChild<Forme*>(QStringLiteral("Indice(%1)").arg(k));
+    ASSERT_NE(marque, nullptr);
+    EXPECT_TRUE(marque->Marquee());
+    EXPECT_EQ(marque->Type(), Forme::TypeForme::Rectangle);
+
+    // Off from the settings object: gone at once.
+    w->reglagesAjoutes().DefinitEntier(QStringLiteral("IndicesClavier"), 0);
+    EXPECT_FALSE(marque->Marquee());
+    QFile f(Chemin(QStringLiteral("zirvo2K.INI")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), record);
 }

@@ -124,6 +124,9 @@ Regles::Regles(const LiensReglages& liens, QWidget* parent)
     , m_reglages(*liens.reglages)
     , m_objetPropre(liens.objet ? nullptr : std::make_unique<ObjetReglages>(*liens.reglages))
     , m_objet(liens.objet ? *liens.objet : *m_objetPropre)
+    , m_objetAjoutesPropre(liens.objetAjoutes ? nullptr : std::make_unique<ObjetReglagesAjoutes>(m_ajoutesPropres))
+    , m_objetAjoutes(liens.objetAjoutes ? *liens.objetAjoutes : *m_objetAjoutesPropre)
+    , m_ajoutesOuverture(m_objetAjoutes.valeurs())
 {
     setObjectName(QStringLiteral("regles"));
     // Modal to the game window only, so that the help it opens stays usable.
@@ -266,13 +269,14 @@ void Regles::Construit()
     m_boutonBur = caseACocher(options, "BoutonBur", 180, 300, 1680);
     m_boutonAnim = caseACocher(options, "BoutonAnim", 180, 630, 1680);
     m_bouton3 = caseACocher(options, "Bouton3", 180, 960, 1680);
+    m_indices = caseACocher(options, "Indices", 180, 1290, 1680);
     auto* ligne = new QWidget(options);  // the etched line between the boxes and the layouts
-    PlaceTwips(ligne, 120, 1380, 1692, 30);
+    PlaceTwips(ligne, 120, 1620, 1692, 30);
     ligne->setObjectName(QStringLiteral("Line1"));
     ligne->setStyleSheet(QStringLiteral("border-top: 1px solid #808080; border-bottom: 1px solid white;"));
     auto* groupeClavier = new QButtonGroup(this);
-    m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 120, 1560, 840);
-    m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 960, 1560, 930);
+    m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 120, 1710, 840);
+    m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 960, 1710, 930);
     EcarteOptions(m_clavier[0], m_clavier[1]);
     groupeClavier->addButton(m_clavier[0], 0);
     groupeClavier->addButton(m_clavier[1], 1);
@@ -320,6 +324,7 @@ void Regles::Construit()
     LieCase(m_boutonBur, m_objet, QStringLiteral("MaskBur"), &m_miseAJour);
     LieCase(m_boutonAnim, m_objet, QStringLiteral("CurAnim"), &m_miseAJour);
     LieCase(m_bouton3, m_objet, QStringLiteral("Visiclavier"), &m_miseAJour);
+    LieCase(m_indices, m_objetAjoutes, QStringLiteral("IndicesClavier"), &m_miseAJour);
     // The weight follows the dictionary check.
     connect(&m_objet, &SourceReglages::Change, this, [this](const QString& champ) {
         if (champ == QLatin1String("MotExistant"))
@@ -348,7 +353,7 @@ void Regles::Construit()
     // then Aide and OK.
     const QList<QWidget*> ordre = {
         m_visibles.barre, m_aleatoires.barre, m_obligatoires.barre, m_temps.barre, m_nombre.barre,
-        m_boutonBur, m_boutonAnim, m_bouton3, m_clavier[0], m_clavier[1], m_motauto[0], m_motauto[1],
+        m_boutonBur, m_boutonAnim, m_bouton3, m_indices, m_clavier[0], m_clavier[1], m_motauto[0], m_motauto[1],
         m_langue[0], m_langue[1], m_bouton2, m_options[0][0], m_options[0][1], m_options[1][0],
         m_options[1][1], m_options[2][0], m_options[2][1], m_aide, m_ok};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
@@ -503,6 +508,8 @@ void Regles::Legendes()
     m_boutonBur->setText(TexteLangue(336, langue));
     m_boutonAnim->setText(TexteLangue(338, langue));
     m_bouton3->setText(TexteLangue(340, langue));
+    m_indices->setText(TexteLangue(754, langue));
+    m_indices->setFont(PoliceAjustee(font(), m_indices->text(), m_indices->width() - 24));
     m_motauto[1]->setText(TexteLangue(344, langue));
     const int textesOnglets[3] = {330, 332, 346};
     for (size_t i = 0; i < 3; ++i) {
@@ -688,6 +695,11 @@ void Regles::Valide()
     m_configurationEcrite = EcritConfiguration(m_liens.repertoire, enregistres,
                                                GuillemetsConfiguration::FenetreReglages);
     if (!m_configurationEcrite)
+        MessageErreur(this, MessageEchecFichier(124, langue));
+    // The second file, only once one of its settings changed: a game whose
+    // player never touches them keeps no file of them.
+    if (m_objetAjoutes.valeurs() != m_ajoutesOuverture && !EcritReglagesAjoutes(m_liens.repertoire, m_objetAjoutes.valeurs())
+        && m_configurationEcrite)
         MessageErreur(this, MessageEchecFichier(124, langue));
 
     // 6. The desktop mask, when one of its settings changed.

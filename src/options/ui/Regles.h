@@ -13,6 +13,7 @@
 #include "options/CompteursLettres.h"
 #include "options/EtatMasque.h"
 #include "storage/ObjetReglages.h"
+#include "storage/ReglagesAjoutes.h"
 #include "storage/Reglages.h"
 
 #include "platform/DialogueJeu.h"
@@ -48,6 +49,9 @@ struct LiensReglages
     // (the game window's, so that its other parts hear each change); null:
     // the window makes its own.
     ObjetReglages* objet = nullptr;
+    // The settings of the game's second file (zirvo2K.OPT) and their object,
+    // the same way; null: the window works on its own copy of the defaults.
+    ObjetReglagesAjoutes* objetAjoutes = nullptr;
     QString repertoire;             // data directory: configuration and help files
     QLocale locale;                 // formatting of the score weight (the user's by default)
     ThemeJeu* theme = nullptr;      // picture holders of the three textures
@@ -141,6 +145,10 @@ private:
     Reglages& m_reglages;
     std::unique_ptr<ObjetReglages> m_objetPropre;  // when the game window gives none
     ObjetReglages& m_objet;
+    ReglagesAjoutes m_ajoutesPropres;                          // when the game window gives none
+    std::unique_ptr<ObjetReglagesAjoutes> m_objetAjoutesPropre;
+    ObjetReglagesAjoutes& m_objetAjoutes;
+    ReglagesAjoutes m_ajoutesOuverture;                        // to write the file only when they changed
     CompteursLettres m_compteurs;
     bool m_miseAJour = false;  // controls being set by code: no feedback loop
     bool m_valide = false;
@@ -158,6 +166,7 @@ private:
     QCheckBox* m_boutonBur = nullptr;
     QCheckBox* m_boutonAnim = nullptr;
     QCheckBox* m_bouton3 = nullptr;
+    QCheckBox* m_indices = nullptr;  // "Indices sur le clavier", of the second file
     std::array<QRadioButton*, 2> m_clavier{};
     std::array<QRadioButton*, 2> m_motauto{};
     std::array<QRadioButton*, 2> m_langue{};
