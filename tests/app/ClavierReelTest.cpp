@@ -13,6 +13,7 @@
 #include "storage/Configuration.h"
 #include "storage/ui/Scores.h"
 
+#include "PartieEnCours.h"
 #include "ReglagesDeJeu.h"
 
 #include <QAbstractButton>
@@ -226,6 +227,29 @@ TEST_P(ClavierReel, MotPerduPuisClicSurMotSuivant)
     const QPoint centre = w().Suivant()->mapToGlobal(w().Suivant()->rect().center());
     Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
              QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(Attend([this] { return partie().Etat == EtatJeu::MotEnCours; }));
+    EXPECT_TRUE(FocusSurSaisie());
+    RangeeValidee();
+}
+
+// The game over button pressed with Enter, then the next game started with
+// its Alt letter: the focus is on the input row, not on the first button.
+TEST_P(ClavierReel, PartieFiniePuisNouveauJeu)
+{
+    EXIGE_X11();
+    ASSERT_NO_FATAL_FAILURE(Demarre());
+    Touche(QStringLiteral("alt+n"));
+    ASSERT_TRUE(Attend([this] { return partie().Etat == EtatJeu::MotEnCours; }));
+    PartieEnCours::De(w().jeu()).NbErreurs = 2;  // the next lost word ends the game
+    for (int essai = 0; essai < 6; ++essai)
+        ASSERT_NO_FATAL_FAILURE(JoueRangee(Faux()));
+    ASSERT_EQ(partie().Etat, EtatJeu::PartieFinie);
+    ASSERT_TRUE(Attend([this] { return QApplication::focusWidget() == w().Suivant(); }));
+
+    Touche(QStringLiteral("Return"));
+    ASSERT_TRUE(Attend([this] { return partie().Etat == EtatJeu::AucunePartie; }));
+    EXPECT_TRUE(FocusSurSaisie());
+    Touche(QStringLiteral("alt+n"));
     ASSERT_TRUE(Attend([this] { return partie().Etat == EtatJeu::MotEnCours; }));
     EXPECT_TRUE(FocusSurSaisie());
     RangeeValidee();
