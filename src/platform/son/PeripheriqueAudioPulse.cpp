@@ -275,8 +275,9 @@ PeripheriqueAudio::Depart PeripheriqueAudioPulse::Joue(QByteArray echantillons, 
 bool PeripheriqueAudioPulse::Lance(Flux& f)
 {
     pa_proplist* proprietes = pa_proplist_new();
-    // An event sound, which the desktop may mix and label as such.
-    pa_proplist_sets(proprietes, PA_PROP_MEDIA_ROLE, "event");
+    // A game's sound: the desktop gives it the game's volume, not that of
+    // its own alerts (the "event" role), which many players turn down.
+    pa_proplist_sets(proprietes, PA_PROP_MEDIA_ROLE, "game");
     pa_proplist_sets(proprietes, PA_PROP_MEDIA_NAME, "Zirvo 2001");
     pa_stream* s = pa_stream_new_with_proplist(m_contexte, "Zirvo 2001", &f.format, &f.canaux, proprietes);
     pa_proplist_free(proprietes);
