@@ -47,7 +47,7 @@ void Grille95::CommandeBouton(int i)
         // A dictionary without a single word (a file whose header says 0)
         // cannot give a word: the game does not start and says why.
         if (nouveauJeu && !jeu().PeutTirerMot())
-            MessageErreur(this, MessageEchecFichier(122, m_reglages.langue()));
+            MessageErreur(this, MessageEchecFichier(EchecDictionnaireIncorrect, m_reglages.langue()));
         RendFocusJeu();
         return;
     }
@@ -131,7 +131,7 @@ void Grille95::BasculeReglage(int k)
     // that it will not be kept, as by the settings window.
     Synchronise();
     if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
-        MessageErreur(this, MessageEchecFichier(124, m_reglages.langue()));
+        MessageErreur(this, MessageEchecFichier(EchecEcriture, m_reglages.langue()));
 }
 
 void Grille95::LanceCommandesEnAttente()

@@ -170,7 +170,7 @@ bool Grille95::ChoisitDictionnaire()
 
     const std::optional<TableScores> table = LitScores(m_nomSCO);
     if (!table) {
-        MessageErreur(this, MessageEchecFichier(114, m_reglages.langue()));
+        MessageErreur(this, MessageEchecFichier(EchecScoresIntrouvables, m_reglages.langue()));
         FinProgramme(1);
         return false;
     }

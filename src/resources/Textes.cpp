@@ -348,7 +348,7 @@ QString TitreFenetreJeu(int langage)
     return QStringLiteral("Zirvo 2001 - ") + LibelleVersion(langage) + QStringLiteral(" B -");
 }
 
-QString MessageEchecFichier(int numero, int langage)
+QString MessageEchecFichier(TexteEchec echec, int langage)
 {
-    return TexteLangue(numero, langage) + QLatin1Char('\n') + TexteLangue(118, langage);
+    return TexteLangue(echec, langage) + QLatin1Char('\n') + TexteLangue(EchecReinstaller, langage);
 }

@@ -30,6 +30,17 @@ QString LibelleVersion(int langage);
 // Title of the main window: "Zirvo 2001 - " + version label + " B -".
 QString TitreFenetreJeu(int langage);
 
-// Message of a file failure: the failure text `numero` (110, 114, 120, 122
-// or 124), a line break, then text 118 ("Veuillez réinstaller le jeu.").
-QString MessageEchecFichier(int numero, int langage);
+// The texts of a file failure, by the numbers of the table.
+enum TexteEchec : int
+{
+    EchecAideIntrouvable = 110,          // "Fichier d'aide introuvable !"
+    EchecScoresIntrouvables = 114,       // "Fichier des scores introuvable !"
+    EchecReinstaller = 118,              // "Veuillez réinstaller le jeu." (the second line)
+    EchecDictionnaireIntrouvable = 120,  // "Fichier du dictionnaire introuvable !"
+    EchecDictionnaireIncorrect = 122,    // "Fichier du dictionnaire incorrect ! "
+    EchecEcriture = 124,                 // "Erreur d'écriture !"
+};
+
+// Message of a file failure: the failure's text, a line break, then
+// EchecReinstaller.
+QString MessageEchecFichier(TexteEchec echec, int langage);

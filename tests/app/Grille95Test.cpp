@@ -312,14 +312,14 @@ TEST_F(Grille95Test, UnFichierManquantOuAbimeEstSignaleEtTermineLeJeu)
     {
         const char* nom;
         std::function<void()> abime;
-        int texte;
+        TexteEchec texte;
     };
     const Cas cas[] = {
-        {"dictionnaire absent", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.da6"))); }, 120},
+        {"dictionnaire absent", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.da6"))); }, EchecDictionnaireIntrouvable},
         // One word more than the header says.
-        {"dictionnaire incorrect", [this] { EcritFichier(QStringLiteral("zirvo2K.da6"), " 1    ABACASABAQUE"); }, 122},
-        {"scores absents", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.SC6"))); }, 114},
-        {"scores trop courts", [this] { EcritFichier(QStringLiteral("zirvo2K.SC6"), "\"A\",\"1\",\"1\",\"0\",\"\"\r\n"); }, 114},
+        {"dictionnaire incorrect", [this] { EcritFichier(QStringLiteral("zirvo2K.da6"), " 1    ABACASABAQUE"); }, EchecDictionnaireIncorrect},
+        {"scores absents", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.SC6"))); }, EchecScoresIntrouvables},
+        {"scores trop courts", [this] { EcritFichier(QStringLiteral("zirvo2K.SC6"), "\"A\",\"1\",\"1\",\"0\",\"\"\r\n"); }, EchecScoresIntrouvables},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -650,7 +650,7 @@ TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
     EXPECT_FALSE(w->ApresReglages(5, 1));
     EXPECT_EQ(m_fin.appels, 1);
     ASSERT_EQ(m_boites.messages.size(), 1);
-    EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(120, 1));
+    EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(EchecDictionnaireIntrouvable, 1));
 }
 
 // --- A word played with the keyboard ---------------------------------------------------------

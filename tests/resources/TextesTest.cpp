@@ -89,6 +89,6 @@ TEST(Textes, TitleAndFailureMessage)
     EXPECT_EQ(TitreFenetreJeu(0), QStringLiteral("Zirvo 2001 - ") + LibelleVersion(0) + QStringLiteral(" B -"));
     EXPECT_EQ(TitreFenetreJeu(1), QStringLiteral("Zirvo 2001 - ") + LibelleVersion(1) + QStringLiteral(" B -"));
     EXPECT_FALSE(LibelleVersion(0).isEmpty());
-    EXPECT_EQ(MessageEchecFichier(114, 1), QStringLiteral("Cannot find SCORE file !\nPlease re-initialize the game."));
-    EXPECT_EQ(MessageEchecFichier(124, 0), QStringLiteral("Erreur d'écriture !\nVeuillez réinstaller le jeu."));
+    EXPECT_EQ(MessageEchecFichier(EchecScoresIntrouvables, 1), QStringLiteral("Cannot find SCORE file !\nPlease re-initialize the game."));
+    EXPECT_EQ(MessageEchecFichier(EchecEcriture, 0), QStringLiteral("Erreur d'écriture !\nVeuillez réinstaller le jeu."));
 }

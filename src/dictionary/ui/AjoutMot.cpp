@@ -94,7 +94,7 @@ void AjoutMot::Oui()
             MessageAvertissement(this, TitreApplication(),
                                  TexteDictionnairePlein(m_dictionnaire.CapaciteMaximale(), m_langage));
         if (m_ajout.EchecEcriture())
-            MessageErreur(this, MessageEchecFichier(124, m_langage));
+            MessageErreur(this, MessageEchecFichier(EchecEcriture, m_langage));
     }
     m_reponse = 0;
     Termine(QDialog::Accepted);

@@ -251,7 +251,7 @@ void GestionMots::Ferme()
             m_nbMots->DefinitRemplissageActif(false);
             // The window closes in any case; the changes stay in memory.
             if (!m_ecrit)
-                MessageErreur(this, MessageEchecFichier(124, m_langage));
+                MessageErreur(this, MessageEchecFichier(EchecEcriture, m_langage));
         }
     }
     m_editeur.DefinitStatut(EditeurMots::Statut::Vide);

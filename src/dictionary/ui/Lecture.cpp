@@ -136,9 +136,9 @@ void Lecture::Charge()
     if (avance)
         m_pourcent->repaint();
     if (m_resultat == ResultatLecture::FichierIntrouvable)
-        MessageErreur(this, MessageEchecFichier(120, m_langage));
+        MessageErreur(this, MessageEchecFichier(EchecDictionnaireIntrouvable, m_langage));
     else if (m_resultat == ResultatLecture::FichierIncorrect)
-        MessageErreur(this, MessageEchecFichier(122, m_langage));
+        MessageErreur(this, MessageEchecFichier(EchecDictionnaireIncorrect, m_langage));
     accept();
 }
 

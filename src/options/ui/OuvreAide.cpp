@@ -9,5 +9,5 @@ void OuvreAide(QWidget* appelant, const QString& repertoire, int langage, int su
     if (AfficheAide(appelant, CheminFichierAide(repertoire, langage), AncreSujetAide(sujet)))
         return;
     const int langue = LangueTextes(langage);
-    MessageErreur(appelant, MessageEchecFichier(110, langue));
+    MessageErreur(appelant, MessageEchecFichier(EchecAideIntrouvable, langue));
 }

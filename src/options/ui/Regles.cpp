@@ -294,20 +294,13 @@ void Regles::Construit()
     m_bouton2 = caseACocher(controle, "Bouton2", 180, 270, 1680);
 
     // Live changes of the controls.
-    connect(m_nombre.barre, &QScrollBar::valueChanged, this, [this](int valeur) {
-        m_nombre.panneau->DefinitTexte(QString::number(valeur));
-        if (m_miseAJour)
-            return;
-        m_reglages.Nombre = valeur;
-        AffichePoids();
-    });
-    connect(m_temps.barre, &QScrollBar::valueChanged, this, [this](int valeur) {
-        m_temps.panneau->DefinitTexte(QString::number(valeur));
-        if (m_miseAJour)
-            return;
-        m_reglages.IntervalTemps = valeur;
-        AffichePoids();
-    });
+    // Each bar's panel shows its value.
+    for (const Valeur* v : {&m_nombre, &m_temps}) {
+        connect(v->barre, &QScrollBar::valueChanged, v->panneau,
+                [panneau = v->panneau](int valeur) { panneau->DefinitTexte(QString::number(valeur)); });
+    }
+    LieBarre(m_nombre.barre, m_objet, QStringLiteral("Nombre"), &m_miseAJour);
+    LieBarre(m_temps.barre, m_objet, QStringLiteral("IntervalTemps"), &m_miseAJour);
     connect(m_visibles.barre, &QScrollBar::valueChanged, this, [this](int v) {
         if (!m_miseAJour)
             ChangeVisibles(v);
@@ -325,9 +318,10 @@ void Regles::Construit()
     LieCase(m_boutonAnim, m_objet, QStringLiteral("CurAnim"), &m_miseAJour);
     LieCase(m_bouton3, m_objet, QStringLiteral("Visiclavier"), &m_miseAJour);
     LieCase(m_indices, m_objetAjoutes, QStringLiteral("IndicesClavier"), &m_miseAJour);
-    // The weight follows the dictionary check.
+    // The weight follows the thinking time and the dictionary check.
     connect(&m_objet, &SourceReglages::Change, this, [this](const QString& champ) {
-        if (champ == QLatin1String("MotExistant"))
+        if (champ == QLatin1String("MotExistant") || champ == QLatin1String("IntervalTemps")
+            || champ == QLatin1String("Nombre"))
             AffichePoids();
     });
 
@@ -695,12 +689,12 @@ void Regles::Valide()
     m_configurationEcrite = EcritConfiguration(m_liens.repertoire, enregistres,
                                                GuillemetsConfiguration::FenetreReglages);
     if (!m_configurationEcrite)
-        MessageErreur(this, MessageEchecFichier(124, langue));
+        MessageErreur(this, MessageEchecFichier(EchecEcriture, langue));
     // The second file, only once one of its settings changed: a game whose
     // player never touches them keeps no file of them.
     if (m_objetAjoutes.valeurs() != m_ajoutesOuverture && !EcritReglagesAjoutes(m_liens.repertoire, m_objetAjoutes.valeurs())
         && m_configurationEcrite)
-        MessageErreur(this, MessageEchecFichier(124, langue));
+        MessageErreur(this, MessageEchecFichier(EchecEcriture, langue));
 
     // 6. The desktop mask, when one of its settings changed.
     if (m_liens.memoireMasque && MasqueARafraichir(m_reglages, *m_liens.memoireMasque)) {

@@ -336,7 +336,7 @@ void Sons::Valide()
     // The changes are already in the settings: OK only writes them down.
     m_configurationEcrite = EcritConfiguration(m_liens.repertoire, m_reglages, GuillemetsConfiguration::Commun);
     if (!m_configurationEcrite)
-        MessageErreur(this, MessageEchecFichier(124, Langue()));
+        MessageErreur(this, MessageEchecFichier(EchecEcriture, Langue()));
     m_valide = true;
     accept();
 }

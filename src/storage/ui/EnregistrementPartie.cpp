@@ -10,7 +10,7 @@ bool EnregistrePartie(QWidget* parent, const QString& chemin, const PartieSauvee
 {
     if (SauvePartie(chemin, partie))
         return true;
-    MessageErreur(parent, MessageEchecFichier(124, langage));
+    MessageErreur(parent, MessageEchecFichier(EchecEcriture, langage));
     return false;
 }
 

@@ -15,7 +15,7 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
         [&] { return DemandeNomScore(parent, langage, montre); }, date);
     switch (issue.etat) {
     case IssueInsertionScore::Etat::FichierIntrouvable:
-        MessageErreur(parent, MessageEchecFichier(114, langage));
+        MessageErreur(parent, MessageEchecFichier(EchecScoresIntrouvables, langage));
         return false;
     case IssueInsertionScore::Etat::NonClasse:
         return true;
@@ -23,7 +23,7 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
         break;
     }
     if (!issue.ecrit)
-        MessageErreur(parent, MessageEchecFichier(124, langage));
+        MessageErreur(parent, MessageEchecFichier(EchecEcriture, langage));
     MontreScores(parent, table, nomSCO, nombre, langage, issue.NouvScore, montre, std::move(ouvreStatistiques));
     return true;
 }

@@ -162,7 +162,7 @@ void Scores::EffaceScores()
                        TexteLangue(106, m_langage), TexteLangue(108, m_langage))) {
         // A failed write leaves the file and the table as they were, and says so.
         if (!EffaceScoresFichier(m_chemin, m_table))
-            MessageErreur(this, MessageEchecFichier(124, m_langage));
+            MessageErreur(this, MessageEchecFichier(EchecEcriture, m_langage));
         AfficheScores();
     }
     RendFocus();
