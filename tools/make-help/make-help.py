@@ -115,13 +115,18 @@ visuel, ou d'un clic droit sur le clavier visuel (validation <i>manuelle</i>).</
 <tr><td><span class="touche">Suppr</span> ou la touche rouge</td><td>vide la ligne (les lettres obligatoires sont retapées)</td></tr>
 <tr><td><span class="touche">Entrée</span>, la touche verte ou un clic droit</td><td>valide une ligne pleine</td></tr>
 <tr><td><span class="touche">F1</span></td><td>ouvre cette aide</td></tr>
+<tr><td><span class="touche">Alt</span> et la lettre soulignée</td><td>actionne un bouton de la barre de commandes (<b>Alt+N</b> nouveau jeu, <b>Alt+A</b> arrêt)</td></tr>
+<tr><td><span class="touche">Tab</span></td><td>va de la ligne de saisie aux boutons ; <span class="touche">Espace</span> presse le bouton choisi</td></tr>
 </table>
-<p>Une touche maintenue enfoncée ne tape sa lettre qu'une fois.</p>
+<p>Une touche maintenue enfoncée ne tape sa lettre qu'une fois. Pendant un mot, la touche
+<span class="touche">Entrée</span> valide toujours la ligne, même depuis un bouton : elle
+n'arrête jamais la partie. Ce que vous tapez pendant que les lettres sont marquées ou qu'une
+boule est tirée va dans la ligne suivante dès qu'elle s'ouvre.</p>
 <h3>La barre de commandes</h3>
 <p><b>Nouveau jeu</b> devient <b>Arrêt jeu</b> pendant un mot et <b>Arrêt/Sauve</b> entre deux
 mots. <b>Réglages</b> n'est disponible que hors partie ; <b>Dictionnaire</b> et <b>Sons</b>
 ne le sont pas pendant un mot. <b>Scores</b>, <b>A propos</b> et <b>Notice</b> le sont
-toujours.</p>
+toujours. Arrêter une partie en cours demande d'abord une confirmation.</p>
 <p>Dans la colonne de droite, les deux petites images <b>Règles</b> et <b>Sons</b> basculent
 d'un clic la règle du mot existant (hors partie seulement) et les sons (à tout moment).</p>
 """),
@@ -278,7 +283,7 @@ sont gardés dans le fichier de la longueur en cours (<code>zirvo2K.SA5</code> �
 <code>zirvo2K.SA8</code>).</p>
 <p>Au prochain <b>Nouveau jeu</b> de la même longueur, le jeu annonce que vous reprenez la
 dernière partie enregistrée, et le fichier est effacé : une partie enregistrée se reprend une
-fois. Arrêter pendant un mot ne propose rien : la partie est perdue.</p>
+fois. Arrêter pendant un mot (après confirmation) ne propose rien : la partie est perdue.</p>
 """),
         (9, "Un dictionnaire dans une autre langue", """
 <p>Les fenêtres du jeu sont en français ou en anglais, mais les mots peuvent être de
@@ -364,13 +369,17 @@ visual keyboard (<i>manual</i> validation).</li>
 <tr><td><span class="touche">Delete</span> or the red key</td><td>clears the row (the obligatory letters are typed again)</td></tr>
 <tr><td><span class="touche">Enter</span>, the green key or a right click</td><td>validates a full row</td></tr>
 <tr><td><span class="touche">F1</span></td><td>opens this help</td></tr>
+<tr><td><span class="touche">Alt</span> and the underlined letter</td><td>presses a button of the command bar (<b>Alt+N</b> new game, <b>Alt+S</b> stop)</td></tr>
+<tr><td><span class="touche">Tab</span></td><td>goes from the input row to the buttons; <span class="touche">Space</span> presses the chosen one</td></tr>
 </table>
-<p>A key held down types its letter once.</p>
+<p>A key held down types its letter once. During a word <span class="touche">Enter</span>
+always validates the row, even from a button: it never stops the game. What you type while
+the letters are being marked or a ball is drawn goes to the next row as soon as it opens.</p>
 <h3>The command bar</h3>
 <p><b>New game</b> becomes <b>Stop game</b> during a word and <b>Stop/Save</b> between two
 words. <b>Adjustments</b> is available only when no game runs; <b>Dictionary</b> and
 <b>Sounds</b> are not available during a word. <b>Scores</b>, <b>About</b> and <b>Help</b>
-always are.</p>
+always are. Stopping a game in play asks for a confirmation first.</p>
 <p>In the right-hand column, the two small pictures under <b>Rules</b> and <b>Sounds</b>
 switch with one click the word-exists rule (only when no game runs) and the sounds (at any
 time).</p>
@@ -524,8 +533,8 @@ of the current length; <b>Delete scores</b> resets it after a confirmation.</p>
 score, the counters, the ball grid and the difficulty settings are kept in the file of the
 current length (<code>zirvo2K.SA5</code> to <code>zirvo2K.SA8</code>).</p>
 <p>At the next <b>New game</b> of the same length the game tells you that the last saved game
-resumes, and the file is deleted: a saved game resumes once. Stopping during a word offers
-nothing: the game is lost.</p>
+resumes, and the file is deleted: a saved game resumes once. Stopping during a word (once
+confirmed) offers nothing: the game is lost.</p>
 """),
         (9, "A dictionary in another language", """
 <p>The game's windows are in French or English, but the words may be of any language written
