@@ -111,6 +111,5 @@ bool EcritDictionnaireDuJeu(const QString& chemin, const Dictionnaire& dictionna
 
 bool DictionnaireEnChangement(const QString& chemin)
 {
-    FichierVerrou verrou(CheminVerrouDe(chemin));
-    return verrou.Prend() == FichierVerrou::Resultat::TenuAilleurs;
+    return FichierVerrou::EstTenu(CheminVerrouDe(chemin));
 }

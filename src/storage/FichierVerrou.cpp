@@ -281,6 +281,35 @@ FichierVerrou::Resultat FichierVerrou::Prend()
     return Resultat::Impossible;
 }
 
+bool FichierVerrou::EstTenu(const QString& chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat avant;
+    if (lstat(nom.constData(), &avant) != 0 || !S_ISREG(avant.st_mode))
+        return false;
+    const int descripteur = open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descripteur < 0)
+        return false;
+    bool tenu = false;
+    struct stat ouvert;
+    if (fstat(descripteur, &ouvert) == 0 && S_ISREG(ouvert.st_mode)) {
+        int resultat;
+        do
+            resultat = s_sansVerrouNoyau ? -1 : flock(descripteur, LOCK_SH | LOCK_NB);
+        while (resultat != 0 && errno == EINTR && !s_sansVerrouNoyau);
+        if (resultat == 0) {
+            flock(descripteur, LOCK_UN);
+        } else if (!s_sansVerrouNoyau && errno == EWOULDBLOCK) {
+            tenu = true;
+        } else {
+            InfoVerrou lu;
+            tenu = AnalyseVerrou(LitContenu(descripteur), &lu) && CopieVivante(lu);
+        }
+    }
+    close(descripteur);
+    return tenu;
+}
+
 void FichierVerrou::Libere()
 {
     if (m_descripteur < 0)

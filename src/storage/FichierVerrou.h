@@ -79,6 +79,12 @@ public:
     // After Impossible: the system's reason.
     QString Erreur() const { return m_erreur; }
 
+    // Whether a live process holds the lock at `chemin`, asked without
+    // taking it, making it or removing it (a program looking at another's
+    // folder leaves nothing there, and never keeps its owner out for a
+    // moment). Not a plain file: no one holds it.
+    static bool EstTenu(const QString& chemin);
+
     // For tests: act as on a file system without kernel locks, where only
     // the content tells a live holder (CopieVivante).
     static void SimuleSansVerrouNoyau(bool sans);

@@ -35,8 +35,7 @@ VerrouDossier::Etat VerrouDossier::Prend()
 
 bool VerrouDossier::TenuParUnJeu(const QString& repertoire)
 {
-    VerrouDossier verrou(repertoire);
-    return verrou.Prend() == Etat::DejaOuvert;
+    return FichierVerrou::EstTenu(DansRepertoire(repertoire, NomFichier()));
 }
 
 QString TexteJeuDejaOuvert(int langage, const QString& repertoire, const QString& verrou)

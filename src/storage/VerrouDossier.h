@@ -45,9 +45,9 @@ public:
     QString CheminVerrou() const { return m_verrou.Chemin(); }
 
     // Whether a running game holds `repertoire`, for another program about to
-    // change a file there. Found by taking the lock for a moment, without
-    // waiting: the lock of a game that was killed is taken over and removed,
-    // as the game itself would.
+    // change a file there. Asked of the lock without taking it: nothing is
+    // made or removed in the folder, and a game starting at that moment is
+    // never refused because of the asking.
     static bool TenuParUnJeu(const QString& repertoire);
 
 private:

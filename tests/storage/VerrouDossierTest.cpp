@@ -187,6 +187,9 @@ TEST(VerrouDossier, AnyLockNoLiveCopyHoldsIsTakenOver)
         for (const auto& c : cas) {
             QTemporaryDir dossier;
             ASSERT_TRUE(EcritVerrou(dossier.path(), c.contenu));
+            // Another program asking sees no game, and leaves the file as it is.
+            EXPECT_FALSE(VerrouDossier::TenuParUnJeu(dossier.path())) << c.nom;
+            EXPECT_EQ(LitVerrou(dossier.path()), c.contenu) << c.nom;
             {
                 VerrouDossier verrou(dossier.path());
                 EXPECT_EQ(verrou.PrendAuDemarrage(), QString()) << c.nom << (sansNoyau ? " (no kernel lock)" : "");
@@ -233,6 +236,7 @@ TEST(VerrouDossier, WithoutKernelLocksALiveCopyIsToldByItsProcess)
     ASSERT_TRUE(AnalyseVerrou(sien, &info));
     EXPECT_EQ(info.pid, copie);
     EXPECT_TRUE(CopieVivante(info));
+    EXPECT_TRUE(VerrouDossier::TenuParUnJeu(dossier.path()));
     EXPECT_EQ(VerrouDossier(dossier.path()).Prend(), VerrouDossier::Etat::DejaOuvert);
 
     // The same PID running another program is not a copy of the game.
