@@ -30,11 +30,16 @@ void Grille95::CommandeBouton(int i)
         // A command asked while a row is marked or a ball drawn runs once
         // that is over, its button inset meanwhile; a greyed button (as the
         // player sees it now) takes nothing, and the first command asked wins.
-        if (m_commandeEnAttente < 0 && Jeu::BoutonActif(m_controleur->PartieMontree().Etat, i)) {
-            m_commandeEnAttente = i;
-            m_boutonEnfonce = i;
-            SynchroniseBarre();
+        if (!Jeu::BoutonActif(m_controleur->PartieMontree().Etat, i))
+            return;
+        if (m_commandeEnAttente >= 0) {
+            if (i != m_commandeEnAttente)
+                Bip();  // refused: another command already waits
+            return;
         }
+        m_commandeEnAttente = i;
+        m_boutonEnfonce = i;
+        SynchroniseBarre();
         return;
     }
     if (!jeu().BoutonActif(i))

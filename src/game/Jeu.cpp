@@ -80,6 +80,7 @@ void Jeu::Initialise()
     m_minuteries = Minuteries();
     m_boules.fill(0);
     m_boulesReprises.fill(0);
+    m_saisiesDifferees.clear();
     for (int k = 1; k <= 30; ++k)
         m_ecran.ToucheVisible[k] = true;
     for (int k = 1; k <= 27; ++k)

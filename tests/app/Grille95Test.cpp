@@ -1322,12 +1322,14 @@ TEST_F(Grille95Test, PendantLesMarquesLesSonsSeCoupentAussitotEtLesCommandesAtte
         r.MotValidAuto = 1;
         r.SonsActifs = 1;
     });
-    int scores = 0;
+    int scores = 0, apropos = 0;
     auto w = Fenetre([&](QDialog& d) {
         if (qobject_cast<Lecture*>(&d))
             return d.exec();
         if (d.objectName() == QStringLiteral("Scores"))
             ++scores;
+        if (qobject_cast<Apropos*>(&d))
+            ++apropos;
         return int(QDialog::Rejected);
     });
     ASSERT_TRUE(w->Demarre());
@@ -1354,6 +1356,9 @@ TEST_F(Grille95Test, PendantLesMarquesLesSonsSeCoupentAussitotEtLesCommandesAtte
     QTest::mouseClick(w->Bouton(2), Qt::LeftButton);
     EXPECT_EQ(scores, 0);
     EXPECT_EQ(w->Bouton(2)->Biseau(), Panneau3D::TypeBiseau::Enfonce);
+    QTest::mouseClick(w->Bouton(5), Qt::LeftButton);  // a second command is refused, with a beep
+    QTest::mouseClick(w->Bouton(3), Qt::LeftButton);  // greyed as shown: nothing
+    EXPECT_EQ(m_boites.bips, 1);
     TapeMot(*w, QStringLiteral("AB"));
     EXPECT_EQ(w->jeu().SaisiesEnAttente(), 2) << "kept for the next row";
 
@@ -1369,6 +1374,7 @@ TEST_F(Grille95Test, PendantLesMarquesLesSonsSeCoupentAussitotEtLesCommandesAtte
     EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(0)"))->Texte(), QStringLiteral("A"));
     EXPECT_EQ(Controle(*w, QStringLiteral("Saisie1(1)"))->Texte(), QStringLiteral("B"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return scores == 1; }, 2000)) << "the waiting command runs";
+    EXPECT_EQ(apropos, 0);
     EXPECT_NE(w->Bouton(2)->Biseau(), Panneau3D::TypeBiseau::Enfonce);
 }
 
