@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -57,13 +58,17 @@ TEST_F(IndicesReglesTest, OffByDefaultBoundByNameAndCaptionedInBothLanguages)
     auto* indices = fenetre.findChild<QCheckBox*>(QStringLiteral("Indices"));
     ASSERT_NE(indices, nullptr);
     EXPECT_FALSE(indices->isChecked());
-    EXPECT_EQ(indices->text().remove('&'), "Indices sur le clavier");
+    EXPECT_EQ(indices->text().remove('&').replace('\n', ' '), "Indices sur le clavier");
+    // Its caption whole, on two lines when it must, each within the box.
+    for (const QString& ligne : indices->text().split('\n'))
+        EXPECT_LE(QFontMetrics(indices->font()).horizontalAdvance(ligne), indices->width() - 20) << qPrintable(ligne);
+    EXPECT_GE(indices->font().pointSizeF(), 8.0);
     indices->click();
     EXPECT_EQ(ajoutes.IndicesClavier, 1); // live, as every control of the window
     objet.DefinitEntier(QStringLiteral("IndicesClavier"), 0);
     EXPECT_FALSE(indices->isChecked());
     fenetre.findChild<QRadioButton*>(QStringLiteral("Langue(1)"))->click();
-    EXPECT_EQ(indices->text().remove('&'), "Keyboard hints");
+    EXPECT_EQ(indices->text().remove('&').replace('\n', ' '), "Keyboard hints");
     // Whole inside its frame, above the etched line and the layouts.
     QWidget* ligne = fenetre.findChild<QWidget*>(QStringLiteral("Line1"));
     ASSERT_NE(ligne, nullptr);

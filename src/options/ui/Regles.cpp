@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QScreen>
 #include <QFocusFrame>
@@ -42,6 +43,30 @@ namespace {
 // Two option buttons side by side in a frame: the second one's circle
 // stands a clear gap after the first one's caption, and both stay whole in
 // the frame (moving a little to the left where the captions need it).
+// A check box caption too long for one line goes on two, broken at the last
+// space that lets the first line fit, in the window's font made smaller only
+// when a line still does not fit.
+void LegendeDeuxLignes(QCheckBox* caseACocher, const QString& texte)
+{
+    const QFont police = caseACocher->parentWidget() ? caseACocher->parentWidget()->font() : caseACocher->font();
+    const int largeur = caseACocher->width() - 24;
+    const QFontMetrics mesure(police);
+    QString legende = texte;
+    if (mesure.horizontalAdvance(texte) > largeur) {
+        for (qsizetype i = texte.lastIndexOf(QLatin1Char(' ')); i > 0; i = texte.lastIndexOf(QLatin1Char(' '), i - 1)) {
+            legende = texte.left(i) + QLatin1Char('\n') + texte.mid(i + 1);
+            if (mesure.horizontalAdvance(texte.left(i)) <= largeur)
+                break;
+        }
+    }
+    QString plusLongue;
+    for (const QString& ligne : legende.split(QLatin1Char('\n')))
+        if (mesure.horizontalAdvance(ligne) > mesure.horizontalAdvance(plusLongue))
+            plusLongue = ligne;
+    caseACocher->setText(legende);
+    caseACocher->setFont(PoliceAjustee(police, plusLongue, largeur));
+}
+
 void EcarteOptions(QRadioButton* premiere, QRadioButton* seconde)
 {
     constexpr int ecart = 8;
@@ -269,14 +294,16 @@ void Regles::Construit()
     m_boutonBur = caseACocher(options, "BoutonBur", 180, 300, 1680);
     m_boutonAnim = caseACocher(options, "BoutonAnim", 180, 630, 1680);
     m_bouton3 = caseACocher(options, "Bouton3", 180, 960, 1680);
-    m_indices = caseACocher(options, "Indices", 180, 1290, 1680);
+    // Room for its caption on two lines, under the visual keyboard it is about.
+    m_indices = caseACocher(options, "Indices", 180, 1245, 1680);
+    RedimensionneTwips(m_indices, 1680, 420);
     auto* ligne = new QWidget(options);  // the etched line between the boxes and the layouts
-    PlaceTwips(ligne, 120, 1620, 1692, 30);
+    PlaceTwips(ligne, 120, 1665, 1692, 30);
     ligne->setObjectName(QStringLiteral("Line1"));
     ligne->setStyleSheet(QStringLiteral("border-top: 1px solid #808080; border-bottom: 1px solid white;"));
     auto* groupeClavier = new QButtonGroup(this);
-    m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 120, 1710, 840);
-    m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 960, 1710, 930);
+    m_clavier[0] = option(options, QStringLiteral("Clavier(0)"), QStringLiteral("azerty"), 120, 1725, 840);
+    m_clavier[1] = option(options, QStringLiteral("Clavier(1)"), QStringLiteral("qwerty"), 960, 1725, 930);
     EcarteOptions(m_clavier[0], m_clavier[1]);
     groupeClavier->addButton(m_clavier[0], 0);
     groupeClavier->addButton(m_clavier[1], 1);
@@ -502,8 +529,7 @@ void Regles::Legendes()
     m_boutonBur->setText(TexteLangue(336, langue));
     m_boutonAnim->setText(TexteLangue(338, langue));
     m_bouton3->setText(TexteLangue(340, langue));
-    m_indices->setText(TexteLangue(754, langue));
-    m_indices->setFont(PoliceAjustee(font(), m_indices->text(), m_indices->width() - 24));
+    LegendeDeuxLignes(m_indices, TexteLangue(754, langue));
     m_motauto[1]->setText(TexteLangue(344, langue));
     const int textesOnglets[3] = {330, 332, 346};
     for (size_t i = 0; i < 3; ++i) {
