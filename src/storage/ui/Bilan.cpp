@@ -47,7 +47,7 @@ Bilan::Bilan(Statistiques& statistiques, int nombre, int langage, const QLocale&
              std::function<bool()> enregistre, QWidget* parent)
     : DialogueJeu(parent, Largeur, Hauteur)
     , m_stats(statistiques)
-    , m_langage(langage == 0 ? 0 : 1)
+    , m_langage(LangueTextes(langage))
     , m_nombre(std::clamp(nombre, 5, 8))
     , m_langue(m_langage)
     , m_locale(locale)
@@ -166,7 +166,7 @@ void Bilan::Legende()
 void Bilan::Montre(int nombre, int langue)
 {
     m_nombre = std::clamp(nombre, 5, 8);
-    m_langue = langue == 0 ? 0 : 1;
+    m_langue = LangueTextes(langue);
     m_longueurs[size_t(m_nombre - 5)]->setChecked(true);
     m_langues[size_t(m_langue)]->setChecked(true);
     setWindowTitle(TexteLangue(708 + 2 * (m_nombre - 5), m_langage));

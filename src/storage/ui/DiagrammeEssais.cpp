@@ -44,7 +44,7 @@ void DiagrammeEssais::DefinitValeurs(const std::array<qint64, 7>& valeurs, int s
 {
     m_valeurs = valeurs;
     m_surligne = surligne >= 1 && surligne <= 6 ? surligne : 0;
-    m_langue = langue == 0 ? 0 : 1;
+    m_langue = LangueTextes(langue);
     m_locale = locale;
     MetAJourAccessibilite();
     update();
