@@ -74,14 +74,14 @@ void Grille95::OuvreReglages()
 // Command 2: NouvScore := "0", then the high-score window `Scores`, modally.
 void Grille95::OuvreScores()
 {
-    MontreScores(this, m_scores, m_nomSCO, m_reglages.Nombre, m_reglages.langue(), 0,
+    MontreScores(this, m_donnees.scores(), m_donnees.CheminScores(), m_reglages.Nombre, m_reglages.langue(), 0,
                  m_dependances.montreModal, [this](QWidget* parent) { OuvreStatistiques(parent); });
 }
 
 // Command 3: the dictionary editor `GestionMots`, modally.
 void Grille95::OuvreGestionMots()
 {
-    OuvreEditeurDictionnaire(this, m_dictionnaire, m_nomFichier, m_reglages.langue(),
+    OuvreEditeurDictionnaire(this, m_donnees.dictionnaire(), m_donnees.CheminDictionnaire(), m_reglages.langue(),
                              m_dependances.montreModal);
 }
 
@@ -173,7 +173,7 @@ void Grille95::InsereScore()
 {
     const Partie& p = jeu().partie();
     bool statistiquesVues = false;
-    if (!InsereScoreJoueur(this, m_nomSCO, m_scores, {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.Nombre,
+    if (!InsereScoreJoueur(this, m_donnees.CheminScores(), m_donnees.scores(), {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.Nombre,
                            m_reglages.langue(), m_dependances.montreModal, QDate::currentDate(),
                            [this, &statistiquesVues](QWidget* parent) {
                                statistiquesVues = true;

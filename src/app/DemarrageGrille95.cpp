@@ -165,22 +165,17 @@ bool Grille95::ChoisitDictionnaire()
 
     AfficheSablier();
     PrepareGrille();
-    m_nomFichier = CheminDictionnaire(m_repertoire, longueur, langage);
-    m_nomSCO = CheminScores(m_repertoire, longueur);
-
-    const std::optional<TableScores> table = LitScores(m_nomSCO);
-    if (!table) {
+    if (!m_donnees.Choisit(m_repertoire, longueur, langage)) {
         MessageErreur(this, MessageEchecFichier(EchecScoresIntrouvables, m_reglages.langue()));
         FinProgramme(1);
         return false;
     }
-    m_scores = *table;
 
     // The first load of the run is centred on the screen; later ones sit
     // 2030 twips right of the main window's left edge.
     ResultatLecture resultat = ResultatLecture::Ok;
     {
-        Lecture lecture(m_nomFichier, longueur, m_reglages.langue(), m_dictionnaire, this);
+        Lecture lecture(m_donnees.CheminDictionnaire(), longueur, m_reglages.langue(), m_donnees.dictionnaire(), this);
         lecture.DefinitImages(m_imageTitre, m_fondLogo);
         lecture.Place(pos(), m_premierChargement);
         m_premierChargement = false;

@@ -68,8 +68,7 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     , m_dependances(std::move(dependances))
     , m_hasard(m_dependances.hasard ? m_dependances.hasard : std::make_shared<HasardSysteme>())
     , m_sons(m_dependances.sons ? m_dependances.sons : std::make_shared<SortieSonsMuette>())
-    , m_dictionnaire(6)
-    , m_controleur(std::make_unique<ControleurJeu>(m_reglages, m_dictionnaire, *m_hasard, static_cast<MondeJeu&>(*this),
+    , m_controleur(std::make_unique<ControleurJeu>(m_reglages, m_donnees.dictionnaire(), *m_hasard, static_cast<MondeJeu&>(*this),
                                                    m_dependances.sequencesImmediates))
     , m_statistiques(std::make_unique<CarnetStatistiques>(this, m_dependances.horloge,
                                                           [this] { return m_reglages.langue(); }))
@@ -77,7 +76,7 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
 {
     setObjectName(QStringLiteral("Grille95"));
     // The rules rank against the window's table of the current length.
-    jeu().DefinitTableScores(m_scores);
+    jeu().DefinitTableScores(m_donnees.scores());
     setFont(PoliceJeu(8.25, true));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -294,7 +293,7 @@ void Grille95::FenetrePas(const PasSequence& pas)
 
 int Grille95::AjoutMot(const QString& mot)
 {
-    return DemandeAjoutMot(this, m_dictionnaire, m_nomFichier, mot, m_reglages.langue(),
+    return DemandeAjoutMot(this, m_donnees.dictionnaire(), m_donnees.CheminDictionnaire(), mot, m_reglages.langue(),
                            m_dependances.montreModal);
 }
 

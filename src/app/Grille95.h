@@ -22,7 +22,7 @@
 // are in twips (15 twips make one logical pixel).
 #include "app/ControleurJeu.h"
 #include "app/MondeJeu.h"
-#include "dictionary/Dictionnaire.h"
+#include "dictionary/DonneesLongueur.h"
 #include "game/Hasard.h"
 #include "options/EtatMasque.h"
 #include "options/ui/ThemeJeu.h"
@@ -138,13 +138,13 @@ public:
     Jeu& jeu() { return m_controleur->jeu(); }
     Reglages& reglages() { return m_reglages; }
     ObjetReglagesAjoutes& reglagesAjoutes() { return m_objetAjoutes; }
-    Dictionnaire& dictionnaire() { return m_dictionnaire; }
-    TableScores& scores() { return m_scores; }
+    Dictionnaire& dictionnaire() { return m_donnees.dictionnaire(); }
+    TableScores& scores() { return m_donnees.scores(); }
     CarnetStatistiques& statistiques() { return *m_statistiques; }
     SortieSonsJeu& sons() { return *m_sons; }
     const QString& Repertoire() const { return m_repertoire; }
-    const QString& NomFichier() const { return m_nomFichier; }
-    const QString& NomSCO() const { return m_nomSCO; }
+    const QString& NomFichier() const { return m_donnees.CheminDictionnaire(); }
+    const QString& NomSCO() const { return m_donnees.CheminScores(); }
     const QString& FichierAide() const { return m_fichierAide; }
     const std::array<int, 6>& FinLigne() const { return m_finLigne; }
     bool ClavierVisible() const { return m_clavierVisible; }
@@ -245,14 +245,11 @@ private:
     // The settings of the second file (zirvo2K.OPT): the keyboard hints.
     ReglagesAjoutes m_reglagesAjoutes;
     ObjetReglagesAjoutes m_objetAjoutes{m_reglagesAjoutes};
-    Dictionnaire m_dictionnaire;
+    DonneesLongueur m_donnees;  // the word list and high scores of the length in play
     std::unique_ptr<ControleurJeu> m_controleur;  // before the views go, after the settings and the list
-    TableScores m_scores;
     std::unique_ptr<CarnetStatistiques> m_statistiques; // read at start-up, counted by the rules
 
     QString m_repertoire;
-    QString m_nomFichier;
-    QString m_nomSCO;
     QString m_fichierAide;
     std::array<int, 6> m_finLigne{};
     bool m_termine = false;
