@@ -53,6 +53,8 @@ if grep -E '^(libqt6multimedia|libgstreamer|libav)' <<< "$names"; then fail "Dep
 [[ -z "$(uniq -d <<< "$names")" ]] || fail "Depends names a package twice: $(uniq -d <<< "$names")"
 # A development package or the test framework is never needed to play.
 if grep -E -- '-dev$|gtest|benchmark' <<< "$names"; then fail "Depends asks for a build-only package"; fi
+# The about window's documentation link opens through xdg-open.
+grep -q 'xdg-utils' <<< "$(field Recommends)" || fail "Recommends lacks xdg-utils: $(field Recommends)"
 # The Qt libraries come with a lower bound on their version.
 grep -Eq 'libqt6core6 \(>= [0-9]' <<< "$depends" || fail "libqt6core6 has no version bound"
 
