@@ -53,9 +53,9 @@ test: build
 
 test-sanitize: deps
 	@scripts/install-deps.sh test
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIRVO_SANITIZE=ON
-	cmake --build build-asan -j$(JOBS)
-	cd build-asan && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	$(AS_OWNER) cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZIRVO_SANITIZE=ON
+	$(AS_OWNER) cmake --build build-asan -j$(JOBS)
+	cd build-asan && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen $(AS_OWNER) ctest --output-on-failure -j$(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZIRVO_BENCH=ON -DZIRVO_TESTS=OFF
