@@ -936,24 +936,34 @@ TEST_F(Grille95Test, LesScoresEffacesDansLeurFenetreSontCeuxDeLaJaugeDeRang)
     ASSERT_TRUE(w->Demarre());
     w->show();
     ASSERT_EQ(w->scores().ValeurScore(9), 899991);
-    w->CommandeBouton(2);
-    ASSERT_EQ(fenetres, 1);
-    ASSERT_EQ(w->scores().ValeurScore(0), 0);
-
-    // The gauge counts from the second word on.
-    w->CommandeBouton(0);
-    for (int mot = 0; mot < 2; ++mot) {
-        if (mot == 1)
+    const auto trouveMot = [&](bool suivant) {
+        if (suivant)
             QTest::mouseClick(w->Suivant(), Qt::LeftButton);
         ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
         TapeMot(*w, w->jeu().partie().Mot1.trimmed());
         Tape(*w, Qt::Key_Return, QStringLiteral("\r"));
         Relache(*w, Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::EntreMots);
-    }
+    };
+    const auto rouges = [&] {
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            n += Controle<Forme>(*w, QStringLiteral("Fond(%1)").arg(i))->Type() == Forme::TypeForme::Rectangle;
+        return n;
+    };
+    // The gauge counts from the second word on: far below the table, unlit.
+    w->CommandeBouton(0);
+    trouveMot(false);
+    trouveMot(true);
+    ASSERT_GT(w->jeu().partie().Score, 0);
+    EXPECT_EQ(rouges(), 0);
+
+    w->CommandeBouton(2);
+    ASSERT_EQ(fenetres, 1);
+    ASSERT_EQ(w->scores().ValeurScore(0), 0);
     // First place: the five tiles of the gauge turn to red rectangles.
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Controle<Forme>(*w, QStringLiteral("Fond(%1)").arg(i))->Type(), Forme::TypeForme::Rectangle) << i;
+    trouveMot(true);
+    EXPECT_EQ(rouges(), 5);
 }
 
 TEST_F(Grille95Test, LaFenetreDesSonsEcouteEtBasculeLIndicateur)
