@@ -25,9 +25,12 @@ packages=(
 # icon, scripts/make-icons.sh), "test" (what make test needs beyond the
 # build: the package's checks and its manual pages, a private X server and
 # key presses, a private D-Bus session, the accessibility registry and its
-# Python bindings, and a sound server for the real-sound test),
+# Python bindings, the Orca screen reader with speech-dispatcher and the
+# French and American locales it speaks in, and a sound server for the
+# real-sound test),
 # "clean-machine" (make test-clean-machine: debootstrap and its keyring).
 sound_server=0
+locales=()
 for group in "$@"; do
   case "$group" in
     package) packages+=(dpkg-dev file) ;;
@@ -41,7 +44,9 @@ for group in "$@"; do
     screen) packages+=(xvfb xdotool imagemagick x11-utils) ;;
     icons) packages+=(librsvg2-bin) ;;
     test) packages+=(dpkg-dev file lintian man-db desktop-file-utils appstream
-      xvfb xdotool openbox dbus-daemon at-spi2-core python3 python3-pyatspi pulseaudio-utils)
+      xvfb xdotool openbox dbus-daemon at-spi2-core python3 python3-pyatspi pulseaudio-utils
+      orca speech-dispatcher espeak-ng locales)
+      locales+=(fr_FR.UTF-8 en_US.UTF-8)
       sound_server=1 ;;
     clean-machine) packages+=(debootstrap debian-archive-keyring) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
@@ -84,11 +89,32 @@ if [[ $sound_server -eq 1 ]] && ! installed pulseaudio; then
   fi
 fi
 
+# Locales: each missing one is listed in /etc/locale.gen (uncommented, or
+# added) and generated with --keep-existing, which builds only what is not
+# there yet and leaves every locale already generated as it was.
+generate_locales() {
+  local l short generate=()
+  for l in "${locales[@]}"; do
+    short=$(echo "${l/UTF-8/utf8}" | tr '[:upper:]' '[:lower:]')
+    locale -a 2> /dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$short" || generate+=("$l")
+  done
+  [[ ${#generate[@]} -eq 0 ]] && return 0
+  echo "Generating locales: ${generate[*]}"
+  for l in "${generate[@]}"; do
+    if grep -qE "^[[:space:]]*#[[:space:]]*${l//./\\.} UTF-8[[:space:]]*$" /etc/locale.gen 2> /dev/null; then
+      "${sudo[@]}" sed -i -E "s/^[[:space:]]*#[[:space:]]*(${l//./\\.} UTF-8)[[:space:]]*$/\\1/" /etc/locale.gen
+    elif ! grep -qE "^${l//./\\.} UTF-8" /etc/locale.gen 2> /dev/null; then
+      echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen > /dev/null
+    fi
+  done
+  "${sudo[@]}" locale-gen --keep-existing
+}
+
 missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+[[ ${#missing[@]} -eq 0 ]] && { generate_locales; exit 0; }
 # Each package once, in the order asked.
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
@@ -107,3 +133,4 @@ if [[ -n "$removed" ]]; then
   exit 1
 fi
 apt install -y --no-remove --no-install-recommends "${missing[@]}"
+generate_locales
