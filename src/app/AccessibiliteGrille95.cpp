@@ -23,6 +23,13 @@ using namespace PanneauxAccessibles;
 
 namespace {
 
+// The gap between two notifications, so that each reaches the screen reader
+// as a notification of its own, in order.
+constexpr int k_ecartAnnoncesMs = 120;
+// Notifications kept after they are shown: a reader asks for their name a
+// moment later.
+constexpr int k_notificationsGardees = 4;
+
 // The frame drawn around the control that has the keyboard focus: a black
 // and a white dashed line, seen on any colour or picture of the game.
 class CadreFocus : public QWidget
@@ -64,11 +71,32 @@ bool AccessibiliteGrille95::GardeFocus(const QWidget* widget)
     return widget && widget->isVisible() && widget->property(k_garde).toBool();
 }
 
+void AccessibiliteGrille95::PrepareBusAccessibilite()
+{
+    // Qt looks at the accessibility bus's state once, as the program starts:
+    // a screen reader started later turns it on, but Qt is not told, and the
+    // game would stay unseen until it is started again. Joining the bus
+    // whenever there is one (as the desktop's other programs do) lets the
+    // reader find the game at any time; with nobody listening, nothing is
+    // sent. A value the player set is kept.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 AccessibiliteGrille95::AccessibiliteGrille95(Grille95& fenetre)
     : QObject(&fenetre)
     , m_fenetre(fenetre)
 {
     InstalleFabrique();
+    // The input row reads as a text from the first question a reader asks.
+    if (QWidget* saisie = fenetre.GameTitr()) {
+        saisie->setProperty(k_saisie, QString());
+        saisie->setProperty(k_curseur, 0);
+    }
+    m_cadence = new QTimer(this);
+    m_cadence->setSingleShot(true);
+    m_cadence->setInterval(k_ecartAnnoncesMs);
+    connect(m_cadence, &QTimer::timeout, this, &AccessibiliteGrille95::DitSuivante);
 }
 
 QString AccessibiliteGrille95::DerniereAnnonce() const
@@ -142,14 +170,21 @@ void AccessibiliteGrille95::Construit()
         precedent = w;
     }
 
-    role(f.GameTitr(), QAccessible::StaticText);
+    // Up goes into the attempt grid, from the input row or the next-word button.
+    f.GameTitr()->installEventFilter(this);
+    if (QWidget* suivant = f.Suivant())
+        suivant->installEventFilter(this);
     role(f.Tektonik(), QAccessible::Table, false);
     f.Tektonik()->setProperty(k_essais, 5);
     for (int i = 0; i < 56; ++i) {
         QWidget* cellule = trouve(QStringLiteral("Relief(%1)").arg(i));
         role(cellule, QAccessible::Cell);
-        if (cellule && i < 48)
+        if (cellule && i < 48) {
             cellule->setProperty(k_case, i);
+            // Walked with the arrow keys; a repaint of the game leaves the focus there.
+            cellule->setProperty(k_garde, true);
+            cellule->installEventFilter(this);
+        }
     }
     for (int k = 0; k < 25; ++k)
         role(trouve(QStringLiteral("Roue(%1)").arg(k)), QAccessible::Cell);
@@ -185,6 +220,14 @@ void AccessibiliteGrille95::Construit()
     m_annonces->setGeometry(0, -20000, 10, 10);
     m_annonces->setProperty(k_role, int(QAccessible::StatusBar));
     m_annonces->show();
+
+    // Ctrl+T: the time left, said at once.
+    auto* temps = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &f);
+    temps->setObjectName(QStringLiteral("RaccourciTemps"));
+    connect(temps, &QShortcut::activated, this, [this] {
+        const TextesAccessibles t(m_fenetre.reglages().langue() == 1);
+        Dit(t.TempsRestant(m_vueEnAttente.ecran, m_vueEnAttente.etat));
+    });
 
     m_cadreFocus = new CadreFocus(&f);
     connect(qApp, &QApplication::focusChanged, this, [this] { PlaceCadreFocus(); });
@@ -230,21 +273,27 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
         m_legendes = legendes;
     }
 
+    // The window, by its title without the dashes a reader would say.
+    f.setProperty(k_fenetre, TextesAccessibles::TitreParle(f.windowTitle()));
+
     // Command buttons: their caption, greyed or not as the player sees them.
     for (Panneau3D* b : m_bouton) {
         const bool inactif = b->CouleurTexte() == QColor(0x80, 0x80, 0x80);
         b->setProperty(k_inactif, inactif);
-        Nomme(b, b->Texte(), inactif ? t.BoutonIndisponible() : QString());
+        Nomme(b, t.LegendeParlee(b->Texte()), inactif ? t.BoutonIndisponible() : QString());
     }
+    if (QPushButton* suivant = f.Suivant())
+        Nomme(suivant, t.LegendeParlee(suivant->text()));
+    // The quick toggles: their names; the reader says checked or not.
     const bool motExistant = f.reglages().MotExistant != 0;
     const bool sons = f.reglages().SonsActifs != 0;
     if (m_bascule[0]) {
         m_bascule[0]->setProperty(k_coche, motExistant);
-        Nomme(m_bascule[0], t.ControleMot(motExistant));
+        Nomme(m_bascule[0], t.ControleMot());
     }
     if (m_bascule[1]) {
         m_bascule[1]->setProperty(k_coche, sons);
-        Nomme(m_bascule[1], t.SonsActifs(sons));
+        Nomme(m_bascule[1], t.SonsActifs());
     }
 
     // The attempt grid, row by row, and the input row.
@@ -274,7 +323,8 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
         cellule->setProperty(k_cache, c >= n);
         Nomme(cellule, e.Saisie[c].lettre.isEmpty() ? t.Case(CaseGrille{}) : e.Saisie[c].lettre);
     }
-    Nomme(f.GameTitr(), t.Saisie(e, n), t.NomSaisie());
+    Nomme(f.GameTitr(), t.NomSaisie(), t.Saisie(e, n));
+    SuitSaisie(e, n);
 
     // Panels with their values.
     Nomme(f.findChild<QWidget*>(QStringLiteral("Temps")), t.Temps(e));
@@ -319,9 +369,39 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
     PlaceCadreFocus();
 }
 
+void AccessibiliteGrille95::SuitSaisie(const Ecran& e, int n)
+{
+    QString lettres;
+    for (int c = 0; c < n; ++c)
+        lettres += e.Saisie[c].lettre;
+    if (lettres == m_saisie)
+        return;
+    const QString avant = m_saisie;
+    m_saisie = lettres;
+    QWidget* saisie = m_fenetre.GameTitr();
+    saisie->setProperty(k_saisie, lettres);
+    saisie->setProperty(k_curseur, int(lettres.size()));
+    if (!QAccessible::isActive())
+        return;
+    // What changed, as a text field tells it: letters typed at the end,
+    // letters erased from the end, or the row made anew.
+    if (lettres.startsWith(avant)) {
+        QAccessibleTextInsertEvent ajout(saisie, int(avant.size()), lettres.mid(avant.size()));
+        QAccessible::updateAccessibility(&ajout);
+    } else if (avant.startsWith(lettres)) {
+        QAccessibleTextRemoveEvent retrait(saisie, int(lettres.size()), avant.mid(lettres.size()));
+        QAccessible::updateAccessibility(&retrait);
+    } else {
+        QAccessibleTextUpdateEvent remplacement(saisie, 0, avant, lettres);
+        QAccessible::updateAccessibility(&remplacement);
+    }
+    QAccessibleTextCursorEvent curseur(saisie, int(lettres.size()));
+    QAccessible::updateAccessibility(&curseur);
+}
+
 void AccessibiliteGrille95::Annonce(const QStringList& annonces)
 {
-    if (annonces.isEmpty() || !m_annonces)
+    if (annonces.isEmpty())
         return;
     QStringList phrases;
     for (QString a : annonces) {
@@ -329,11 +409,43 @@ void AccessibiliteGrille95::Annonce(const QStringList& annonces)
             a += QLatin1Char('.');
         phrases << a;
     }
-    const QString texte = phrases.join(QLatin1Char(' '));
-    // The same words twice in a row are still a new announcement.
-    if (m_annonces->accessibleName() == texte)
-        m_annonces->setAccessibleName(QString());
+    Dit(phrases.join(QLatin1Char(' ')));
+}
+
+void AccessibiliteGrille95::Dit(const QString& texte)
+{
+    if (texte.isEmpty())
+        return;
+    m_file << texte;
+    if (!m_cadence->isActive())
+        DitSuivante();
+}
+
+void AccessibiliteGrille95::DitSuivante()
+{
+    if (m_file.isEmpty() || !m_annonces)
+        return;
+    const QString texte = m_file.takeFirst();
+    // The status bar keeps the last one, for the reader's "read status bar".
     m_annonces->setAccessibleName(texte);
+
+    // A notification of its own, named before it is shown: a reader speaks a
+    // notification as it appears, with the name it has then. Out of sight,
+    // above the window, as the focus holder.
+    auto* notification = new QWidget(&m_fenetre);
+    notification->setObjectName(QStringLiteral("Annonce"));
+    notification->setProperty(k_role, int(QAccessible::Notification));
+    notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notification->setFocusPolicy(Qt::NoFocus);
+    notification->setGeometry(0, -20000, 10, 10);
+    notification->setAccessibleName(texte);
+    notification->show();
+    m_notifications << notification;
+    while (m_notifications.size() > k_notificationsGardees) {
+        if (QWidget* ancienne = m_notifications.takeFirst())
+            ancienne->deleteLater();
+    }
+    m_cadence->start();
 }
 
 void AccessibiliteGrille95::Active(QWidget* controle)
@@ -343,8 +455,87 @@ void AccessibiliteGrille95::Active(QWidget* controle)
     Declenche(controle);
 }
 
+void AccessibiliteGrille95::EntreDansGrille()
+{
+    Grille95& f = m_fenetre;
+    m_retourGrille = f.focusWidget();
+    // The last row marked, where the player looks first.
+    const VueAccessible& v = m_vueEnAttente;
+    int rangee = std::clamp(v.essai, 0, k_rangees - 1);
+    if (v.etat == EtatJeu::MotEnCours && rangee > 0)
+        --rangee;
+    if (QWidget* cellule = f.findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(rangee * 8)))
+        cellule->setFocus(Qt::OtherFocusReason);
+}
+
+void AccessibiliteGrille95::QuitteGrille(QKeyEvent* touche)
+{
+    Grille95& f = m_fenetre;
+    // Back where the player came from, unless it has gone (the next-word
+    // button hides as the word starts): then the input row.
+    QWidget* retour = m_retourGrille;
+    if (!retour || !retour->isVisible() || retour == f.GameTitr())
+        retour = f.Suivant() && f.Suivant()->isVisible() ? static_cast<QWidget*>(f.Suivant()) : f.GameTitr();
+    m_retourGrille = nullptr;
+    retour->setFocus(Qt::OtherFocusReason);
+    if (touche) {
+        QKeyEvent copie(touche->type(), touche->key(), touche->modifiers(), touche->nativeScanCode(),
+                        touche->nativeVirtualKey(), touche->nativeModifiers(), touche->text(), touche->isAutoRepeat(),
+                        touche->count());
+        QCoreApplication::sendEvent(retour, &copie);
+    }
+}
+
+bool AccessibiliteGrille95::ToucheCellule(QWidget* cellule, QKeyEvent* touche)
+{
+    const int indice = cellule->property(k_case).toInt();
+    const int n = std::clamp(m_vueEnAttente.nombre, 5, 8);
+    int rangee = indice / 8;
+    int colonne = indice % 8;
+    if (touche->modifiers() & ~(Qt::KeypadModifier)) {
+        QuitteGrille(touche);
+        return true;
+    }
+    switch (touche->key()) {
+    case Qt::Key_Left: colonne = std::max(0, colonne - 1); break;
+    case Qt::Key_Right: colonne = std::min(n - 1, colonne + 1); break;
+    case Qt::Key_Up: rangee = std::max(0, rangee - 1); break;
+    case Qt::Key_Down:
+        if (rangee == k_rangees - 1) {
+            QuitteGrille(nullptr);
+            return true;
+        }
+        ++rangee;
+        break;
+    case Qt::Key_Home: colonne = 0; break;
+    case Qt::Key_End: colonne = n - 1; break;
+    case Qt::Key_Escape: QuitteGrille(nullptr); return true;
+    default:
+        // A letter, Enter, Backspace...: back to the input row, which takes it.
+        QuitteGrille(touche);
+        return true;
+    }
+    if (QWidget* cible = m_fenetre.findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(rangee * 8 + colonne)))
+        cible->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool AccessibiliteGrille95::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::KeyPress) {
+        auto* touche = static_cast<QKeyEvent*>(evenement);
+        auto* widget = static_cast<QWidget*>(objet);
+        if (widget->property(k_case).isValid())
+            return ToucheCellule(widget, touche);
+        if ((widget == m_fenetre.GameTitr() || widget == m_fenetre.Suivant()) && touche->key() == Qt::Key_Up
+            && (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            EntreDansGrille();
+            return true;
+        }
+    }
+    // The input row and the next-word button take every other key themselves.
+    if (objet == m_fenetre.GameTitr() || objet == m_fenetre.Suivant() || objet->property(k_case).isValid())
+        return QObject::eventFilter(objet, evenement);
     if (evenement->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         const int k = touche->key();

@@ -77,6 +77,10 @@ public:
         }
         if (w->property(k_cache).toBool())
             s.invisible = true;
+        // A cell of the attempt grid takes the focus from the arrow keys
+        // only (the mouse and Tab leave it): it is still a place to go.
+        if (w->property(k_case).isValid())
+            s.focusable = true;
         return s;
     }
 
@@ -231,6 +235,87 @@ private:
     int m_indice;
 };
 
+// The main window as a screen reader's frame: "read title" says the title it
+// is given to be read by, and "read status bar" finds the announcements in it.
+class FenetreAccessible : public QAccessibleWidget
+{
+public:
+    explicit FenetreAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString nom = widget()->property(k_fenetre).toString();
+            if (!nom.isEmpty())
+                return nom;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The input row as a one-line text: the letters typed so far, the caret after
+// the last one. A screen reader reads it whole and hears each letter as it
+// comes (the window sends the insertions and removals).
+class SaisieAccessible : public PanneauAccessible, public QAccessibleTextInterface
+{
+public:
+    explicit SaisieAccessible(QWidget* w)
+        : PanneauAccessible(w, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return PanneauAccessible::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = PanneauAccessible::state();
+        s.editable = true;
+        s.focusable = true;
+        return s;
+    }
+
+    using PanneauAccessible::text;
+    // --- QAccessibleTextInterface ---
+    void selection(int, int* debut, int* fin) const override { *debut = *fin = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override
+    {
+        return std::clamp(widget()->property(k_curseur).toInt(), 0, characterCount());
+    }
+    // The row has no cursor of its own to move: letters are erased from the end.
+    void setCursorPosition(int) override {}
+    QString text(int debut, int fin) const override
+    {
+        const QString lettres = Lettres();
+        debut = std::clamp(debut, 0, int(lettres.size()));
+        fin = fin < 0 ? int(lettres.size()) : std::clamp(fin, debut, int(lettres.size()));
+        return lettres.mid(debut, fin - debut);
+    }
+    int characterCount() const override { return int(Lettres().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int decalage, int* debut, int* fin) const override
+    {
+        *debut = *fin = decalage;
+        return QString();
+    }
+
+private:
+    QString Lettres() const { return widget()->property(k_saisie).toString(); }
+};
+
 } // namespace
 
 QAccessibleInterface* FabriqueAccessible(const QString&, QObject* objet)
@@ -238,6 +323,10 @@ QAccessibleInterface* FabriqueAccessible(const QString&, QObject* objet)
     auto* w = qobject_cast<QWidget*>(objet);
     if (!w)
         return nullptr;
+    if (w->isWindow() && w->objectName() == QLatin1String("Grille95"))
+        return new FenetreAccessible(w);
+    if (w->property(k_saisie).isValid())
+        return new SaisieAccessible(w);
     if (w->property(k_essais).isValid())
         return new GrilleAccessible(w);
     const QVariant indice = w->property(k_case);

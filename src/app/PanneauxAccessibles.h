@@ -3,6 +3,8 @@
 // role, state and press action the main window gives it through dynamic
 // properties; the attempt grid reads as a table of its cells. The factory
 // installed once makes these interfaces for every panel of the game.
+#include "platform/NomsAccessibles.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,7 @@ class QWidget;
 namespace PanneauxAccessibles {
 
 // Dynamic properties read by the accessible interface of a panel.
-inline constexpr const char* k_role = "zirvoRole";         // QAccessible::Role
+inline constexpr const char* k_role = k_roleAccessible;    // QAccessible::Role
 inline constexpr const char* k_inactif = "zirvoInactif";   // greyed command
 inline constexpr const char* k_coche = "zirvoCoche";       // toggle on or off
 inline constexpr const char* k_cache = "zirvoCache";       // out of the word's width: not shown
@@ -23,6 +25,9 @@ inline constexpr const char* k_garde = "zirvoGardeFocus";  // keeps the focus ov
 inline constexpr const char* k_essais = "zirvoEssais";     // the attempt grid: its number of columns (the word's length)
 inline constexpr const char* k_case = "zirvoCase";         // a cell of the attempt grid: row * 8 + column
 inline constexpr const char* k_ligne = "zirvoLigne";       // the words of each row, for its description
+inline constexpr const char* k_saisie = "zirvoSaisie";     // the input row: its letters, read as a text
+inline constexpr const char* k_curseur = "zirvoCurseur";   // the input row: the cursor's place in its letters
+inline constexpr const char* k_fenetre = "zirvoFenetre";   // the main window: the title it is read by
 inline constexpr int k_rangees = 6;                         // attempts of a word
 
 // The press action of control `w` (replaced by a later call).

@@ -1,5 +1,6 @@
 // Zirvo 2001: one main window, playing in the game's data directory, which
 // holds every file of the game (storage/RepertoireDonnees.h decides which).
+#include "app/AccessibiliteGrille95.h"
 #include "app/Grille95.h"
 #include "app/SonsJeuReels.h"
 #include "platform/BoitesMessages.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(ZIRVO_VERSION));
     if (const int statut = RepertoireDonnees::RepondSansFenetre(argc, argv); statut >= 0)
         return statut;
+    AccessibiliteGrille95::PrepareBusAccessibilite();
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(ZIRVO_ID_BUREAU));
 

@@ -177,15 +177,44 @@ QString TextesAccessibles::BoutonIndisponible() const
     return Tr("indisponible pour l'instant", "not available now");
 }
 
-QString TextesAccessibles::ControleMot(bool actif) const
+QString TextesAccessibles::ControleMot() const
 {
-    return actif ? Tr("Contrôle des mots : activé", "Word check: on")
-                 : Tr("Contrôle des mots : désactivé", "Word check: off");
+    return Tr("Contrôle des mots", "Word check");
 }
 
-QString TextesAccessibles::SonsActifs(bool actifs) const
+QString TextesAccessibles::SonsActifs() const
 {
-    return actifs ? Tr("Sons activés", "Sounds ON") : Tr("Sons désactivés", "Sounds OFF");
+    return Tr("Sons", "Sounds");
+}
+
+QString TextesAccessibles::LegendeParlee(const QString& legende) const
+{
+    QString texte = legende;
+    texte.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    texte.replace(QLatin1Char('/'), Tr(" et ", " and "));
+    return texte.simplified();
+}
+
+QString TextesAccessibles::TitreParle(const QString& titre)
+{
+    QString texte = titre.simplified();
+    while (texte.endsWith(QLatin1Char('-')) || texte.endsWith(QLatin1Char(' ')))
+        texte.chop(1);
+    texte.replace(QStringLiteral(" - "), QStringLiteral(", "));
+    return texte;
+}
+
+QString TextesAccessibles::TempsRestant(const Ecran& e, EtatJeu etat) const
+{
+    bool ok = false;
+    const int secondes = e.InfoTimer.trimmed().toInt(&ok);
+    if (etat != EtatJeu::MotEnCours || !ok)
+        return Tr("Aucun compte à rebours : pas de mot en jeu", "No countdown: no word in play");
+    if (secondes <= 0)
+        return Tr("Temps écoulé", "Time is up");
+    if (secondes == 1)
+        return Tr("Plus qu'une seconde", "1 second left");
+    return (m_anglais ? QStringLiteral("%1 seconds left") : QStringLiteral("Plus que %1 secondes")).arg(secondes);
 }
 
 QString TextesAccessibles::LigneBoules(int ligne) const
@@ -205,6 +234,18 @@ QStringList TextesAccessibles::Annonces(const VueAccessible& avant, const VueAcc
     const Ecran& a = avant.ecran;
     const Ecran& b = apres.ecran;
     const int n = std::clamp(apres.nombre, 1, 8);
+    const bool enJeu = [](EtatJeu e) { return e == EtatJeu::MotEnCours || e == EtatJeu::EntreMots; }(avant.etat);
+
+    // A game starts, or a new word of it: its length and what the first row shows.
+    if (apres.etat == EtatJeu::MotEnCours && avant.etat != EtatJeu::MotEnCours) {
+        if (!enJeu)
+            annonces << Tr("Nouvelle partie", "New game");
+        annonces << (m_anglais ? QStringLiteral("New word of %1 letters") : QStringLiteral("Nouveau mot de %1 lettres")).arg(n)
+                 << Ligne(b, 0, n);
+    }
+    // Stopped from the command bar.
+    if (enJeu && apres.etat == EtatJeu::AucunePartie)
+        annonces << Tr("Partie arrêtée", "Game stopped");
 
     // The last seconds of the countdown.
     if (apres.etat == EtatJeu::MotEnCours && b.InfoTimer != a.InfoTimer) {

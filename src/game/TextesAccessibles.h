@@ -60,9 +60,17 @@ public:
     QString Touche(int k, const QString& legende, IndiceLettre indice = IndiceLettre::Inconnue) const;
     // Why a command button is greyed, for its description.
     QString BoutonIndisponible() const;
-    // The quick toggles: word check and sounds, on or off.
-    QString ControleMot(bool actif) const;
-    QString SonsActifs(bool actifs) const;
+    // The quick toggles, word check and sounds: their names (a reader says
+    // their state, checked or not, on its own).
+    QString ControleMot() const;
+    QString SonsActifs() const;
+    // A caption as it is said: the game's signs a reader would spell out
+    // ("<< Mot suivant >>", "Arrêt/Sauve") become words.
+    QString LegendeParlee(const QString& legende) const;
+    // The window's title as it is said, without its dashes.
+    static QString TitreParle(const QString& titre);
+    // The time left, asked for by the player: "Plus que 23 secondes".
+    QString TempsRestant(const Ecran& e, EtatJeu etat) const;
 
     // A line of the ball grid (0..11 in the order the game examines them).
     QString LigneBoules(int ligne) const;

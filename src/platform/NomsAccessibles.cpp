@@ -16,6 +16,12 @@ void NommeControle(QWidget* controle, const QString& nom, const QString& descrip
         controle->setAccessibleDescription(description);
 }
 
+void DonneRoleAccessible(QWidget* controle, int role)
+{
+    if (controle)
+        controle->setProperty(k_roleAccessible, role);
+}
+
 void NommePiegeFocus(QWidget* piege, const QString& titreFenetre, int langue)
 {
     NommeControle(piege, titreFenetre,

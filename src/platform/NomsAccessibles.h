@@ -6,6 +6,15 @@
 
 class QWidget;
 
+// The dynamic property that gives a widget of the game the accessible role
+// it holds (a QAccessible::Role): the game's accessible factory reads it.
+inline constexpr const char* k_roleAccessible = "zirvoRole";
+
+// Gives `controle` the accessible role `role` (a QAccessible::Role), for a
+// widget whose class reads as nothing in particular: a frame that groups
+// controls reads as a group, by its name.
+void DonneRoleAccessible(QWidget* controle, int role);
+
 // The French text for language 0, the English one otherwise.
 QString SelonLangue(int langue, const char* francais, const char* anglais);
 

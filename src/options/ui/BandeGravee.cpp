@@ -1,8 +1,10 @@
 #include "options/ui/BandeGravee.h"
 
+#include "platform/NomsAccessibles.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPalette>
 
@@ -56,6 +58,10 @@ Cadre::Cadre(QWidget* parent, const QString& titre)
     : QWidget(parent)
     , m_titre(titre)
 {
+    // A group of controls, named by its caption (a reader says it as the
+    // focus enters it, and names a pair of options by it).
+    DonneRoleAccessible(this, QAccessible::Grouping);
+    setAccessibleName(titre);
 }
 
 void Cadre::DefinitTitre(const QString& titre)
@@ -63,6 +69,9 @@ void Cadre::DefinitTitre(const QString& titre)
     if (titre == m_titre)
         return;
     m_titre = titre;
+    // A reader names the controls inside by the frame they lie in (the
+    // group of a pair of options).
+    setAccessibleName(titre);
     update();
 }
 

@@ -18,6 +18,7 @@
 #include "resources/Textes.h"
 #include "storage/Configuration.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -539,6 +540,10 @@ void Regles::Legendes()
         // The two choices of each surface, read with the surface's name.
         NommeControle(m_options[i][0], texte + QStringLiteral(" : ") + SelonLangue(langue, "couleur", "colour"));
         NommeControle(m_options[i][1], texte + QStringLiteral(" : ") + SelonLangue(langue, "texture", "texture"));
+        // The panel that holds the pair shows an arrow a reader would spell
+        // out as it enters it: it reads as the choice it holds.
+        NommeControle(m_options[i][0]->parentWidget(), SelonLangue(langue, "Couleur ou texture", "Colour or texture"));
+        DonneRoleAccessible(m_options[i][0]->parentWidget(), QAccessible::Grouping);
     }
     // The scroll bars read as the values they set.
     const QString difficulte = TexteLangue(302, langue) + QStringLiteral(" : ");
@@ -764,6 +769,18 @@ void Regles::showEvent(QShowEvent* evenement)
 
 bool Regles::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (auto* barre = qobject_cast<QScrollBar*>(objet); barre && evenement->type() == QEvent::KeyPress) {
+        // The bars stand upright, "-" above and "+" below: Up and Down move
+        // the value as the bar shows it; Right raises it and Left lowers it,
+        // the way the arrows point (a vertical bar of Qt takes them the other
+        // way round).
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        if (touche->key() == Qt::Key_Right || touche->key() == Qt::Key_Left) {
+            barre->triggerAction(touche->key() == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                                : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
     if (auto* barre = qobject_cast<QScrollBar*>(objet); barre && m_cadreFocus) {
         if (evenement->type() == QEvent::FocusIn)
             m_cadreFocus->setWidget(barre);
