@@ -1,25 +1,31 @@
 #!/usr/bin/env python3
-"""Reads the game's main window as a screen reader does, over AT-SPI.
+"""Plays the game as a blind player does, and checks what Orca says.
 
-Usage: lecteur-ecran.py LANGUAGE WORD_PLAYED HIDDEN_WORD
-  LANGUAGE is "fr" or "en". The game must be running on $DISPLAY and on the
-  session bus, with one word in its dictionary: HIDDEN_WORD. The reader
-  checks the names and roles of the window's regions, starts a game with
-  Alt and the mnemonic of the first command, types WORD_PLAYED and Enter
-  with real key presses, reads the marked row back, then plays HIDDEN_WORD
-  and prints every announcement it hears ("HEARD: ..."). Exit status 0 when
-  every check holds; each failure is printed as "FAIL: ...".
+Usage: lecteur-ecran.py LANGUAGE WORD_PLAYED HIDDEN_WORD SPEECH_LOG FIRST_LINE
+  LANGUAGE is "fr" or "en". The game runs on $DISPLAY with one word in its
+  dictionary, HIDDEN_WORD, 15 seconds to think and manual validation; Orca
+  runs in the same language and speaks through speech-dispatcher, whose
+  voice appends "language<TAB>text" to SPEECH_LOG; what this reader hears
+  starts after line FIRST_LINE of it.
+
+  With real key presses (xdotool) the reader opens the settings window and
+  moves a bar, starts a game, lets the first attempt run out of time, types
+  WORD_PLAYED, walks the attempt grid, finds HIDDEN_WORD, reads the title and
+  the status bar, and goes on to the next word; after each step it waits
+  (bounded) for what Orca must say. It also reads two things over AT-SPI
+  that Orca does not say unasked: a greyed command and the Alt key of a
+  command. Exit status 0 when every check holds; each failure is printed as
+  "FAIL: ...", and everything Orca said as "HEARD: ...".
 """
+import re
 import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
-
 LANGUE, PROPOSITION, MOT = sys.argv[1], sys.argv[2].upper(), sys.argv[3].upper()
+JOURNAL, PREMIERE = sys.argv[4], int(sys.argv[5])
 FR = LANGUE == "fr"
-ATTENTE = 60.0  # seconds, at most, for anything the game must show
+ATTENTE = 40.0  # seconds, at most, for what Orca must say after a step
 
 MARQUES = {
     "2": "bien placée" if FR else "well placed",
@@ -27,8 +33,12 @@ MARQUES = {
     "0": "absente" if FR else "absent",
 }
 
+
+def t(francais, anglais):
+    return francais if FR else anglais
+
+
 echecs = []
-entendu = []
 
 
 def echec(message):
@@ -36,96 +46,47 @@ def echec(message):
     print("FAIL: " + message, flush=True)
 
 
-def tourne():
-    """Lets AT-SPI deliver the events that have arrived."""
-    contexte = GLib.MainContext.default()
-    while contexte.pending():
-        contexte.iteration(False)
+def entendu():
+    """What Orca has said since FIRST_LINE, one utterance a line."""
+    try:
+        with open(JOURNAL, encoding="utf-8", errors="replace") as f:
+            lignes = f.read().split("\n")
+    except OSError:
+        return []
+    # The last line may still be being written.
+    lignes = lignes[PREMIERE:-1]
+    return [l.split("\t", 1)[-1].strip() for l in lignes]
 
 
-def attend(condition, quoi, limite=ATTENTE):
-    """Polls `condition` until it gives a true value, at most `limite` seconds."""
+def repere():
+    return len(entendu())
+
+
+def attend(motif, quoi, depuis, limite=ATTENTE):
+    """Waits until Orca has said something matching `motif` (a regular
+    expression, case ignored) since utterance `depuis`; returns the index
+    just after it, or None (with a failure) after `limite` seconds."""
+    expression = re.compile(motif, re.IGNORECASE)
     fin = time.monotonic() + limite
     while True:
-        tourne()
-        try:
-            valeur = condition()
-        except Exception:  # the tree changes under us: ask again
-            valeur = None
-        if valeur:
-            return valeur
+        dits = entendu()
+        for i in range(depuis, len(dits)):
+            if expression.search(dits[i]):
+                print("HEARD %s: %s" % (quoi, dits[i]), flush=True)
+                return i + 1
         if time.monotonic() > fin:
-            echec("waited %.0f s for %s" % (limite, quoi))
+            echec("Orca did not say %s (/%s/) in %.0f s; it said since: %s"
+                  % (quoi, motif, limite, dits[depuis:][-12:]))
             return None
         time.sleep(0.1)
 
 
-def noeuds(racine):
-    pile = [racine]
-    while pile:
-        n = pile.pop()
-        if n is None:
-            continue
-        yield n
-        try:
-            pile.extend(n[i] for i in reversed(range(n.childCount)))
-        except Exception:
-            pass
+def touche(*touches):
+    subprocess.run(["xdotool", "key", "--delay", "150"] + list(touches), check=True)
 
 
-def cherche(racine, role, nom=None, debut=None):
-    for n in noeuds(racine):
-        try:
-            if n.getRole() != role:
-                continue
-            if nom is not None and n.name != nom:
-                continue
-            if debut is not None and not n.name.startswith(debut):
-                continue
-            return n
-        except Exception:
-            continue
-    return None
-
-
-def application():
-    bureau = pyatspi.Registry.getDesktop(0)
-    for i in range(bureau.childCount):
-        app = bureau[i]
-        if app is not None and app.name == "Zirvo 2001":
-            return app
-    return None
-
-
-def touche(*args):
-    subprocess.run(["xdotool"] + list(args), check=True)
-
-
-def fenetre_clavier():
-    """The name of the X window that has the keyboard ("" for the root)."""
-    try:
-        fenetre = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
-        return subprocess.run(["xdotool", "getwindowname", fenetre], capture_output=True, text=True).stdout.strip()
-    except Exception:
-        return ""
-
-
-def ecoute(evenement):
-    try:
-        if evenement.source.getRole() != pyatspi.ROLE_STATUS_BAR:
-            return
-        texte = evenement.any_data
-        if not isinstance(texte, str):
-            texte = texte.name if texte is not None else ""
-        if texte:
-            entendu.append(texte)
-            print("HEARD: " + texte, flush=True)
-    except Exception:
-        pass
-
-
-def attendu(cellules):
-    return ["%s, %s" % (lettre, MARQUES[m]) for lettre, m in cellules]
+def tape(mot):
+    subprocess.run(["xdotool", "type", "--delay", "150", mot.lower()], check=True)
 
 
 def marques(cache, proposition):
@@ -143,191 +104,203 @@ def marques(cache, proposition):
             if libres[j] and proposition[i] == cache[j]:
                 m[i], libres[j] = "1", False
                 break
-    return list(zip(proposition, m))
+    return ["%s, %s" % (proposition[i], MARQUES[m[i]]) for i in range(n)]
+
+
+def tabule(motif, quoi, depuis, essais=6):
+    """Tab, one press at a time, until Orca says something matching `motif`
+    for the control it reached."""
+    for _ in range(essais):
+        debut = repere()
+        touche("Tab")
+        fin = time.monotonic() + 5
+        lu = None  # when Orca first said more than the key's name
+        while time.monotonic() < fin and (lu is None or time.monotonic() - lu < 0.6):
+            dits = entendu()
+            for i in range(debut, len(dits)):
+                if re.search(motif, dits[i], re.IGNORECASE):
+                    print("HEARD %s: %s" % (quoi, dits[i]), flush=True)
+                    return i + 1
+            if lu is None and any(not re.match(r"^(tabulation|tab)$", d, re.IGNORECASE) for d in dits[debut:]):
+                lu = time.monotonic()
+            time.sleep(0.1)
+    echec("Orca did not say %s (/%s/) after %d Tabs; it said since: %s"
+          % (quoi, motif, essais, entendu()[depuis:][-12:]))
+    return None
+
+
+def ligne_attendue(essai, mot):
+    return t("Essai %d : ", "Attempt %d: ") % essai + "; ".join(marques(MOT, mot))
+
+
+def arbre_accessible():
+    """Over AT-SPI: the settings command greyed between two words, with why,
+    and the Alt key of the first command."""
+    try:
+        import pyatspi
+    except ImportError:
+        echec("python3-pyatspi is missing")
+        return
+
+    def noeuds(racine):
+        pile = [racine]
+        while pile:
+            n = pile.pop()
+            if n is None:
+                continue
+            yield n
+            try:
+                pile.extend(n[i] for i in range(n.childCount))
+            except Exception:
+                pass
+
+    def bouton(nom):
+        bureau = pyatspi.Registry.getDesktop(0)
+        for i in range(bureau.childCount):
+            app = bureau[i]
+            if app is None or app.name != "Zirvo 2001":
+                continue
+            for n in noeuds(app):
+                try:
+                    if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == nom:
+                        return n
+                except Exception:
+                    continue
+        return None
+
+    reglages = bouton(t("Réglages", "Adjustments"))
+    if reglages is None:
+        echec("no settings command over AT-SPI")
+    elif reglages.getState().contains(pyatspi.STATE_ENABLED):
+        echec("the settings command is not read as greyed between two words")
+    else:
+        print("AT-SPI: %s greyed: %s" % (reglages.name, reglages.description), flush=True)
+    arret = bouton(t("Arrêt et Sauve", "Stop and Save"))
+    try:
+        cle = arret.queryAction().getKeyBinding(0) if arret else ""
+    except Exception:
+        cle = ""
+    print("AT-SPI: first command key %r" % cle, flush=True)
+    if not cle.lower().startswith("alt+"):
+        echec("the first command has no Alt key over AT-SPI: %r" % cle)
 
 
 def main():
-    app = attend(application, "the game on the accessibility bus")
-    if not app:
+    if attend(t("Lecteur d.écran activé", "Screen reader on"), "that it is on", 0, limite=90) is None:
         return 1
-    # Listened to once the game is on the bus: it then hears of the listener
-    # from the registry and sends its name changes.
-    pyatspi.Registry.registerEventListener(ecoute, "object:property-change:accessible-name")
-    fenetre = attend(lambda: next((app[i] for i in range(app.childCount)
-                                   if app[i].name.startswith("Zirvo 2001 - ")), None), "the main window")
-    if not fenetre:
+    if subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--name", "^Zirvo 2001 - "],
+                      capture_output=True).returncode != 0:
+        echec("no game window")
         return 1
-    print("WINDOW: %s" % fenetre.name)
+    saisie = t(r"^Espace de saisie texte", r"^Your word text")
 
-    # The regions of the window, by role and name.
-    boutons = (["Nouveau jeu", "Réglages", "Scores", "Dictionnaire", "Sons", "A propos", "Notice"] if FR
-               else ["New game", "Adjustments", "Scores", "Dictionary", "Sounds", "About", "Help"])
-    regions = [(pyatspi.ROLE_PUSH_BUTTON, b, None) for b in boutons] + [
-        (pyatspi.ROLE_TOOL_BAR, "Commandes" if FR else "Commands", None),
-        (pyatspi.ROLE_TABLE, "Grille des essais" if FR else "Attempt grid", None),
-        (pyatspi.ROLE_TABLE, None, "Grille de boules : 0 boules" if FR else "Ball grid: 0 balls"),
-        (pyatspi.ROLE_PROGRESS_BAR, None, "Temps : " if FR else "Time: "),
-        (pyatspi.ROLE_LABEL, "Score : 0" if FR else "Score: 0", None),
-        (pyatspi.ROLE_LABEL, "Mots trouvés : 0" if FR else "Words found: 0", None),
-        (pyatspi.ROLE_LABEL, "Mots perdus : 0 sur 3" if FR else "Words lost: 0 of 3", None),
-        (pyatspi.ROLE_LABEL, None, "Pondération du score : X " if FR else "Score weight: X "),
-        (pyatspi.ROLE_LABEL, None, "Résultat : " if FR else "Result: "),
-        (pyatspi.ROLE_CHECK_BOX, None, "Contrôle des mots" if FR else "Word check"),
-        (pyatspi.ROLE_CHECK_BOX, None, "Sons " if FR else "Sounds "),
-        (pyatspi.ROLE_STATUS_BAR, None, None),
-    ]
-
-    def cherche_regions():
-        vus = []
-        for n in noeuds(fenetre):
-            try:
-                vus.append((n.getRole(), n.name, n.description, n.getRoleName()))
-            except Exception:
-                continue
-        trouves = []
-        for role, nom, debut in regions:
-            r = next((v for v in vus if v[0] == role and (nom is None or v[1] == nom)
-                      and (debut is None or v[1].startswith(debut))), None)
-            if r is None:
-                return None
-            trouves.append(r)
-        return trouves
-
-    trouves = attend(cherche_regions, "every region of the window with its role and name")
-    if not trouves:
-        cherche_regions_manquantes = [(r, nom, debut) for r, nom, debut in regions
-                                      if cherche(fenetre, r, nom, debut) is None]
-        echec("missing regions: %s" % cherche_regions_manquantes)
+    # Tab to the first command and back: the focus, then the title.
+    r = repere()
+    touche("Tab")
+    r = attend(t(r"^Nouveau jeu bouton", r"^New game push button"), "the first command", r, limite=90)
+    touche("shift+Tab")
+    if attend(saisie, "the input row", r or 0) is None:
         return 1
-    for _, nom, description, role in trouves:
-        print("REGION: %s | %s | %s" % (role, nom, description))
+    r = repere()
+    touche("Insert+KP_Enter")
+    attend(r"^Zirvo 2001, Version [^-]*$", "the title without its dashes", r)
 
-    # The settings window, by keyboard alone: Alt+R / Alt+A opens it, its
-    # value bars read as what they set, its buttons with their Alt keys, and
-    # Alt+O presses OK.
-    touche("search", "--sync", "--onlyvisible", "--name", "^Zirvo 2001 - ", "windowfocus", "--sync")
-    touche("key", "alt+r" if FR else "alt+a")
-    titre = "Réglages de Zirvo 2001" if FR else "Adjustments of Zirvo 2001"
-    reglages = attend(lambda: next((app[i] for i in range(app.childCount) if app[i].name == titre), None),
-                      "the settings window after its Alt key")
-    if reglages:
-        attendus = [(pyatspi.ROLE_SCROLL_BAR, "Temps de réflexion" if FR else "Time to think"),
-                    (pyatspi.ROLE_SCROLL_BAR, "Longueur du mot" if FR else "Length of word"),
-                    (pyatspi.ROLE_SCROLL_BAR, "Difficulté initiale : obligatoires" if FR
-                     else "Initial difficulty : obligatory"),
-                    (pyatspi.ROLE_RADIO_BUTTON, "Fond jeu : couleur" if FR else "Game : colour"),
-                    (pyatspi.ROLE_PUSH_BUTTON, "Aide" if FR else "Help"),
-                    (pyatspi.ROLE_PUSH_BUTTON, "OK")]
-        if not attend(lambda: all(cherche(reglages, r, n) for r, n in attendus), "the settings' controls by name"):
-            echec("settings controls missing: %s" % [n for r, n in attendus if not cherche(reglages, r, n)])
-        ok = cherche(reglages, pyatspi.ROLE_PUSH_BUTTON, "OK")
-        if ok:
-            try:
-                cle = ok.queryAction().getKeyBinding(0)
-            except Exception:
-                cle = ""
-            print("SETTINGS: OK key %s" % cle)
-            if "o" not in cle.lower():
-                echec("OK of the settings window has no Alt key: %r" % cle)
-        touche("key", "alt+o")
-        attend(lambda: not any(app[i] is not None and app[i].name == titre and
-                               app[i].getState().contains(pyatspi.STATE_SHOWING) for i in range(app.childCount)),
-               "the settings window closed by Alt+O")
-
-        # The keyboard comes back to the main window by itself (there is no
-        # window manager here to give it back).
-        if not attend(lambda: fenetre_clavier().startswith("Zirvo 2001 - "),
-                      "the keyboard back on the main window after the settings window"):
-            echec("the keyboard is on %r after the settings window closed" % fenetre_clavier())
+    # The settings window: its name, a bar moved both ways, a pair of options
+    # read with its group, then OK by its Alt key.
+    r = repere()
+    touche(t("alt+r", "alt+a"))
+    r = attend(t(r"^Réglages de Zirvo 2001 boîte de dialogue", r"^Adjustments of Zirvo 2001 dialog"),
+               "the settings window", r)
+    if r is not None:
+        r = tabule(t(r"^Temps de réflexion barre de défilement 15", r"^Time to think scroll bar 15"),
+                   "the thinking time's bar", r)
+        touche("Right")
+        r = attend(r"^16\b", "Right raising the bar", r or 0)
+        touche("Left")
+        r = attend(r"^15\b", "Left lowering the bar", r or 0)
+        r = tabule(t(r"^Options tableau de bord", r"^Options panel"), "the group of the options", r or 0)
+        r = tabule(t(r"^clavier visuel case à cocher cochée\.?$", r"^visual keyboard check box checked\.?$"),
+                   "a check box said once", r or 0)
+        r = tabule(r"^azerty", "the layout option", r or 0)
+        r = attend(t(r"bouton radio", r"radio button"), "the layout option's role", r or 0)
+        r = tabule(t(r"^Couleur ou texture", r"^Colour or texture"), "the pair of the game's background", r or 0,
+                   essais=10)
+        r = repere()
+        touche(t("alt+o", "alt+o"))
+        attend(saisie, "the input row after the settings window", r)
 
     # A game: Alt and the first letter of "Nouveau jeu" / "New game".
-    touche("key", "alt+n")
-    arret = "Arrêt jeu" if FR else "Stop game"
-    attend(lambda: cherche(fenetre, pyatspi.ROLE_PUSH_BUTTON, arret), '"%s" after Alt+N' % arret)
-    reglages = cherche(fenetre, pyatspi.ROLE_PUSH_BUTTON, "Réglages" if FR else "Adjustments")
-    if reglages is None or reglages.getState().contains(pyatspi.STATE_ENABLED):
-        echec("the settings button is not read as greyed during a word")
-    else:
-        print("GREYED: %s | %s" % (reglages.name, reglages.description))
-    boules = cherche(fenetre, pyatspi.ROLE_TABLE, debut="Grille de boules : 6 boules" if FR else "Ball grid: 6 balls")
-    if boules is None:
-        echec("the ball grid does not read six balls")
-    else:
-        print("BALLS: " + boules.name)
-
-    # The first row, typed with real key presses and validated with Enter.
-    table = cherche(fenetre, pyatspi.ROLE_TABLE, "Grille des essais" if FR else "Attempt grid")
-    cellules = [c for c in noeuds(table) if c.getRole() == pyatspi.ROLE_TABLE_CELL
-                and c.getState().contains(pyatspi.STATE_VISIBLE)] if table else []
-    # 48 attempt cells, then the input row; only the word's columns are shown.
-    n = len(MOT)
-    if len(cellules) != 7 * n:
-        echec("%d cells shown in the grid and input row, expected %d" % (len(cellules), 7 * n))
+    r = repere()
+    touche("alt+n")
+    r = attend(t(r"Nouvelle partie", r"New game\."), "the start of the game", r)
+    r = attend(t(r"Nouveau mot de 5 lettres", r"New word of 5 letters"), "the length of the word", r or 0)
+    r = attend(t(r"Essai 1 : %s; inconnue", r"Attempt 1: %s; unknown") % MOT[0], "the first row", r or 0)
+    if r is None:
         return 1
-    touche("type", "--delay", "120", PROPOSITION.lower())
-    saisie = attend(lambda: cherche(fenetre, pyatspi.ROLE_LABEL, debut="Saisie : " if FR else "Typed: "),
-                    "the input row's text")
-    if saisie:
-        print("INPUT: " + saisie.name)
-    touche("key", "Return")
-    ligne = lambda: [c.name for c in cellules[:n]]
-    attendus = attendu(marques(MOT, PROPOSITION))
-    if attend(lambda: ligne() == attendus, "row 1 read as %s" % attendus):
-        print("ROW1: " + " | ".join(ligne()))
-    # The same row through the table interface: a row per attempt, a column per letter.
-    try:
-        grille = table.queryTable()
-        if (grille.nRows, grille.nColumns) != (6, n):
-            echec("the attempt table has %d x %d cells, expected 6 x %d" % (grille.nRows, grille.nColumns, n))
-        par_table = [grille.getAccessibleAt(0, k).name for k in range(n)]
-        if par_table != attendus:
-            echec("row 1 read through the table interface as %s" % par_table)
-        else:
-            print("TABLE: 6 x %d, row 1: %s" % (n, " | ".join(par_table)))
-    except NotImplementedError:
-        echec("the attempt grid has no table interface")
 
-    # The hidden word itself: found, then a ball.
-    touche("type", "--delay", "120", MOT.lower())
-    touche("key", "Return")
-    trouve = ("Mot trouvé : %s !" if FR else "Word found: %s!") % MOT
-    attend(lambda: any(trouve in a for a in entendu), 'the announcement "%s"' % trouve)
-    attend(lambda: any(("Boule" if FR else "ball") in a for a in entendu), "the drawn ball's announcement")
-    # A ball that completes a line opens the congratulation window: the
-    # keyboard alone closes it (Tab to "Super !", then Space).
-    suivant = "<< Mot suivant >>" if FR else "<< Next word >>"
-    bravo = "Félicitations" if FR else "Congratulations"
+    # The first attempt runs out: both warnings, the time asked for, the loss.
+    r = attend(t(r"Plus que 10 secondes", r"10 seconds left"), "the ten-second warning", r, limite=30)
+    if r is not None:
+        touche("ctrl+t")
+        r = attend(t(r"Plus que [6-9] secondes", r"[6-9] seconds left"), "the time asked for (Ctrl+T)", r)
+    r = attend(t(r"Plus que 5 secondes", r"5 seconds left"), "the five-second warning", r or 0, limite=30)
+    r = attend(t(r"Essai 1 perdu", r"Attempt 1 lost"), "the lost attempt", r or 0, limite=30)
+    if r is None:
+        return 1
 
-    def apres_boule():
-        for i in range(app.childCount):
-            if app[i] is not None and app[i].name == bravo:
-                return "dialog"
-        b = cherche(fenetre, pyatspi.ROLE_PUSH_BUTTON, suivant)
-        return b if b is not None and b.getState().contains(pyatspi.STATE_SHOWING) else None
+    # The second: typed letter by letter, read whole, validated, marked.
+    tape(PROPOSITION)
+    for lettre in PROPOSITION:
+        r = attend(r"^%s$" % lettre.lower(), "the letter %s as typed" % lettre, r or 0, limite=15)
+    r = repere()
+    touche("KP_Enter")
+    r = attend(r"^%s\.?$" % PROPOSITION, "the input row read whole", r, limite=15)
+    r = repere()
+    touche("Return")
+    r = attend(re.escape(ligne_attendue(2, PROPOSITION)), "the marks of the row", r)
 
-    bouton = attend(apres_boule, '"%s" or the bonus window' % suivant)
-    if bouton == "dialog":
-        print("BONUS: the congratulation window is open")
-        touche("key", "Tab")
-        touche("key", "space")
-        bouton = attend(lambda: (lambda b: b if b is not None and b.getState().contains(pyatspi.STATE_SHOWING)
-                                 else None)(cherche(fenetre, pyatspi.ROLE_PUSH_BUTTON, suivant)),
-                        '"%s" after the bonus window' % suivant)
-    if bouton is not None and not attend(lambda: bouton.getState().contains(pyatspi.STATE_FOCUSED),
-                                         'the focus on "%s"' % suivant, limite=10):
-        pass
-    ligne2 = [c.name for c in cellules[n:2 * n]]
-    print("ROW2: " + " | ".join(ligne2))
-    if ligne2 != attendu(marques(MOT, MOT)):
-        echec("row 2 reads %s" % ligne2)
-    attend(lambda: cherche(fenetre, pyatspi.ROLE_LABEL, "Mots trouvés : 1" if FR else "Words found: 1"),
-           "the words panel reading one word found", limite=10)
+    # The attempt grid, walked cell by cell, then back to the input row.
+    r = repere()
+    touche("Up")
+    r = attend(re.escape(marques(MOT, PROPOSITION)[0]), "the first cell of the marked row", r, limite=15)
+    touche("Right")
+    r = attend("^" + re.escape(marques(MOT, PROPOSITION)[1]), "the next cell", r or 0, limite=15)
+    touche("Escape")
+    r = attend(saisie, "the input row after the grid", r or 0, limite=15)
 
-    if len(set(entendu)) != len(entendu):
-        echec("an announcement was heard twice")
-    print("HEARD IN ALL:")
-    for a in entendu:
-        print("  " + a)
+    # The word itself: found, then a ball (or the bonus window, closed from
+    # the keyboard), then the next-word button.
+    r = repere()
+    tape(MOT)
+    touche("Return")
+    r = attend(re.escape(t("Mot trouvé : %s !", "Word found: %s!") % MOT), "the found word", r)
+    r = attend(t(r"Boule jaune : rangée \d, colonne \d|Boule noire : aucune case|Félicitations",
+                 r"Yellow ball: row \d, column \d|Black ball: no cell|Congratulations"), "the ball", r or 0)
+    if r is not None and re.search(t("Félicitations", "Congratulations"), entendu()[r - 1]):
+        touche("Tab", "space")
+    r = attend(t(r"^Mot suivant bouton", r"^Next word push button"), "the next-word button", r or 0)
+    if r is None:
+        return 1
+    arbre_accessible()
+
+    # The status bar gives the last announcement.
+    r = repere()
+    touche("Insert+KP_Enter", "Insert+KP_Enter")
+    attend(t(r"barre d.état", r"status bar"), "the status bar", r, limite=15)
+
+    # The next word: announced, and the focus on the input row.
+    r = repere()
+    touche("Return")
+    r2 = attend(t(r"Nouveau mot de 5 lettres", r"New word of 5 letters"), "the next word", r)
+    attend(saisie, "the focus on the input row after the next-word button", r)
+
+    # Nothing a reader would spell out of the game's signs.
+    bruit = [l for l in entendu() if re.search(t(r"barre oblique|flèche gauche droite|<<|inférieur",
+                                                 r"slash|left right arrow|<<|less"), l)]
+    if bruit:
+        echec("noise: %s" % bruit)
+    for l in entendu():
+        print("HEARD: " + l)
     return 1 if echecs else 0
 
 
