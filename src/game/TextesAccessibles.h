@@ -3,8 +3,9 @@
 // each cell of the attempt grid as its letter and its mark, the input row
 // with its cursor, the panels with their values, the ball grid with the lines
 // one ball away from a bonus, and the announcements of what happens without
-// the focus moving (the marks of a row, a found or lost word, a drawn ball, a
-// bonus line, the last seconds of the countdown).
+// the focus moving (a game or a word that starts, the marks of a row, a found
+// or lost word, a drawn ball, a bonus line, the last seconds of the
+// countdown, a lost attempt, a game stopped or over).
 //
 // The announcements come from comparing two views of the game, the one
 // painted before and the one painted now, so they follow the screen exactly:

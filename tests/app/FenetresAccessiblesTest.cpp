@@ -233,6 +233,28 @@ TEST_F(FenetresAccessiblesTest, TabGoesThroughTheSettingsAsTheyRead)
                                 "BoutonAnim", "Bouton3"}));
 }
 
+TEST_F(FenetresAccessiblesTest, TheSettingsBarsMoveTheWayTheArrowPoints)
+{
+    auto d = Fenetres()[1].cree(0);
+    auto* temps = d->findChild<QScrollBar*>(QStringLiteral("Scrolling"));
+    ASSERT_NE(temps, nullptr);
+    temps->setValue(30);
+    // Right raises, Left lowers; Up and Down follow the bar, "-" above and "+" below.
+    const std::pair<Qt::Key, int> pas[] = {{Qt::Key_Right, 31}, {Qt::Key_Left, 30}, {Qt::Key_Left, 29},
+                                           {Qt::Key_Down, 30}, {Qt::Key_Up, 29}};
+    for (const auto& [touche, valeur] : pas) {
+        QTest::keyClick(temps, touche);
+        EXPECT_EQ(temps->value(), valeur) << touche;
+    }
+    // The frames read as named groups, the pair of options without its arrow.
+    QAccessibleInterface* cadre = QAccessible::queryAccessibleInterface(d->findChild<QWidget*>(QStringLiteral("Fon(6)")));
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_EQ(cadre->text(QAccessible::Name), QStringLiteral("Options"));
+    QWidget* paire = d->findChild<QWidget*>(QStringLiteral("OptjeuPaire"));
+    ASSERT_NE(paire, nullptr);
+    EXPECT_EQ(paire->accessibleName(), QStringLiteral("Couleur ou texture"));
+}
+
 TEST_F(FenetresAccessiblesTest, TheSettingsWindowRenamesItsControlsWhenItsLanguageChanges)
 {
     auto d = Fenetres()[1].cree(0);

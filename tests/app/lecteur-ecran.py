@@ -107,6 +107,28 @@ def marques(cache, proposition):
     return ["%s, %s" % (proposition[i], MARQUES[m[i]]) for i in range(n)]
 
 
+def attend_sans_echec(motif, depuis, limite):
+    fin = time.monotonic() + limite
+    while time.monotonic() < fin:
+        dits = entendu()
+        for i in range(depuis, len(dits)):
+            if re.search(motif, dits[i], re.IGNORECASE):
+                print("HEARD: %s" % dits[i], flush=True)
+                return i + 1
+        time.sleep(0.1)
+    return None
+
+
+def fenetre_clavier():
+    """"game" when the X window that has the keyboard is the game's."""
+    try:
+        fenetre = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+        nom = subprocess.run(["xdotool", "getwindowname", fenetre], capture_output=True, text=True).stdout
+    except Exception:
+        return ""
+    return "game" if nom.startswith("Zirvo 2001 - ") else nom
+
+
 def tabule(motif, quoi, depuis, essais=6):
     """Tab, one press at a time, until Orca says something matching `motif`
     for the control it reached."""
@@ -193,17 +215,31 @@ def main():
         echec("no game window")
         return 1
     saisie = t(r"^Espace de saisie texte", r"^Your word text")
+    titre = r"^Zirvo 2001, Version [^-]*$"
 
-    # Tab to the first command and back: the focus, then the title.
+    # The game's window has the keyboard, and Orca reads its title (once
+    # Orca knows of the game: asked again until it answers).
+    fin = time.monotonic() + 60
+    while fenetre_clavier() != "game" and time.monotonic() < fin:
+        time.sleep(0.2)
+    r = None
+    for _ in range(20):
+        debut = repere()
+        touche("Insert+KP_Enter")
+        r = attend_sans_echec(titre, debut, 3)
+        if r is not None:
+            break
+    if r is None:
+        echec("Orca never read the game's title (Insert+KP_Enter); it said: %s" % entendu()[-12:])
+        return 1
+
+    # Tab to the first command and back to the input row.
     r = repere()
     touche("Tab")
-    r = attend(t(r"^Nouveau jeu bouton", r"^New game push button"), "the first command", r, limite=90)
+    r = attend(t(r"^Nouveau jeu bouton", r"^New game push button"), "the first command", r)
     touche("shift+Tab")
     if attend(saisie, "the input row", r or 0) is None:
         return 1
-    r = repere()
-    touche("Insert+KP_Enter")
-    attend(r"^Zirvo 2001, Version [^-]*$", "the title without its dashes", r)
 
     # The settings window: its name, a bar moved both ways, a pair of options
     # read with its group, then OK by its Alt key.
@@ -227,7 +263,7 @@ def main():
                    essais=10)
         r = repere()
         touche(t("alt+o", "alt+o"))
-        attend(saisie, "the input row after the settings window", r)
+        attend(titre[:-1] + t(" cadre", " frame"), "the game's window after the settings window", r)
 
     # A game: Alt and the first letter of "Nouveau jeu" / "New game".
     r = repere()
@@ -242,7 +278,8 @@ def main():
     r = attend(t(r"Plus que 10 secondes", r"10 seconds left"), "the ten-second warning", r, limite=30)
     if r is not None:
         touche("ctrl+t")
-        r = attend(t(r"Plus que [6-9] secondes", r"[6-9] seconds left"), "the time asked for (Ctrl+T)", r)
+        r = attend(t(r"^contrôle", r"^left control"), "Ctrl+T", r)
+        r = attend(t(r"Plus que ([6-9]|10) secondes", r"([6-9]|10) seconds left"), "the time asked for", r or 0)
     r = attend(t(r"Plus que 5 secondes", r"5 seconds left"), "the five-second warning", r or 0, limite=30)
     r = attend(t(r"Essai 1 perdu", r"Attempt 1 lost"), "the lost attempt", r or 0, limite=30)
     if r is None:
@@ -274,11 +311,16 @@ def main():
     tape(MOT)
     touche("Return")
     r = attend(re.escape(t("Mot trouvé : %s !", "Word found: %s!") % MOT), "the found word", r)
+    trouve = r or 0
+    # In the same utterance as the found word when the draw shows at once.
     r = attend(t(r"Boule jaune : rangée \d, colonne \d|Boule noire : aucune case|Félicitations",
-                 r"Yellow ball: row \d, column \d|Black ball: no cell|Congratulations"), "the ball", r or 0)
+                 r"Yellow ball: row \d, column \d|Black ball: no cell|Congratulations"), "the ball",
+               max(trouve - 1, 0))
     if r is not None and re.search(t("Félicitations", "Congratulations"), entendu()[r - 1]):
         touche("Tab", "space")
-    r = attend(t(r"^Mot suivant bouton", r"^Next word push button"), "the next-word button", r or 0)
+    # The focus goes to the button as the word is found, before or after the ball.
+    r = max(r or 0, attend(t(r"^Mot suivant bouton", r"^Next word push button"), "the next-word button",
+                           trouve) or 0) or None
     if r is None:
         return 1
     arbre_accessible()
@@ -286,7 +328,10 @@ def main():
     # The status bar gives the last announcement.
     r = repere()
     touche("Insert+KP_Enter", "Insert+KP_Enter")
-    attend(t(r"barre d.état", r"status bar"), "the status bar", r, limite=15)
+    boule = t(r"Boule jaune : rangée \d, colonne \d|Boule noire : aucune case|bonus de 500 points",
+              r"Yellow ball: row \d, column \d|Black ball: no cell|bonus of 500 points")
+    r = attend(boule, "the last announcement in the status bar", r, limite=15)
+    attend(t(r"barre d.état", r"status ?bar"), "the status bar", r or 0, limite=15)
 
     # The next word: announced, and the focus on the input row.
     r = repere()

@@ -132,6 +132,22 @@ TEST(TextesAccessibles, OtherEventsOfAWord)
         {"third lost word", [](VueAccessible& a, VueAccessible& b) {
              a.ecran.VisuErreurs = 2; b.ecran.VisuErreurs = 3; b.etat = EtatJeu::PartieFinie; b.mot = "BALLE"; },
          {"Mot perdu, le mot était BALLE", "Partie finie"}, {"Word lost, the word was BALLE", "Game over"}},
+        {"a game starts", [](VueAccessible& a, VueAccessible& b) { a.etat = EtatJeu::AucunePartie; EcritLigne(b, 0, "B....", "-----"); },
+         {"Nouvelle partie", "Nouveau mot de 5 lettres", "Essai 1 : B; inconnue; inconnue; inconnue; inconnue"},
+         {"New game", "New word of 5 letters", "Attempt 1: B; unknown; unknown; unknown; unknown"}},
+        {"a game starts after the last one ended", [](VueAccessible& a, VueAccessible& b) { a.etat = EtatJeu::PartieFinie; b.nombre = 6; },
+         {"Nouvelle partie", "Nouveau mot de 6 lettres", "Essai 1 : vide; vide; vide; vide; vide; vide"},
+         {"New game", "New word of 6 letters", "Attempt 1: empty; empty; empty; empty; empty; empty"}},
+        {"the next word of the game", [](VueAccessible& a, VueAccessible&) { a.etat = EtatJeu::EntreMots; },
+         {"Nouveau mot de 5 lettres", "Essai 1 : vide; vide; vide; vide; vide"},
+         {"New word of 5 letters", "Attempt 1: empty; empty; empty; empty; empty"}},
+        {"stopped during a word", [](VueAccessible&, VueAccessible& b) { b.etat = EtatJeu::AucunePartie; },
+         {"Partie arrêtée"}, {"Game stopped"}},
+        {"stopped between words", [](VueAccessible& a, VueAccessible& b) { a.etat = EtatJeu::EntreMots; b.etat = EtatJeu::AucunePartie; },
+         {"Partie arrêtée"}, {"Game stopped"}},
+        {"the board emptied after game over is no stop", [](VueAccessible& a, VueAccessible& b) {
+             a.etat = EtatJeu::PartieFinie; b.etat = EtatJeu::AucunePartie; },
+         {}, {}},
     };
     for (const Cas& c : cas) {
         VueAccessible avant = MotEnCours();
@@ -150,4 +166,37 @@ TEST(TextesAccessibles, BallGridTellsCountAndLinesNearABonus)
         e.Boules[k] = ImageBoule::Jaune;
     EXPECT_EQ(TextesAccessibles(false).GrilleBoules(e),
               QStringLiteral("Grille de boules : 7 boules sur 25 ; à une boule du bonus : colonne 3, diagonale descendante"));
+}
+
+TEST(TextesAccessibles, TimeLeftAskedForInEveryState)
+{
+    struct Cas { const char* reste; EtatJeu etat; const char* francais; const char* anglais; } cas[] = {
+        {"23", EtatJeu::MotEnCours, "Plus que 23 secondes", "23 seconds left"},
+        {"1", EtatJeu::MotEnCours, "Plus qu'une seconde", "1 second left"},
+        {"0", EtatJeu::MotEnCours, "Temps écoulé", "Time is up"},
+        {"", EtatJeu::MotEnCours, "Aucun compte à rebours : pas de mot en jeu", "No countdown: no word in play"},
+        {"12", EtatJeu::EntreMots, "Aucun compte à rebours : pas de mot en jeu", "No countdown: no word in play"},
+    };
+    for (const Cas& c : cas) {
+        Ecran e;
+        e.InfoTimer = QString::fromLatin1(c.reste);
+        EXPECT_EQ(TextesAccessibles(false).TempsRestant(e, c.etat), QString::fromUtf8(c.francais)) << c.reste;
+        EXPECT_EQ(TextesAccessibles(true).TempsRestant(e, c.etat), QString::fromUtf8(c.anglais)) << c.reste;
+    }
+}
+
+TEST(TextesAccessibles, SignsAReaderWouldSpellOutAreSaidAsWords)
+{
+    struct Cas { const char* legende; bool anglais; const char* dit; } cas[] = {
+        {"Arrêt/Sauve", false, "Arrêt et Sauve"},
+        {"Stop/Save", true, "Stop and Save"},
+        {"<< Mot suivant >>", false, "Mot suivant"},
+        {"<< Game over >>", true, "Game over"},
+        {"Nouveau jeu", false, "Nouveau jeu"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TextesAccessibles(c.anglais).LegendeParlee(QString::fromUtf8(c.legende)), QString::fromUtf8(c.dit));
+    EXPECT_EQ(TextesAccessibles::TitreParle(QStringLiteral("Zirvo 2001 - Version 1.0 B -")),
+              QStringLiteral("Zirvo 2001, Version 1.0 B"));
+    EXPECT_EQ(TextesAccessibles::TitreParle(QStringLiteral("Zirvo 2001")), QStringLiteral("Zirvo 2001"));
 }

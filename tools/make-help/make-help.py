@@ -117,11 +117,17 @@ visuel, ou d'un clic droit sur le clavier visuel (validation <i>manuelle</i>).</
 <tr><td><span class="touche">F1</span></td><td>ouvre cette aide</td></tr>
 <tr><td><span class="touche">Alt</span> et la lettre soulignée</td><td>actionne un bouton de la barre de commandes (<b>Alt+N</b> nouveau jeu, <b>Alt+A</b> arrêt)</td></tr>
 <tr><td><span class="touche">Tab</span></td><td>va de la ligne de saisie aux boutons ; <span class="touche">Espace</span> presse le bouton choisi</td></tr>
+<tr><td><span class="touche">Ctrl+T</span></td><td>dit le temps qui reste (avec un lecteur d'écran)</td></tr>
+<tr><td><span class="touche">Flèche haut</span></td><td>entre dans la grille des essais, sur la dernière ligne marquée ; les flèches vont de case en case, chacune dite avec sa lettre et sa marque ; <span class="touche">Échap</span> ou une lettre ramène à l'espace de saisie</td></tr>
 </table>
 <p>Une touche maintenue enfoncée ne tape sa lettre qu'une fois. Pendant un mot, la touche
 <span class="touche">Entrée</span> valide toujours la ligne, même depuis un bouton : elle
 n'arrête jamais la partie. Ce que vous tapez pendant que les lettres sont marquées ou qu'une
 boule est tirée va dans la ligne suivante dès qu'elle s'ouvre.</p>
+<p>Avec un lecteur d'écran (Orca), le jeu dit ce qui se passe : les marques de chaque ligne, le
+mot trouvé ou perdu, la boule tirée, les 10 et 5 dernières secondes, l'essai perdu, le début et
+la fin d'une partie. La commande « lire la barre d'état » d'Orca redit la dernière annonce.
+Le lecteur peut être lancé avant ou après le jeu.</p>
 <h3>La barre de commandes</h3>
 <p><b>Nouveau jeu</b> devient <b>Arrêt jeu</b> pendant un mot et <b>Arrêt/Sauve</b> entre deux
 mots. <b>Réglages</b> n'est disponible que hors partie ; <b>Dictionnaire</b> et <b>Sons</b>
@@ -371,10 +377,16 @@ visual keyboard (<i>manual</i> validation).</li>
 <tr><td><span class="touche">F1</span></td><td>opens this help</td></tr>
 <tr><td><span class="touche">Alt</span> and the underlined letter</td><td>presses a button of the command bar (<b>Alt+N</b> new game, <b>Alt+S</b> stop)</td></tr>
 <tr><td><span class="touche">Tab</span></td><td>goes from the input row to the buttons; <span class="touche">Space</span> presses the chosen one</td></tr>
+<tr><td><span class="touche">Ctrl+T</span></td><td>says the time left (with a screen reader)</td></tr>
+<tr><td><span class="touche">Up arrow</span></td><td>goes into the attempt grid, on the last row marked; the arrows go from cell to cell, each said with its letter and mark; <span class="touche">Escape</span> or a letter brings you back to your word</td></tr>
 </table>
 <p>A key held down types its letter once. During a word <span class="touche">Enter</span>
 always validates the row, even from a button: it never stops the game. What you type while
 the letters are being marked or a ball is drawn goes to the next row as soon as it opens.</p>
+<p>With a screen reader (Orca), the game says what happens: the marks of each row, the word
+found or lost, the ball drawn, the last 10 and 5 seconds, a lost attempt, the start and the end
+of a game. Orca's "read status bar" command says the last announcement again. The reader can
+be started before or after the game.</p>
 <h3>The command bar</h3>
 <p><b>New game</b> becomes <b>Stop game</b> during a word and <b>Stop/Save</b> between two
 words. <b>Adjustments</b> is available only when no game runs; <b>Dictionary</b> and
