@@ -110,7 +110,7 @@ game() { # LANGUAGE(0/1) LOCALE
 }
 reader() { # LOCALE LANGUAGE
   mkdir -p "$TMP/orca-$2"
-  LANG="$1" LC_ALL="$1" orca --replace -u "$TMP/orca-$2" > "$TMP/orca-$2.log" 2>&1 &
+  LANG="$1" LC_ALL="$1" "$PYTHON" "$SOURCE/tests/app/orca-prive.py" "$TMP/orca-$2" > "$TMP/orca-$2.log" 2>&1 &
   orca_pid=$!
 }
 stop() {
