@@ -1,6 +1,7 @@
 // Every window of the game, in both languages: each control a player can
 // reach or use has an accessible name in the window's language, a focus
 // trap tells how to leave it, and the mnemonics of a window are all different.
+#include "app/AccessibiliteGrille95.h"
 #include "dictionary/Dictionnaire.h"
 #include "dictionary/ui/AjoutMot.h"
 #include "dictionary/ui/GestionMots.h"
@@ -235,6 +236,8 @@ TEST_F(FenetresAccessiblesTest, TabGoesThroughTheSettingsAsTheyRead)
 
 TEST_F(FenetresAccessiblesTest, TheSettingsBarsMoveTheWayTheArrowPoints)
 {
+    // The game's own roles, as the main window reads them.
+    AccessibiliteGrille95::InstalleFabrique();
     auto d = Fenetres()[1].cree(0);
     auto* temps = d->findChild<QScrollBar*>(QStringLiteral("Scrolling"));
     ASSERT_NE(temps, nullptr);
@@ -252,7 +255,10 @@ TEST_F(FenetresAccessiblesTest, TheSettingsBarsMoveTheWayTheArrowPoints)
     EXPECT_EQ(cadre->text(QAccessible::Name), QStringLiteral("Options"));
     QWidget* paire = d->findChild<QWidget*>(QStringLiteral("OptjeuPaire"));
     ASSERT_NE(paire, nullptr);
-    EXPECT_EQ(paire->accessibleName(), QStringLiteral("Couleur ou texture"));
+    QAccessibleInterface* groupe = QAccessible::queryAccessibleInterface(paire);
+    ASSERT_NE(groupe, nullptr);
+    EXPECT_EQ(groupe->text(QAccessible::Name), QStringLiteral("Couleur ou texture"));
+    EXPECT_EQ(groupe->role(), QAccessible::Grouping);
 }
 
 TEST_F(FenetresAccessiblesTest, TheSettingsWindowRenamesItsControlsWhenItsLanguageChanges)

@@ -430,6 +430,8 @@ void Regles::ConstruitCouleurs(QWidget* cadre)
 
         auto* paire = new Panneau3D(SymboleWingdings(243), cadre);
         paire->setObjectName(QStringLiteral("%1Paire").arg(QString::fromLatin1(nomsOptions[rangee])));
+        // It groups the two options; a reader asks what it is as soon as it exists.
+        DonneRoleAccessible(paire, QAccessible::Grouping);
         paire->DefinitBiseau(Panneau3D::TypeBiseau::Releve);
         paire->DefinitPolice(PoliceJeu(11, true));
         PlaceTwips(paire, 5670, y, 975, 375);
@@ -543,7 +545,6 @@ void Regles::Legendes()
         // The panel that holds the pair shows an arrow a reader would spell
         // out as it enters it: it reads as the choice it holds.
         NommeControle(m_options[i][0]->parentWidget(), SelonLangue(langue, "Couleur ou texture", "Colour or texture"));
-        DonneRoleAccessible(m_options[i][0]->parentWidget(), QAccessible::Grouping);
     }
     // The scroll bars read as the values they set.
     const QString difficulte = TexteLangue(302, langue) + QStringLiteral(" : ");
