@@ -522,6 +522,10 @@ bool AccessibiliteGrille95::ToucheCellule(QWidget* cellule, QKeyEvent* touche)
 
 bool AccessibiliteGrille95::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // Only keys: the window, as it goes, still sends its children other
+    // events, when it is no longer a game window to ask anything of.
+    if (evenement->type() != QEvent::KeyPress && evenement->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(objet, evenement);
     if (evenement->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         auto* widget = static_cast<QWidget*>(objet);
