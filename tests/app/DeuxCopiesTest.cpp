@@ -121,6 +121,14 @@ TEST_F(DeuxCopies, TheSecondCopyTellsThePlayerAndWritesNothing)
         ASSERT_TRUE(temporaire.open(QIODevice::WriteOnly));
         temporaire.close();
 
+        // Damaged statistics and second settings, which a copy that got past
+        // the lock would replace at once.
+        for (const char* nom : {"zirvo2K.STA", "zirvo2K.OPT"}) {
+            QFile abime(dossier.filePath(QString::fromLatin1(nom)));
+            ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+            abime.write("abime\r\n");
+        }
+
         AutreCopie premiere(dossier.path());
         ASSERT_TRUE(premiere.Pret());
         const QStringList avant = EtatDossier(dossier.path());
@@ -139,6 +147,7 @@ TEST_F(DeuxCopies, TheSecondCopyTellsThePlayerAndWritesNothing)
         // The first copy killed: its lock is stale, the game starts, and the
         // temporary file goes.
         premiere.Tue();
+        QFile::remove(dossier.filePath("zirvo2K.STA"));
         ASSERT_TRUE(QFileInfo::exists(dossier.filePath(VerrouDossier::NomFichier())));
         boites.messages.clear();
         const std::unique_ptr<Grille95> jeu = Fenetre();
