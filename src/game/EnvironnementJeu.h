@@ -14,16 +14,12 @@ constexpr int ReponseAjoutAjoute = 0;
 constexpr int ReponseAjoutRefuse = 1;
 constexpr int ReponseAjoutPlein = 2;
 
-class EnvironnementJeu
+// The questions the rules ask and the saved-game file: what the controller's
+// outside world (app/MondeJeu) answers as well, so both say it once.
+class QuestionsJeu
 {
 public:
-    virtual ~EnvironnementJeu() = default;
-
-    // A timed effect, after those already asked. True when it is played
-    // later, in turn: the game then waits for FinSequence(), keeping what is
-    // typed meanwhile; false
-    // when it was played at once (tests, which drain every step as it comes).
-    virtual bool AjoutePas(const PasSequence& pas) = 0;
+    virtual ~QuestionsJeu() = default;
 
     // Unknown-word question: ReponseAjoutAjoute (0) when the word was added,
     // ReponseAjoutRefuse (1) when refused, ReponseAjoutPlein (2) when the
@@ -45,4 +41,14 @@ public:
     // folder). It is not resumed, since it would come back at every new game;
     // the step PartieBloquee tells the player why.
     virtual bool PartieSauveeBloquee() { return false; }
+};
+
+class EnvironnementJeu : public QuestionsJeu
+{
+public:
+    // A timed effect, after those already asked. True when it is played
+    // later, in turn: the game then waits for FinSequence(), keeping what is
+    // typed meanwhile; false
+    // when it was played at once (tests, which drain every step as it comes).
+    virtual bool AjoutePas(const PasSequence& pas) = 0;
 };
