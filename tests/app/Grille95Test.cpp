@@ -1557,6 +1557,8 @@ TEST_F(Grille95Test, LesIndicesDuClavierSuiventLeSecondFichierDeReglages)
     ASSERT_NE(marque, nullptr);
     EXPECT_TRUE(marque->Marquee());
     EXPECT_EQ(marque->Type(), Forme::TypeForme::Rectangle);
+    // The screen reader hears the hint with the key.
+    EXPECT_EQ(w->Key(k)->accessibleName(), QString(mot.at(0)) + QStringLiteral(", bien placée"));
 
     // Off from the settings object: gone at once.
     w->reglagesAjoutes().DefinitEntier(QStringLiteral("IndicesClavier"), 0);
