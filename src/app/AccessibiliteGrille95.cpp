@@ -276,9 +276,11 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
     // The window, by its title without the dashes a reader would say.
     f.setProperty(k_fenetre, TextesAccessibles::TitreParle(f.windowTitle()));
 
-    // Command buttons: their caption, greyed or not as the player sees them.
-    for (Panneau3D* b : m_bouton) {
-        const bool inactif = b->CouleurTexte() == QColor(0x80, 0x80, 0x80);
+    // Command buttons: their caption, greyed or not as the player sees them:
+    // by the rule the command bar greys them with, for the state it shows.
+    for (int i = 0; i < int(m_bouton.size()); ++i) {
+        Panneau3D* b = m_bouton[size_t(i)];
+        const bool inactif = !Jeu::BoutonActif(p.Etat, i);
         b->setProperty(k_inactif, inactif);
         Nomme(b, t.LegendeParlee(b->Texte()), inactif ? t.BoutonIndisponible() : QString());
     }

@@ -591,11 +591,19 @@ TEST_F(Grille95Test, UnBoutonGriseNeReagitPas)
     QTest::mouseMove(reglages);
     EXPECT_EQ(reglages->Biseau(), Panneau3D::TypeBiseau::Releve);
 
+    // A screen reader hears the same: usable, then unavailable.
+    const auto indisponible = [&] {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(reglages);
+        return i && i->state().disabled;
+    };
+    EXPECT_FALSE(indisponible());
+
     // Greyed while a word is played: a caption of another colour than when
     // it can be used, no rise under the mouse, and a click opens nothing.
     QTest::mouseClick(w->Bouton(0), Qt::LeftButton);  // a word starts
     EXPECT_EQ(w->Bouton(0)->Texte(), QStringLiteral("Arr\u00eat jeu"));
     EXPECT_NE(reglages->CouleurTexte(), actif);
+    EXPECT_TRUE(indisponible());
     QTest::mouseMove(reglages);
     QTest::mouseClick(reglages, Qt::LeftButton);
     EXPECT_EQ(reglages->Biseau(), Panneau3D::TypeBiseau::Aucun);
@@ -605,6 +613,7 @@ TEST_F(Grille95Test, UnBoutonGriseNeReagitPas)
     QTest::mouseClick(w->Bouton(0), Qt::LeftButton);  // stopped during the first word
     EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::AucunePartie);
     EXPECT_EQ(reglages->CouleurTexte(), actif);
+    EXPECT_FALSE(indisponible());
 }
 
 TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
