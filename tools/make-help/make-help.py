@@ -170,6 +170,10 @@ quand le jeu est réduit et revient avec lui. Un clic dessus ramène le jeu au p
 <li><b>animations</b> : la grille des boules s'anime entre les parties.</li>
 <li><b>clavier visuel</b> : le clavier dessiné sous la grille, en disposition
 <b>azerty</b> ou <b>qwerty</b>.</li>
+<li><b>Indices sur le clavier</b> : pendant un mot, chaque touche du clavier visuel montre ce
+que vous savez déjà de sa lettre dans ce mot : un petit carré rouge dans son coin quand elle
+a été bien placée quelque part, un ovale vert quand elle est présente, sa lettre grisée quand
+elle est absente. Les indices s'effacent à chaque nouveau mot. Désactivé au départ.</li>
 <li><b>Validation du mot</b> : <b>auto</b> valide la ligne dès sa dernière lettre,
 <b>manuel</b> attend la touche Entrée.</li>
 <li><b>Contrôle : Mot existant</b> : chaque proposition doit être un mot du dictionnaire
@@ -281,6 +285,17 @@ nom (3 à 6 lettres) puis montre la table avec votre place. Le bouton <b>Scores<
 table de la longueur en cours ; <b>Effacer scores</b> la remet à zéro après confirmation.</p>
 <p>Si le jeu est réduit quand la partie se termine, votre nom vous est demandé quand vous le
 rouvrez.</p>
+<h3>Statistiques</h3>
+<p>Le jeu tient aussi vos statistiques, pour chaque longueur et chaque langue : parties jouées
+et finies, mots joués, trouvés et perdus, part des mots trouvés, série en cours et meilleure
+série de mots trouvés d'affilée, meilleur score et score moyen d'une partie finie, temps de
+jeu. Un diagramme montre à quel essai vos mots ont été trouvés, et combien ont été perdus ;
+la barre de l'essai de votre dernier mot trouvé est rouge. La fenêtre s'ouvre à la fin de
+chaque partie et par le bouton <b>Statistiques</b> de la table des scores ; ses boutons
+d'option montrent les autres longueurs et l'autre langue, et <b>Effacer statistiques</b> remet
+à zéro celles qui sont montrées, après confirmation.</p>
+<p>Une partie enregistrée puis reprise reste la même partie. Arrêter pendant un mot ne compte
+pas ce mot, mais interrompt la série.</p>
 """),
         (8, "Les parties sauvegardées", """
 <p>Entre deux mots, le bouton <b>Arrêt/Sauve</b> arrête la partie et propose de
@@ -326,6 +341,8 @@ liste et retire les doublons. Sans fichier (ou avec <code>-</code>), il lit l'en
 <tr><td><code>zirvo2K.da5</code> … <code>zirvo2K.dk8</code></td><td>les dictionnaires</td></tr>
 <tr><td><code>zirvo2K.SC5</code> … <code>zirvo2K.SC8</code></td><td>les tables des scores (elles doivent être présentes)</td></tr>
 <tr><td><code>zirvo2K.SA5</code> … <code>zirvo2K.SA8</code></td><td>les parties enregistrées</td></tr>
+<tr><td><code>zirvo2K.STA</code></td><td>vos statistiques ; s'il est abîmé, le jeu le dit et elles repartent de zéro</td></tr>
+<tr><td><code>zirvo2K.OPT</code></td><td>les réglages ajoutés (les indices sur le clavier) ; écrit dès que vous en changez un</td></tr>
 <tr><td><code>zirvo2Kf</code>, <code>zirvo2Ku</code></td><td>cette aide, en français et en anglais</td></tr>
 <tr><td><code>w*.wav</code></td><td>les sons</td></tr>
 <tr><td><code>texture*</code>, <code>skin*</code></td><td>les textures et les peaux</td></tr>
@@ -431,6 +448,10 @@ back to the front.</li>
 <li><b>animations</b>: the ball grid is animated between games.</li>
 <li><b>visual keyboard</b>: the keyboard drawn under the grid, in <b>azerty</b> or
 <b>qwerty</b> layout.</li>
+<li><b>Keyboard hints</b>: during a word, each key of the visual keyboard shows what you
+already know of its letter in this word: a small red square in its corner once it was well
+placed somewhere, a green oval when it is present, its letter greyed when it is absent. The
+hints are cleared at each new word. Off at first.</li>
 <li><b>Validation of word</b>: <b>auto</b> validates the row at its last letter,
 <b>manual</b> waits for the Enter key.</li>
 <li><b>Control: Word exists</b>: every proposal must be a word of the dictionary (see
@@ -539,6 +560,17 @@ and date). At the end of a game that beats the tenth result, the game asks for y
 to 6 letters) and shows the table with your place. The <b>Scores</b> button shows the table
 of the current length; <b>Delete scores</b> resets it after a confirmation.</p>
 <p>If the game is minimised when the game ends, your name is asked when you restore it.</p>
+<h3>Statistics</h3>
+<p>The game also keeps your statistics, for each word length and each language: games played
+and finished, words played, found and lost, the share of words found, the current and the
+best streak of words found in a row, the best and the average score of a finished game, and
+the playing time. A chart shows at which attempt your words were found, and how many were
+lost; the bar of the attempt of your last word found is red. The window opens at the end of
+every game and with the <b>Statistics</b> button of the high-score table; its option buttons
+show the other lengths and the other language, and <b>Delete statistics</b> resets the ones
+shown, after a confirmation.</p>
+<p>A game saved and resumed stays the same game. Stopping during a word does not count that
+word, but ends the streak.</p>
 """),
         (8, "Saved games", """
 <p>Between two words, the <b>Stop/Save</b> button stops the game and offers to save it. The
@@ -583,6 +615,8 @@ removes duplicates. Without a file (or with <code>-</code>) it reads the standar
 <tr><td><code>zirvo2K.da5</code> … <code>zirvo2K.dk8</code></td><td>the dictionaries</td></tr>
 <tr><td><code>zirvo2K.SC5</code> … <code>zirvo2K.SC8</code></td><td>the high-score tables (they must be present)</td></tr>
 <tr><td><code>zirvo2K.SA5</code> … <code>zirvo2K.SA8</code></td><td>the saved games</td></tr>
+<tr><td><code>zirvo2K.STA</code></td><td>your statistics; when it is damaged, the game says so and they start again from zero</td></tr>
+<tr><td><code>zirvo2K.OPT</code></td><td>the added settings (the keyboard hints); written once you change one</td></tr>
 <tr><td><code>zirvo2Kf</code>, <code>zirvo2Ku</code></td><td>this help, in French and in English</td></tr>
 <tr><td><code>w*.wav</code></td><td>the sounds</td></tr>
 <tr><td><code>texture*</code>, <code>skin*</code></td><td>the textures and skins</td></tr>
