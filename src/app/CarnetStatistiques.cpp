@@ -4,6 +4,11 @@
 #include "platform/BoitesMessages.h"
 #include "resources/Textes.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 CarnetStatistiques::CarnetStatistiques(QWidget* parent, std::shared_ptr<HorlogeJeu> horloge,
                                        std::function<int()> langue)
     : m_parent(parent)
@@ -35,8 +40,14 @@ bool CarnetStatistiques::Enregistre()
         return true;
     if (!m_echecSignale) {
         m_echecSignale = true;
+        // Told once the step of the game that counted is over: a message box
+        // opened from inside a rule step would let timers run it again.
         const int langue = m_langue ? m_langue() : 0;
-        MessageErreur(m_parent, TexteLangue(124, langue), TexteLangue(706, langue));
+        QPointer<QWidget> parent = m_parent;
+        QObject* contexte = m_parent ? static_cast<QObject*>(m_parent) : QCoreApplication::instance();
+        QTimer::singleShot(0, contexte, [parent, langue] {
+            MessageErreur(parent, TexteLangue(124, langue), TexteLangue(706, langue));
+        });
     }
     return false;
 }

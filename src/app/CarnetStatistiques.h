@@ -4,8 +4,9 @@
 // folder at start-up, counted by the rules as games are played
 // (SuiviStatistiques) and written back after every change. A damaged file
 // is told once, in a message box, and the statistics start again from zero;
-// a file that cannot be written is told once a run, and the game goes on
-// with the figures in memory. Nothing here ever stops the game.
+// a file that cannot be written is told once a run, just after the step of
+// the game that counted, and the game goes on with the figures in memory.
+// Nothing here ever stops the game.
 #include "game/SuiviStatistiques.h"
 #include "storage/Statistiques.h"
 

@@ -7,6 +7,7 @@
 
 #include "HorlogeScriptee.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,11 +71,18 @@ TEST_F(CarnetStatistiquesTest, AFileThatCannotBeWrittenIsToldOnceARunAndTheFigur
     carnet.suivi()->MotCommence();
     horloge->Avance(61'400);
     carnet.suivi()->MotTrouve(0);
+    // Not from inside the step that counted: once it is over.
+    EXPECT_EQ(boites.messages.size(), 1);
+    QCoreApplication::processEvents();
     ASSERT_EQ(boites.messages.size(), 2);
     EXPECT_EQ(boites.messages[1].texte, "Erreur d'écriture !\nLes statistiques ne sont pas enregistrées.");
     EXPECT_EQ(carnet.statistiques().De(6, 0).TrouvesAuEssai[0], 1);
     EXPECT_EQ(carnet.statistiques().De(6, 0).SecondesJeu, 61);
     EXPECT_TRUE(QFileInfo(CheminStatistiques(dossier.path())).isDir());
+    // Once a run.
+    carnet.suivi()->MotPerdu();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boites.messages.size(), 2);
 }
 
 } // namespace
