@@ -2,6 +2,9 @@
 
 #include "app/Grille95.h"
 #include "app/PanneauxAccessibles.h"
+#include "app/VueColonneDroite.h"
+#include "app/VueColonneGauche.h"
+#include "app/VueGrille.h"
 #include "game/Ecran.h"
 #include "game/Partie.h"
 #include "game/RaccourcisCommandes.h"
@@ -15,7 +18,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
-
 #include <algorithm>
 #include <functional>
 
@@ -106,12 +108,7 @@ QString AccessibiliteGrille95::DerniereAnnonce() const
 
 void AccessibiliteGrille95::Nomme(QWidget* w, const QString& nom, const QString& description)
 {
-    if (!w)
-        return;
-    if (w->accessibleName() != nom)
-        w->setAccessibleName(nom);
-    if (w->accessibleDescription() != description)
-        w->setAccessibleDescription(description);
+    NommeAccessible(w, nom, description);
 }
 
 void AccessibiliteGrille95::Construit()
@@ -311,42 +308,15 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
     for (int r = 0; r < k_rangees; ++r)
         lignes << t.Ligne(e, r, n);
     f.Tektonik()->setProperty(k_ligne, lignes);
-    for (int i = 0; i < 48; ++i) {
-        QWidget* cellule = f.findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(i));
-        if (!cellule)
-            continue;
-        cellule->setProperty(k_cache, i % 8 >= n);
-        Nomme(cellule, t.Case(e.Grille[i]));
-    }
-    for (int c = 0; c < 8; ++c) {
-        QWidget* cellule = f.findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(48 + c));
-        if (!cellule)
-            continue;
-        cellule->setProperty(k_cache, c >= n);
-        Nomme(cellule, e.Saisie[c].lettre.isEmpty() ? t.Case(CaseGrille{}) : e.Saisie[c].lettre);
-    }
+    // Each view names its own controls.
+    f.m_grille->NommePourLecteur(t, e, n);
     Nomme(f.GameTitr(), t.NomSaisie(), t.Saisie(e, n));
     SuitSaisie(e, n);
 
     // Panels with their values.
-    Nomme(f.findChild<QWidget*>(QStringLiteral("Temps")), t.Temps(e));
-    Nomme(f.findChild<QWidget*>(QStringLiteral("Score(1)")), t.Score(p.Score));
-    Nomme(f.findChild<QWidget*>(QStringLiteral("VisuMots(1)")), t.Mots(e.VisuMots));
-    Nomme(f.findChild<QWidget*>(QStringLiteral("VisuErreurs(1)")), t.Erreurs(e.VisuErreurs));
-    Nomme(f.findChild<QWidget*>(QStringLiteral("VisuPoids")), t.Poids(e.VisuPoids));
-    Nomme(f.findChild<QWidget*>(QStringLiteral("Alerteur")), t.Resultat(e));
+    f.m_gauche->NommePourLecteur(t, e, p, langue == 1);
+    f.m_droite->NommePourLecteur(t, e);
     Nomme(m_grilleBoules, t.GrilleBoules(e));
-    for (int k = 0; k < 25; ++k) {
-        QString etat;
-        switch (e.Boules[k]) {
-        case ImageBoule::Jaune: etat = langue ? QStringLiteral("yellow ball") : QStringLiteral("boule jaune"); break;
-        case ImageBoule::Verte: etat = langue ? QStringLiteral("ball of a complete line") : QStringLiteral("boule d'une ligne complète"); break;
-        default: etat = t.Case(CaseGrille{}); break;
-        }
-        Nomme(f.findChild<QWidget*>(QStringLiteral("Roue(%1)").arg(k)),
-              (langue ? QStringLiteral("Row %1, column %2: %3") : QStringLiteral("Rangée %1, colonne %2 : %3"))
-                  .arg(k / 5 + 1).arg(k % 5 + 1).arg(etat));
-    }
     for (int k = 1; k <= 30; ++k)
         if (Panneau3D* touche = f.Key(k))
             Nomme(touche, t.Touche(k, e.LegendeTouche[k], e.IndiceTouche[size_t(k)]), t.NomClavier());

@@ -182,6 +182,8 @@ protected:
 
 private:
     friend class ZoneFocus;
+    // Asks each view to name its controls for a screen reader.
+    friend class AccessibiliteGrille95;
 
     // MondeJeu: the outside world of the game in play.
     void Montre(const Ecran& ecran, const Partie& partie) override;

@@ -340,3 +340,13 @@ QAccessibleInterface* FabriqueAccessible(const QString&, QObject* objet)
         return new PanneauAccessible(w, QAccessible::StaticText);
     return nullptr;
 }
+
+void PanneauxAccessibles::NommeAccessible(QWidget* w, const QString& nom, const QString& description)
+{
+    if (!w)
+        return;
+    if (w->accessibleName() != nom)
+        w->setAccessibleName(nom);
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+}

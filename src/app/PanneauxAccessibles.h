@@ -32,6 +32,9 @@ inline constexpr int k_rangees = 6;                         // attempts of a wor
 
 // The press action of control `w` (replaced by a later call).
 void DefinitAction(QWidget* w, std::function<void()> action);
+// The name and description a screen reader gives `w` (null: nothing),
+// set only when they change.
+void NommeAccessible(QWidget* w, const QString& nom, const QString& description = QString());
 // Runs the press action of `w`, if it has one.
 void Declenche(QWidget* w);
 

@@ -1,12 +1,16 @@
 #include "app/VueColonneDroite.h"
 
+#include "app/PanneauxAccessibles.h"
 #include "app/PanneauxFenetre.h"
+#include "game/TextesAccessibles.h"
 #include "platform/ImageJeu.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
 #include "resources/Textes.h"
 
 #include <QWidget>
+
+using PanneauxAccessibles::NommeAccessible;
 
 using namespace PanneauxFenetre;
 
@@ -96,4 +100,11 @@ void VueColonneDroite::Montre(const Ecran& e, bool motExistant, bool sonsActifs)
     m_visuErreurs->DefinitTexte(QString::number(e.VisuErreurs));
     m_reg[1]->setVisible(!motExistant);
     m_reg[3]->setVisible(!sonsActifs);
+}
+
+void VueColonneDroite::NommePourLecteur(const TextesAccessibles& t, const Ecran& e)
+{
+    NommeAccessible(m_visuMots, t.Mots(e.VisuMots));
+    NommeAccessible(m_visuErreurs, t.Erreurs(e.VisuErreurs));
+    NommeAccessible(m_visuPoids, t.Poids(e.VisuPoids));
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <array>
 
+class TextesAccessibles;
 class Panneau3D;
 class QWidget;
 
@@ -22,6 +23,8 @@ public:
     void DefinitTextes(int langage);
     // `motExistant` and `sonsActifs`: the state of the two quick toggles.
     void Montre(const Ecran& ecran, bool motExistant, bool sonsActifs);
+    // Names the words, failures and weight panels for a screen reader.
+    void NommePourLecteur(const TextesAccessibles& t, const Ecran& ecran);
 
     QList<Panneau3D*> PanneauxTheme() const;
     Panneau3D* Titre(int i) const { return m_titre.at(size_t(i - 4)); }

@@ -1,7 +1,9 @@
 #include "app/VueColonneGauche.h"
 
+#include "app/PanneauxAccessibles.h"
 #include "app/PanneauxFenetre.h"
 #include "app/Sequenceur.h"
+#include "game/TextesAccessibles.h"
 #include "platform/Forme.h"
 #include "platform/ImageJeu.h"
 #include "platform/PoliceJeu.h"
@@ -9,6 +11,8 @@
 #include "resources/Textes.h"
 
 #include <QWidget>
+
+using PanneauxAccessibles::NommeAccessible;
 
 using namespace PanneauxFenetre;
 
@@ -202,4 +206,22 @@ void VueColonneGauche::FinRemplissage(int cellule)
         panneau->DefinitPourcentRemplissage(0);
     }
     m_celluleRemplie = -2;
+}
+
+void VueColonneGauche::NommePourLecteur(const TextesAccessibles& t, const Ecran& e, const Partie& p, bool anglais)
+{
+    NommeAccessible(m_temps, t.Temps(e));
+    NommeAccessible(m_score, t.Score(p.Score));
+    NommeAccessible(m_alerteur, t.Resultat(e));
+    for (int k = 0; k < 25; ++k) {
+        QString etat;
+        switch (e.Boules[size_t(k)]) {
+        case ImageBoule::Jaune: etat = anglais ? QStringLiteral("yellow ball") : QStringLiteral("boule jaune"); break;
+        case ImageBoule::Verte: etat = anglais ? QStringLiteral("ball of a complete line") : QStringLiteral("boule d'une ligne complète"); break;
+        default: etat = t.Case(CaseGrille{}); break;
+        }
+        NommeAccessible(m_roue[size_t(k)],
+                        (anglais ? QStringLiteral("Row %1, column %2: %3") : QStringLiteral("Rangée %1, colonne %2 : %3"))
+                            .arg(k / 5 + 1).arg(k % 5 + 1).arg(etat));
+    }
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <array>
 
+class TextesAccessibles;
 class Forme;
 class Panneau3D;
 class QWidget;
@@ -25,6 +26,9 @@ public:
     void MiseEnPage();
     void DefinitTextes(int langage);
     void Montre(const Ecran& ecran, const Partie& partie);
+    // Names the thinking time, the score, the result and the ball cells for
+    // a screen reader.
+    void NommePourLecteur(const TextesAccessibles& t, const Ecran& ecran, const Partie& partie, bool anglais);
 
     // One frame of the circles on ball cell `cellule` (-1: the black ball);
     // the ball's picture stays hidden until FinRemplissage.

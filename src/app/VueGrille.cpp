@@ -1,7 +1,9 @@
 #include "app/VueGrille.h"
 
+#include "app/PanneauxAccessibles.h"
 #include "app/PanneauxFenetre.h"
 #include "game/Jeu.h"
+#include "game/TextesAccessibles.h"
 #include "platform/Forme.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
@@ -10,6 +12,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+
+using PanneauxAccessibles::NommeAccessible;
+using PanneauxAccessibles::k_cache;
 
 using namespace PanneauxFenetre;
 
@@ -195,4 +200,17 @@ void VueGrille::Montre(const Ecran& e, const Partie& p, const QColor& couleurFon
     if (avecTextes)
         m_suivant->setText(TexteLangue(int(Jeu::TexteSuivant(p.Etat)), langage));
     m_suivant->setVisible(e.SuivantVisible);
+}
+
+void VueGrille::NommePourLecteur(const TextesAccessibles& t, const Ecran& e, int n)
+{
+    for (int i = 0; i < 48; ++i) {
+        m_relief[size_t(i)]->setProperty(k_cache, i % 8 >= n);
+        NommeAccessible(m_relief[size_t(i)], t.Case(e.Grille[size_t(i)]));
+    }
+    for (int c = 0; c < 8; ++c) {
+        Panneau3D* cellule = m_relief[size_t(48 + c)];
+        cellule->setProperty(k_cache, c >= n);
+        NommeAccessible(cellule, e.Saisie[size_t(c)].lettre.isEmpty() ? t.Case(CaseGrille{}) : e.Saisie[size_t(c)].lettre);
+    }
 }

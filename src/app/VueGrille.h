@@ -12,6 +12,7 @@
 #include <QObject>
 #include <array>
 
+class TextesAccessibles;
 class Forme;
 class Panneau3D;
 class QKeyEvent;
@@ -30,6 +31,9 @@ public:
     void DefinitTextes(int langage);
     // `couleurFond` is the window's plain colour, which the cover takes.
     void Montre(const Ecran& ecran, const Partie& partie, const QColor& couleurFond, int langage, bool avecTextes);
+    // Names the cells of the grid and of the input row for a screen reader;
+    // the columns beyond the word's `n` letters are hidden from it.
+    void NommePourLecteur(const TextesAccessibles& t, const Ecran& ecran, int n);
     // The cursor bars blink: at their place with a border, then raised
     // without one, in turn.
     void BasculeCurseur();
