@@ -227,7 +227,7 @@ if ! in_root "$root2" "
   apt-get -q update > /dev/null
   dpkg-query -W -f='\${Package}\n' | sort > /tmp/before
   used_before=\$(du -sxk / | cut -f1)
-  apt-get -q install -y --no-remove --no-install-recommends /tmp/$deb > /tmp/apt.log 2>&1 || { tail -n 30 /tmp/apt.log; exit 1; }
+  apt install -q -y --no-remove --no-install-recommends /tmp/$deb > /tmp/apt.log 2>&1 || { tail -n 30 /tmp/apt.log; exit 1; }
   dpkg-query -W -f='\${Package}\n' | sort > /tmp/after
   echo \"the package brought \$(comm -13 /tmp/before /tmp/after | wc -l) packages, \$(( (\$(du -sxk / | cut -f1) - used_before) / 1024 )) MiB\"
   # What the check itself needs, not the game: an X server and key tools.
@@ -247,14 +247,14 @@ if ! in_root "$root2" "
   ls /home/joueuse/.local/share/zirvo2001/zirvo2K.da5 > /dev/null || { echo 'the game did not fill the player folder'; exit 1; }
   kill \"\$(cat /tmp/game.pid)\"
   dpkg-deb -c /tmp/$deb | awk '{print \$NF}' | sed 's|^\\./|/|' | grep -v '/\$' > /tmp/files
-  apt-get -q remove -y zirvo2001 > /dev/null
+  apt remove -q -y zirvo2001 > /dev/null 2>&1
   status=\$(dpkg-query -W -f='\${db:Status-Abbrev}' zirvo2001 2>/dev/null || true)
   [[ -z \"\$status\" || \"\$status\" == un* ]] || { echo \"after apt remove dpkg says '\$status'\"; exit 1; }
   # Nothing is left for apt purge: dpkg no longer knows the package, so apt
   # cannot find it (a package left in state rc would be purged here).
   if dpkg-query -W zirvo2001 > /dev/null 2>&1; then
-    apt-get -q purge -y zirvo2001 > /dev/null
-  elif apt-get -q purge -y zirvo2001 > /tmp/purge.log 2>&1; then
+    apt purge -q -y zirvo2001 > /dev/null 2>&1
+  elif apt purge -q -y zirvo2001 > /tmp/purge.log 2>&1; then
     echo \"apt purge: \$(tail -n1 /tmp/purge.log)\"
   else
     echo \"apt purge: nothing to purge (\$(tail -n1 /tmp/purge.log))\"

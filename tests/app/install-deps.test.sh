@@ -36,6 +36,10 @@ fi
 exit 0
 EOF
 printf '#!/bin/bash\nexec "$@"\n' > "$tmp/bin/sudo"
+# The locales the tests need are there: the machine's locale files are
+# never touched from here.
+printf '#!/bin/bash\nprintf "C.utf8\\nen_US.utf8\\nfr_FR.utf8\\n"\n' > "$tmp/bin/locale"
+printf '#!/bin/bash\necho "locale-gen $*" >> "$FAKE_LOG"\n' > "$tmp/bin/locale-gen"
 chmod +x "$tmp/bin/"*
 
 # Every package the script may ask for, for a machine that has them all.
