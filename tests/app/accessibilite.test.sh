@@ -48,15 +48,17 @@ trap finish EXIT
 demarre_xvfb
 
 # A play directory per language: one word in the dictionary of five letters,
-# its first letter shown, no sound, no desktop mask, no animation, 15
-# seconds to think, manual validation.
+# its first letter shown, no sound, no desktop mask, no animation, 30
+# seconds to think (room for a loaded machine: an attempt that runs out
+# while the reader is still typing would lose the script's place), manual
+# validation.
 prepare() { # LANGUAGE(0/1) WORD DICTIONARY_FILE
   local dir="$tmp/play-$1"
   "$source_dir/scripts/prepare-play-dir.sh" "$dir"
   echo "$2" | "$build/zirvo-dico" build -l 5 -o "$dir/$3" > /dev/null
   local sons=""
   for s in wstart wend wnew wstop wlgod wlbad wlnot wyes wno wtime wby wbn wsup; do sons+="\"$s.wav\","; done
-  printf '"1","0","15","0","16744576","1,00","5","%s",1,"0","16711680",0,%s"1","0","0","1","1","1","texture11.gif","texture13.gif","0","skin01.jpg","1","0"\r\n' \
+  printf '"1","0","30","0","16744576","1,00","5","%s",1,"0","16711680",0,%s"1","0","0","1","1","1","texture11.gif","texture13.gif","0","skin01.jpg","1","0"\r\n' \
     "$1" "$sons" > "$dir/zirvo2K.INI"
 }
 prepare 0 BALLE zirvo2K.da5

@@ -3,7 +3,7 @@
 
 Usage: lecteur-ecran.py LANGUAGE WORD_PLAYED HIDDEN_WORD SPEECH_LOG FIRST_LINE
   LANGUAGE is "fr" or "en". The game runs on $DISPLAY with one word in its
-  dictionary, HIDDEN_WORD, 15 seconds to think and manual validation; Orca
+  dictionary, HIDDEN_WORD, 30 seconds to think and manual validation; Orca
   runs in the same language and speaks through speech-dispatcher, whose
   voice appends "language<TAB>text" to SPEECH_LOG; what this reader hears
   starts after line FIRST_LINE of it.
@@ -248,12 +248,12 @@ def main():
     r = attend(t(r"^Réglages de Zirvo 2001 boîte de dialogue", r"^Adjustments of Zirvo 2001 dialog"),
                "the settings window", r)
     if r is not None:
-        r = tabule(t(r"^Temps de réflexion barre de défilement 15", r"^Time to think scroll bar 15"),
+        r = tabule(t(r"^Temps de réflexion barre de défilement 30", r"^Time to think scroll bar 30"),
                    "the thinking time's bar", r)
         touche("Right")
-        r = attend(r"^16\b", "Right raising the bar", r or 0)
+        r = attend(r"^31\b", "Right raising the bar", r or 0)
         touche("Left")
-        r = attend(r"^15\b", "Left lowering the bar", r or 0)
+        r = attend(r"^30\b", "Left lowering the bar", r or 0)
         r = tabule(t(r"^Options tableau de bord", r"^Options panel"), "the group of the options", r or 0)
         r = tabule(t(r"^clavier visuel case à cocher cochée\.?$", r"^visual keyboard check box checked\.?$"),
                    "a check box said once", r or 0)
@@ -275,7 +275,7 @@ def main():
         return 1
 
     # The first attempt runs out: both warnings, the time asked for, the loss.
-    r = attend(t(r"Plus que 10 secondes", r"10 seconds left"), "the ten-second warning", r, limite=30)
+    r = attend(t(r"Plus que 10 secondes", r"10 seconds left"), "the ten-second warning", r, limite=60)
     if r is not None:
         touche("ctrl+t")
         r = attend(t(r"^contrôle", r"^left control"), "Ctrl+T", r)
