@@ -330,8 +330,9 @@ def main():
     touche("Insert+KP_Enter", "Insert+KP_Enter")
     boule = t(r"Boule jaune : rangée \d, colonne \d|Boule noire : aucune case|bonus de 500 points",
               r"Yellow ball: row \d, column \d|Black ball: no cell|bonus of 500 points")
-    r = attend(boule, "the last announcement in the status bar", r, limite=15)
-    attend(t(r"barre d.état", r"status ?bar"), "the status bar", r or 0, limite=15)
+    # Orca may say both in one utterance.
+    attend(boule, "the last announcement in the status bar", r, limite=15)
+    attend(t(r"barre d.état", r"status ?bar"), "the status bar", r, limite=15)
 
     # The next word: announced, and the focus on the input row.
     r = repere()
