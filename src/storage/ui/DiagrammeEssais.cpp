@@ -36,7 +36,6 @@ DiagrammeEssais::DiagrammeEssais(QWidget* parent)
     setObjectName(QStringLiteral("Diagramme"));
     setFont(PoliceJeu(9.75, true));
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void DiagrammeEssais::DefinitValeurs(const std::array<qint64, 7>& valeurs, int surligne, int langue,
