@@ -134,26 +134,17 @@ public:
     // Paints everything from the game's screen state, and sets the timers.
     void Synchronise();
 
-    // --- State, for the windows that plug in later and for the tests --------------
+    // --- State, for the tests ---------------------------------------------------------
     Jeu& jeu() { return m_controleur->jeu(); }
     Reglages& reglages() { return m_reglages; }
     ObjetReglagesAjoutes& reglagesAjoutes() { return m_objetAjoutes; }
     Dictionnaire& dictionnaire() { return m_donnees.dictionnaire(); }
     TableScores& scores() { return m_donnees.scores(); }
     CarnetStatistiques& statistiques() { return *m_statistiques; }
-    SortieSonsJeu& sons() { return *m_sons; }
-    const QString& Repertoire() const { return m_repertoire; }
     const QString& NomFichier() const { return m_donnees.CheminDictionnaire(); }
     const QString& NomSCO() const { return m_donnees.CheminScores(); }
     const QString& FichierAide() const { return m_fichierAide; }
     const std::array<int, 6>& FinLigne() const { return m_finLigne; }
-    bool ClavierVisible() const { return m_clavierVisible; }
-    // The title picture and the logo tile shown by the loading and about windows.
-    const QPixmap& ImageTitre() const { return m_imageTitre; }
-    const QPixmap& FondLogo() const { return m_fondLogo; }
-    QColor CouleurFond() const { return m_couleurFond; }
-    // Shows a modal window of the game (through the injected show).
-    int MontreModal(QDialog& fenetre);
 
     Panneau3D* Bouton(int i) const;
     Panneau3D* Key(int k) const;
@@ -182,6 +173,9 @@ protected:
 
 private:
     friend class ZoneFocus;
+
+    // Shows a modal window of the game (through the injected show).
+    int MontreModal(QDialog& fenetre);
     // Asks each view to name its controls for a screen reader.
     friend class AccessibiliteGrille95;
 
