@@ -1,5 +1,6 @@
 #include "platform/BoitesMessages.h"
 
+#include "platform/Mnemoniques.h"
 #include "platform/Sablier.h"
 
 #include <QApplication>
@@ -73,6 +74,11 @@ int MontreBoite(QWidget* parent, QMessageBox::Icon icone, const QString& titre, 
         boite.button(QMessageBox::Yes)->setText(oui);
     if (!non.isEmpty() && boite.button(QMessageBox::No))
         boite.button(QMessageBox::No)->setText(non);
+    // The game's own captions keep an Alt letter, as in its windows: a
+    // player on the keyboard answers "Oui" with Alt+O instead of hunting
+    // for the button with Tab.
+    if (!oui.isEmpty() || !non.isEmpty())
+        PoseMnemoniques(&boite);
     return boite.exec();
 }
 

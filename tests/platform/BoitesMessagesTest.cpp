@@ -109,7 +109,8 @@ TEST(BoitesMessages, QuestionEnFrancaisAvecLesTextesDuJeuEtCeuxDeQt)
     // The game's own captions where it gives them, Qt's translated ones
     // otherwise; Qt's texts follow the language both ways.
     struct Cas { int langage; QString oui, non; QStringList attendus; } cas[] = {
-        {0, QStringLiteral("Oui"), QStringLiteral("Non"), {QStringLiteral("Oui"), QStringLiteral("Non")}},
+        {0, QStringLiteral("Oui"), QStringLiteral("Non"), {QStringLiteral("&Oui"), QStringLiteral("&Non")}},
+        {1, QStringLiteral("Yes"), QStringLiteral("No"), {QStringLiteral("Y&es"), QStringLiteral("&No")}},
         {0, {}, {}, {QStringLiteral("&Oui"), QStringLiteral("&Non")}},
         {1, {}, {}, {QStringLiteral("&Yes"), QStringLiteral("&No")}},
     };
@@ -141,6 +142,46 @@ TEST(BoitesMessages, QuestionEnFrancaisAvecLesTextesDuJeuEtCeuxDeQt)
             << actions.join(QLatin1Char('|')).toStdString();
     }
     AppliqueTraductionsQt(1);
+}
+
+TEST(BoitesMessages, QuestionAuxTextesDuJeuRepondueParSesLettres)
+{
+    // The questions with the game's own captions (stopping a game, erasing
+    // the scores or the statistics) are answered from the keyboard with Alt
+    // and the underlined letter, as every window of the game.
+    const struct Cas
+    {
+        const char* nom;
+        QString oui, non;
+        Qt::Key lettre;
+        bool ouiParDefaut;
+        bool attendu;
+    } cas[] = {
+        {"Alt+O says Oui over the default Non", QStringLiteral("Oui"), QStringLiteral("Non"), Qt::Key_O, false, true},
+        {"Alt+N says Non over the default Oui", QStringLiteral("Oui"), QStringLiteral("Non"), Qt::Key_N, true, false},
+        {"Alt+E says Yes (no tailed y)", QStringLiteral("Yes"), QStringLiteral("No"), Qt::Key_E, false, true},
+    };
+    BoitesMessagesReelles reelles;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            // Alt letters go to the active window only.
+            boite->activateWindow();
+            if (!QTest::qWaitForWindowActive(boite))
+                ADD_FAILURE() << "the box never became the active window";
+            QTest::keyClick(boite->windowHandle(), c.lettre, Qt::AltModifier);
+            // The button shows itself pressed for a moment, then answers. A
+            // letter that did nothing leaves the box open: it then gets the
+            // wrong answer, so the case fails rather than hangs.
+            if (!QTest::qWaitFor([boite] { return !boite->isVisible(); }, 3000))
+                boite->button(c.attendu ? QMessageBox::No : QMessageBox::Yes)->click();
+        });
+        EXPECT_EQ(reelles.Question(nullptr, QStringLiteral("t"), QStringLiteral("?"), c.ouiParDefaut, c.oui, c.non),
+                  c.attendu);
+    }
 }
 
 TEST(BoitesMessages, UneBoiteSansFenetreALEcranEstCentreeSurLEcran)
