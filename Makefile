@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Zirvo 2001: build, run and test.
 #   make run    installs what is missing, builds, and starts the game
 #   make test   installs what is missing, builds, and runs every test

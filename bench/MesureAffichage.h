@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start-up and typing measures share, header only so that the bare
 // window program (bench/nue) builds from it without the game: the time since

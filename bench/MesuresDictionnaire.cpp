@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the game handles its largest word list (the shipped 8-letter French
 // dictionary filled up to 32767 words, the most a file can state) and a
 // proposal. Figures, not checks: nothing here

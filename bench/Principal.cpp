@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zirvo-bench: the Google Benchmark loops (MesuresDictionnaire.cpp). The
 // start-up and typing measures are programs of their own, so that no library
 // of the benchmarks weighs on them: zirvo-demarrage (bench/demarrage) and the

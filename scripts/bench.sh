@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measurements of the game (make bench): the machine, the Google Benchmark
 # loops of zirvo-bench, the start-up of the main window to its first paint and
 # its peak memory against a bare Qt window (zirvo-fenetre-nue), the time from a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs to build, run and test, on a
 # minimal Debian 12 as on a full desktop. Does nothing when everything is
 # already present. It never removes a package: every apt call refuses

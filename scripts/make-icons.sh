@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the game's icon (data/linux/icon.svg) at the sizes of the hicolor
 # icon theme, into data/linux/icons/SIZE.png. Run it after changing the
 # picture and commit the result; the build only installs the files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares a directory to play in: copies each shipped data file it lacks,
 # never overwriting the player's own files (scores, edited dictionaries,
 # configuration, saved games). Then play there with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a bounded time from its committed seeds.
 # Usage: run-fuzz.sh BUILD_DIR SECONDS TARGET...
 # New inputs found are kept in BUILD_DIR/corpus/<target> (not in the sources);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the code (docs/architecture.md), checked over the #include
 # lines of src/: each subsystem includes only those below it, the rules
 # include no window, no platform and no start-up code, and no window folder

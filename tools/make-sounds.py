@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the 13 wave files of the game's sound events in data/.
 
 Every sound is synthesised here from tones, chords and sweeps shaped by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up of the main window and the typing of proposals, each in a new
 // process started by scripts/bench.sh, beside the bare window program
 // (bench/nue/FenetreNue.cpp) run the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zirvo-demarrage: the game's main window measured in a program that links
 // what zirvo2001 links and nothing more (no Google Benchmark).

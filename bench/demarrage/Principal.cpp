@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zirvo-demarrage: the start-up of the main window (--demarrage) and the
 // typing of proposals (--saisie), see Mesures.h. It links the game as
 // zirvo2001 does, so that its start-up costs the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zirvo-fenetre-nue: the floor the game is measured against, a Qt Widgets
 // program with nothing of the game in it (only Qt Widgets linked).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar of the main window: the raised button, the seven
 // commands and the quick toggles under the right column.
 #include "app/Grille95.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a game: the player's input goes to the rules (Jeu), the state they
 // leave is shown through the outside world (MondeJeu), the timed effects of

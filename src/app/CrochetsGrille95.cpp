@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places where the game's other windows plug into the main window: the
 // command bar's windows, the visual theme with the desktop mask, the high
 // scores and the saved games. Each one is called from one place of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window, its languages, and the dictionary and
 // high scores of the word length in force.
 #include "app/Grille95.h"

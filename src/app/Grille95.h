@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grille95, the main window of Zirvo 2001. It lives for the whole run and
 // owns everything: the settings, the game (Jeu), the word list of the current

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outside world of a game in play, as its controller (ControleurJeu)
 // sees it: where the game is shown, the sounds, the windows that the steps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the game's own panels read for a screen reader: a panel takes the
 // role, state and press action the main window gives it through dynamic

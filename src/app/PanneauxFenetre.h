@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small makers every region of the main window builds its controls with:
 // a named panel placed in twips, a transparent label over a panel, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the timed effects of a rule step in turn, without ever waiting: each
 // step first shows the game as it was when the step was asked, then its

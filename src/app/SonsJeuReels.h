@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound events of the game on the machine's wave output.
 #include "app/SortieSonsJeu.h"

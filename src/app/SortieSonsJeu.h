@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's way to the sound events and to the listen buttons of the
 // sound windows. Nothing here waits: the end of a sound is told through the

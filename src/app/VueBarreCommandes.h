@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command bar of the main window: the panel `FondBout` with the seven
 // buttons `Bouton(0)` to `Bouton(6)` and their icons `BoutImg(i)`. It shows

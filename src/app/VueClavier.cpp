@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/VueClavier.h"
 
 #include "app/PanneauxFenetre.h"

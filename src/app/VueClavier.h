@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The visual keyboard of the main window: the keys `Key(1)` to `Key(30)`,
 // their captions for the layout, the keys shown inset, and the keys hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The right column of the main window: the words found and missed, the rules
 // with the score weight and the word-check toggle, and the sounds toggle.

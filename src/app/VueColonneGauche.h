@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The left column of the main window: the logo with its ranking gauge, the
 // thinking time, the score, the ball grid and the result panel with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The attempt grid of the main window: the panel `Tektonik` with the 48 grid
 // cells (their letters and marks), the title `TitreSaisie`, the input row

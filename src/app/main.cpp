@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zirvo 2001: one main window, playing in the game's data directory, which
 // holds every file of the game (storage/RepertoireDonnees.h decides which).
 #include "app/AccessibiliteGrille95.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Oui" to the unknown-word question: the proposal goes into the word list at
 // its sorted place and the dictionary file is rewritten at once, after every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the dictionary editor: the list of the words of one letter,
 // the word typed into the entry cells, the insert and delete modes with their

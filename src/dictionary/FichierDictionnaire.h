@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary file: fixed-width records of L bytes, no separators. Record 1
 // is the header (a space, the decimal word count, spaces up to L bytes); each

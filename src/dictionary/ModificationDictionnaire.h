@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The additions and deletions made by the unknown-word window and the
 // dictionary editor. Both keep the list in strictly ascending order, without

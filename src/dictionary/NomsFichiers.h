@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the data files of one word length, all kept in the data directory
 // (`Repertoire`, the working directory at start-up).

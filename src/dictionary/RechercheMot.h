@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one bisection search over the word list, used by the game's check of a
 // proposal, the unknown-word window and the dictionary editor alike.

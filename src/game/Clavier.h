@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two layouts of the visual keyboard: which of the keys Key(1)..Key(30)
 // a typed character lights, and which character each letter key types.

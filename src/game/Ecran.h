@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window shows, as the rules leave it. The window reads this
 // after every event and paints it; it decides nothing itself.

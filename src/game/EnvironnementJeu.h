@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the rules of a game need from the outside world: the timed
 // effects (sounds, the ball fill, pauses, the windows that follow them), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four states of a game, as the command bar shows them. Captions, icons
 // and which buttons are available are derived from this state, never the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random choices of the game. Every draw goes through a SourceAleatoire so a
 // test can script the numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction, settings read by the rules, the command bar and its states,
 // the quick toggles, the window being minimised and restored.
 #include "game/Jeu.h"

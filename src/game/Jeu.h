@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a game of Zirvo 2001: the word draw and its first letters,
 // the entry of proposals, their evaluation, the thinking time, the scoring,

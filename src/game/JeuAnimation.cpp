@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attract animation between games: a yellow ball every half second on a
 // free cell, a complete line shown in green for half a second before the grid
 // empties, and the new-game button blinking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball grid: six balls at the start of a game, one draw after each found
 // word (a yellow ball on a free cell or a black ball nowhere), and the bonus
 // of the first complete line.

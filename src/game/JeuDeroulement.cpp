@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of a word and of a game: the draw and its first letters, the
 // attempts with their thinking time, a word found or lost, the button over
 // the input row, and the resets of the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluation of a validated proposal: the word check, the marks revealed
 // letter by letter with their sounds, the letter points and the outcome.
 #include "game/Jeu.h"

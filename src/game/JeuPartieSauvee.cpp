@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game stopped between two words is saved, and resumed at the next new
 // game of the same word length.
 #include "game/Jeu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input row under the grid: typing on the physical keyboard or on the
 // visual one, erasing and clearing, the obligatory first letters, validation,
 // the cursor bars and the 40 ms highlight of a typed key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules choose for the command bar and the button under the grid:
 // a picture of the bar (its number is the picture's, ico0 to ico9) and a

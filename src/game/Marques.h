@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The marks of a proposal against the hidden word: 2 well placed, 1 badly
 // placed, 0 absent. Well placed letters are served first; then, proposal

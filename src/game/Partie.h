@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game in progress: every field the rules of a word and of a game share.
 #include "game/EtatJeu.h"

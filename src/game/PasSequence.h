@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One timed effect of a rule step. A step that has effects the player must
 // see or hear in turn (the marks of a row with their sounds, the circles of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The points of a found word and the bounded score and counts of a game,
 // from the score weight of the settings (storage/PoidsScore.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says about the main window, in French or in English:
 // each cell of the attempt grid as its letter and its mark, the input row

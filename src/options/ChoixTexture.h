@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the texture chooser offers for each surface of the theme, and the path
 // it hands back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three letter counts of the settings window, kept consistent while the
 // player moves their scroll bars:

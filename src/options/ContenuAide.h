@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a help file may make the viewer do. The help files lie in the
 // player's folder and can be replaced by anything: the viewer only follows

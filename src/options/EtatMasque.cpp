@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/EtatMasque.h"
 
 EtatMasque::Action EtatMasque::Redimensionnement(bool minimise, const Reglages& reglages)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/EvenementSon.h"
 
 #include "resources/Textes.h"

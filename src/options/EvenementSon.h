@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thirteen sound events of the game. The number of an event is also its
 // index in Reglages::FichiersSons.

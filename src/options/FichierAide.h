@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help files of the game: one HTML file per language in the data
 // directory, named without extension, "zirvo2Kf" (French) and "zirvo2Ku"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a wave file for the sound events. Any file the player picks can be
 // damaged, truncated, not a wave at all or huge: the reader walks the RIFF

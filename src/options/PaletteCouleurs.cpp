@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/PaletteCouleurs.h"
 
 const std::array<quint32, k_couleursPalette>& PaletteReglages()

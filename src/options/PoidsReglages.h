@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score weight as the settings window shows it while the player edits the
 // rules: computed from the window's own values (letter counts, the dictionary

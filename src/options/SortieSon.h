@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sound events need from the machine: the wave output and a clock.
 // The game gives SortieSonQt (app/SortieSonQt.h); tests give fakes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's message boxes and its beep, behind one replaceable interface so
 // that tests never wait on a modal box: a test installs BoitesMessagesSimulees

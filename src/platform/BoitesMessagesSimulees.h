@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes for tests: nothing is shown; every box is recorded, questions
 // are answered from a script (then by their default button), and beeps are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text that stays readable over a colour: the contrast of two colours as
 // the usual accessibility rule measures it (1 to 21, 4.5 for ordinary text).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common frame of every modal window of the game: a fixed client area
 // given in twips, a title bar without its buttons unless asked otherwise,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window whose background the display server paints itself: a plain colour,
 // or a tile repeated from the window's top-left corner over that colour (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shape drawn on its container: the marks of the grid cells (red square,
 // green oval) and the shapes of the logo tiles (the ranking gauge).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own pictures, built into the program (":/pictures/"):
 //   ico0 .. ico9       command-bar icons, 32 × 32: 0 traffic light with green lit,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard access to a window's buttons: Alt and a letter of each caption,
 // underlined in the caption. Only the underline changes what is shown.

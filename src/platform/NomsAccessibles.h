@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says of a window's controls: names and descriptions
 // given in the window's language, for the controls whose caption is a

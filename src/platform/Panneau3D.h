@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bevelled panel of the game: tiles, titles, labels, gauges, keys and the
 // command buttons are all such panels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tiling a picture over a window (the game background, the desktop mask, the
 // loading and about windows).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's audio output, as the wave output (SortieSonQt) uses it: how
 // many outputs there are, and 16-bit samples played on the default one.

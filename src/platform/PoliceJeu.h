@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's fonts on a system without "MS Sans Serif" or Wingdings.
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hourglass mouse pointer of long operations (loading or rewriting a
 // dictionary, start-up). The pointer is one state of the whole program, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ToucheMaintenue.h"
 
 bool ToucheMaintenue::Enfoncee(quint32 touche, quint64 instant, bool repetitionSignalee)

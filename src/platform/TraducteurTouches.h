@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one translation of Qt's key events into the codes the game's handlers
 // know: the character a key types (8 Backspace, 13 Enter, 27 Escape, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the context menus of text views, the standard buttons of
 // message boxes) in the game's language: Qt's French translations while the

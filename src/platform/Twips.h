@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places, sizes and colours as the game's windows give them: places and sizes
 // in twips, colours as 32-bit values 0x00BBGGRR (written &H00BBGGRR& or as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of the game's texts in French and in English. The French text of
 // a pair has an even number n, its English text n + 1; a caller passes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines and fields of the game's text files (configuration, high scores,
 // saved games): single-byte Latin-1 text, lines ended by CR LF, fields

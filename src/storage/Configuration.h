@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration file zirvo2K.INI: one record of 37 fields on one line,
 // in the data directory. Read once at start-up, rewritten whole by every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every file the game writes goes through here: the new contents are written
 // beside the old file and replace it only once complete, so a crash, a full

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a game and the high-score table of its word length: the table
 // is read again from its file, the result is compared with the tenth entry,

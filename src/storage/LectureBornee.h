@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a whole file that may be damaged or huge: at most a given number of
 // bytes are read, and the buffer grows with what actually comes, so a small

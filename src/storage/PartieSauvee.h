@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game stopped between two words and kept for later, in the file
 // zirvo2K.SA5 to zirvo2K.SA8 of its word length: 51 lines, CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score weight: a multiplier of the points of a found word that rewards
 // harder settings. It is held as a number of hundredths (1.60 is 160) so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings record of the game, one typed value per setting, and the one
 // table that describes the 37 fields of its file record: name, kind, range,

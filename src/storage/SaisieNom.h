@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the name entry of a new high score: 3 to 6 letters A to Z,
 // typed in capitals; Backspace takes the last one back; Enter accepts a name

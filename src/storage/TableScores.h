@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The high-score table of one word length: its ten best results, best first,
 // kept in the files zirvo2K.SC5 to zirvo2K.SC8 as ten lines of five quoted

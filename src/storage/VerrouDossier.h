@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game at a time in a data folder. Each copy of the game rewrites the
 // settings, the dictionary and the scores from what it holds in memory, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the game in one folder: the second one, a real process of its
 // own here, finds the folder held, tells the player in the language of the
 // folder's settings and ends without writing a byte. Once the first copy is

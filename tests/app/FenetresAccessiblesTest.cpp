@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the game, in both languages: each control a player can
 // reach or use has an accessible name in the window's language, a focus
 // trap tells how to leave it, and the mnemonics of a window are all different.

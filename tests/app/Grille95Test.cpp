@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window started in a directory of its own, as the game is: the
 // start-up with and without a configuration, the grid sized for the word
 // length, the loading window and its failures, and real keys during a word.

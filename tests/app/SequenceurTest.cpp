@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player of the timed effects: steps in turn, each shown first, a sound's
 // end awaited, the circles of a drawn ball in their order, and a dropped
 // sequence that stays dropped.

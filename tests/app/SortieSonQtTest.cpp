@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real wave output on a machine without a sound server (no wave-output
 // device): silence without a message and without waiting; when a sound is
 // over, on an output of the test's own; and its clock, which calls back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key held down types once in every window that reads keys, whatever Qt's
 // auto-repeat flag says: the X server repeats a held key as a release and a
 // press with the same time stamp, and Qt flags some of those pairs and not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar raises the button under the mouse: never a greyed one,
 // none once the mouse leaves it, and the first one when a word starts or a
 // game in play is stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The visual keyboard shows the presses the game took: a typed key flashes
 // until its timer ends, a key held with the mouse stays down until it is
 // released, also while a sequence plays (the marks of a row, a found word).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attempt grid's cursor blink belongs to the grid: each half-second
 // turn moves the bars between their place (with a border) and raised
 // (without one), and the game's repaints in between keep the phase.

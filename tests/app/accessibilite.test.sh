@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a blind player hears it, in French and in English: on a
 # private X server with a window manager, a private D-Bus session with the
 # accessibility bus, speech-dispatcher whose only voice writes each utterance

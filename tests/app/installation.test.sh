@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix, as `make install` does, and
 # checks what a player gets: the layout, the desktop entry and the AppStream
 # metadata (through their validators), the command line, and a first start

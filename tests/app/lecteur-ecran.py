@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game as a blind player does, and checks what Orca says.
 
 Usage: lecteur-ecran.py LANGUAGE WORD_PLAYED HIDDEN_WORD SPEECH_LOG FIRST_LINE

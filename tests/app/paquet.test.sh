@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree (as `make package` does) and
 # checks what it holds and what it asks for: every file under /usr in the
 # layout of the installation (programs in /usr/games), the programs stripped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word question, answered through the real window: Enter answers
 // "Oui", which puts the word at its place and rewrites the file; "Non"
 // changes nothing; a failed rewrite keeps the word and still answers 0.

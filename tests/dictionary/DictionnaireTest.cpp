@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list held as one block of L-byte records: entries left empty by a
 // short file, shorter words, changes at both ends and in the middle, and the
 // progress of a load, which no longer looks at each word.

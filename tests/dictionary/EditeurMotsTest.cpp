@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the dictionary editor: the list of one letter found by its two
 // sentinels, the typed word that moves the list, the insert and delete modes
 // with their status and count texts.

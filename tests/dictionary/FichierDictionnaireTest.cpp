@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the dictionary files, their names and the progress rule.
 #include "dictionary/FichierDictionnaire.h"
 #include "dictionary/ModificationDictionnaire.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary editor through its real window: keys and clicks move the
 // list and the pressed letter, the modes change the list and the count, and
 // "Quitter" rewrites the file only after a change.

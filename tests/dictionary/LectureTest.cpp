@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading window: its tiled background and its progress bar, painted
 // once the load is over.
 #include "dictionary/Dictionnaire.h"

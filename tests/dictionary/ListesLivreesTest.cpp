@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists shipped in data/: everyday words a player would try are in
 // them, conjugated or rare forms and offensive words are not.
 #include "dictionary/Dictionnaire.h"

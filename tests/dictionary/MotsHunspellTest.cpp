@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word lists taken from a hunspell dictionary: which entries and forms are
 // kept, the common-word and exclusion lists, odd files.
 #include "MotsHunspell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words kept from long lists: every distinct word once, in order, through
 // the sorting and merging of repeats that keeps the memory small.
 #include "MotsRetenus.h"

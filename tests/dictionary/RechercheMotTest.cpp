@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bisection search and the additions and deletions built on it.
 #include "dictionary/ModificationDictionnaire.h"
 #include "dictionary/RechercheMot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zirvo-dico run as a separate process while this test holds the lock of the
 // dictionary it is asked to change: it waits, gives up with a message and
 // changes nothing; once the lock is released it does its work. In a folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zirvo-dico and what is not a plain file: a named pipe or a device in place
 # of a dictionary is neither read (reading a pipe waits for ever) nor replaced
 # by a plain file; a loop of links is a missing file. The device is made here,

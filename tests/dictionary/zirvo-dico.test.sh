@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The word-list tool zirvo-dico, and the dictionary and score files shipped
 # in data/. Arguments: the build directory, the source directory.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the configuration file zirvo2K.INI.
 #include "EntreesLecteurs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: a dictionary file, read with each record width.
 #include "EntreesLecteurs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readers of every file a player can hand-edit or copy from elsewhere,
 // driven by arbitrary bytes. Each entry function reads the bytes as that file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: a word list given to zirvo-dico build.
 #include "EntreesLecteurs.h"
 

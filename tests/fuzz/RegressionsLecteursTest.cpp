@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every committed input of the fuzz targets, seeds and the inputs that once
 // found a fault, fed to the same entry functions without libFuzzer.
 #include "EntreesLecteurs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: a wave file picked by the player for a sound event.
 // The reader must never read out of bounds (the sanitizers watch), and a
 // sound it accepts must be consistent: whole 16-bit frames of a supported

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus window: Enter, Space or Escape pressed as it opens leave it open;
 // only "Super !" closes it.
 #include "game/ui/Brelo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two keyboard layouts: the key each letter lights and the letter each
 // key types.
 #include "game/Clavier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played headless through the rules: entry, evaluation, thinking
 // time, found and lost words, the end of a game, balls and bonus lines, the
 // word draw, stop and resume, the attract animation and the command bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks of a proposal: well placed first, then the leftmost free copy.
 #include "game/Marques.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: cells as letter and mark, the input row, and
 // the announcements drawn from two successive views of the game.
 #include "game/TextesAccessibles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the texture chooser offers and the path it hands back.
 #include "options/ChoixTexture.h"
 #include "options/FichierAide.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter counts of the settings window stay consistent whichever bar moves.
 #include "options/CompteursLettres.h"
 #include "options/PoidsReglages.h"

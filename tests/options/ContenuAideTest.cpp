@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help files replaced by hostile ones: a picture that never ends (/dev/zero),
 // pictures from outside the game's folder, markup nested far deeper than the
 // game's help. The viewer loads only what lies in the help's own folder, and

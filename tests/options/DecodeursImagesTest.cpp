@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theme's pictures are told by their content, whatever their names, and
 // only the decoders of the formats actually read are loaded (the game's own
 // pictures need none): asking every installed Qt decoder (TIFF, WebP, MNG...)

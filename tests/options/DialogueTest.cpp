@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave-file chooser: what it lists, picking a file, listening, and "no
 // sound" as the answer of Enter.
 #include "options/ui/Dialogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the desktop mask is shown, hidden and repainted.
 #include "options/EtatMasque.h"
 

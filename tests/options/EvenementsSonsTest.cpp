@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound events against a scripted wave output and a clock that only moves
 // when the game waits: who is played, when, and that nothing can hang.
 #include "options/EvenementsSons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave reader: the formats a player's files come in, damaged files that
 // must be refused without reading out of bounds, and the game's own files.
 #include "options/FichierWave.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions stand clear of their neighbours, in both languages: the "qwerty"
 // option after "azerty" in the settings window, the "Fichier :" / "File :"
 // label before the name panel of both file choosers. The gap is measured

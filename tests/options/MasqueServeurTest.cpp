@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop mask painted by the X server itself: the screen shows exactly
 // what the mask would paint (a colour, a tile repeated from the top-left
 // corner over the empty-holder colour, that colour alone), and the game holds

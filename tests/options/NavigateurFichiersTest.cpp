@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser shared by the choosers: what opens a folder in each of its two
 // modes, and which file signals a click, the arrow keys and a refill send.
 #include "options/ui/NavigateurFichiers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help: the file of the language opened in the game's viewer at the asked
 // topic; a missing file is reported and the game goes on.
 #include "options/ui/OuvreAide.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: its controls write the settings live, OK writes the
 // configuration file and refreshes the game window, Enter and Escape do nothing.
 #include "options/ui/Regles.h"

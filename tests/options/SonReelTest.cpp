@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound events through the real wave output, on a sound server.
 //
 // Run by son-reel.test.sh, which starts a private PulseAudio server with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound window: its layout and captions, the row of the current event,
 // listening, the sounds switch, the chooser it opens, and OK writing the
 // configuration.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texture chooser and the about window.
 #include "options/ui/Apropos.h"
 #include "options/ui/LanceDocument.h"

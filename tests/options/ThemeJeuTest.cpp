@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theme: picture holders, the game background, the panel skin, the
 // desktop mask, and the shipped textures.
 #include "options/ui/CacheBureau.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language window of the first start.
 #include "options/ui/Version.h"
 #include "platform/BoitesMessagesSimulees.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop mask painted by the X server, checked on a private X server
 # started here: MasqueServeurTest compares the screen with what the mask
 # would paint itself.

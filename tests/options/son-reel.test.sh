@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game's sounds through the real wave output, on a private
 # PulseAudio server with a null output started here for the test (the
 # machine needs no sound card, and nothing is heard). The test program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common frame of the game's windows: where it opens, which windows
 // Escape and the close box leave, and the focus trap.
 #include "options/ui/Apropos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key types once until it is really released, whatever Qt's auto-repeat
 // flag says: the X server's repeats come as a release and a press stamped
 // with the same time (or a millisecond apart), flagged or not.

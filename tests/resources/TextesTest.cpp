@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text table: numbers, languages and the texts whose spacing matters.
 #include "resources/Textes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and fields shared by the configuration, high-score and saved-game files.
 #include "storage/ChampsTexte.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file: default record, round trips, damaged files and the
 // directory that cannot be written.
 #include "storage/Configuration.h"

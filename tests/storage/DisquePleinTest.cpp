@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving on a full disk: a real small filesystem is mounted for the test and
 // filled to the last byte, then every write the windows make is tried on it.
 // Each reports the failure (the window then shows "Erreur d'écriture !" /

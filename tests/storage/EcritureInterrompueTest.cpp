@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write of a game file stopped part-way, by a failure at any byte or by the
 // process being killed at a chosen byte, leaves the old file on disk: never a
 // mixture, never an empty or missing file. The

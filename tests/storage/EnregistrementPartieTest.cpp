@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game between the rules of a game and its file: a game stopped
 // after a bonus is saved with the fresh grid the game gives, comes back at
 // the next new game and is gone afterwards; a damaged file stays; a failed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged, hand-edited or foreign files of each kind, and what the game does
 // with them. The rows complete the cases the tests of each reader already
 // hold (ConfigurationTest, TableScoresTest, PartieSauveeTest,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Something other than a plain file where the game keeps one of its files: a
 // named pipe, a device, a link to one, a loop of links. No reader opens it
 // (opening a pipe waits for a writer that never comes), each reports it the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounded reading of a whole file: never more than the limit, whatever size
 // the file announces, and everything up to it.
 #include "storage/LectureBornee.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: file format, resume once, damaged files stay.
 #include "storage/PartieSauvee.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score weight and the points of a found word.
 #include "game/PointsScore.h"
 #include "storage/PoidsScore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's data directory: which one the command line chooses, and its
 // filling with the installed data, which never touches the player's files.
 #include "dictionary/VerrouDictionnaire.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry of a new high score: its key rules, then the real window,
 // which only Enter with three letters or more can close.
 #include "storage/SaisieNom.h"

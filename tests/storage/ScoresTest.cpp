@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game against the high-score table (read again, name, rank,
 // rewrite) and the Scores window: its columns, the frame around a new entry,
 // and the erase button with its question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table: file format, rank and insertion, erase.
 #include "storage/TableScores.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder lock's decision at start-up, and the clearing of the temporary
 // files a save cut short leaves behind (two real processes: DeuxCopiesTest);
 // what a lock file may say, and when it is stale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small word list held in memory, for tests: the entries in the order
 // given ("" leaves an entry never filled, as a short file does).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outside world of a game, for tests: it records every call (the timed
 // effects, played at once, the questions, saved games) and answers the questions from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random source for tests: it gives the scripted numbers in order, then
 // goes on with a fixed-seed sequence (counted in HorsScript) so that a draw

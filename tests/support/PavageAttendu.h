@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window tiled from its top-left corner must show, worked out pixel by
 // pixel from the tile (not painted by the code under test), and a window's

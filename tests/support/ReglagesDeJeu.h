@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings the scripted games start from: one visible letter and none
 // drawn or obligatory, 30 seconds, 6 letters, French, azerty, no word check,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: every test runs inside a QApplication so that windows,
 // timers and event loops behave as in the game.
 #include <QApplication>

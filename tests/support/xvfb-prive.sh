@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server for a scripted test, sourced by the test, which has a
 # temporary folder in $tmp and a fail function. demarre_xvfb [SCREEN] starts
 # it (1024x768x24 unless told) and sets $display, its number, and $xvfb_pid;

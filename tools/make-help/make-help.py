@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the help files of Zirvo 2001: data/zirvo2Kf (French) and
 data/zirvo2Ku (English).
 

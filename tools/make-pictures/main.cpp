@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of Zirvo 2001: every picture is drawn in logical pixels
 // and written twice, at its own size (name.png) and at twice that size for
 // high-density screens (name@2x.png).

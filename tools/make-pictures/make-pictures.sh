@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the picture generator with the installed Qt and redraws the game's
 # pictures into src/resources/pictures/, with their list src/resources/pictures.qrc.
 #   tools/make-pictures/make-pictures.sh [contact-sheet.png]

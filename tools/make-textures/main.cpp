@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The textures and skins of Zirvo 2001, drawn from seamless noise.
 //
 //   make-textures OUTPUT_DIR

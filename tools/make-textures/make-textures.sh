@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the game's textures and skins into data/:
 #   texture11.gif (game background), texture12.gif, texture13.gif (desktop
 #   mask), texture14.bmp, texture15.gif, texture16.bmp,

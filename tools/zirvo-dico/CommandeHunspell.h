@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zirvo-dico hunspell: the words a player knows from a hunspell dictionary,
 // one a line on standard output (see MotsHunspell.h).

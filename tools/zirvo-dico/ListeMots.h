@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading plain word lists (one entry per line) into the game's words.
 #include "MotsRetenus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words a player knows, taken from a hunspell dictionary (its .aff and
 // .dic files): the base words of the .dic, each with the forms its suffix

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The distinct words read from word lists, held compactly: one 64-bit code a
 // word (its letters, one byte each, most significant first, so that codes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zirvo-dico: builds, checks and edits the game's dictionary files, and
 // shows the marks the game gives a proposal.
 //

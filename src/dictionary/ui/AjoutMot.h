@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AjoutMot, the unknown-word question: "Mot inconnu !", the proposal letter
 // by letter under "Voulez-vous ajouter ce mot ?", and the buttons "Oui" and

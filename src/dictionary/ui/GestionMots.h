@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GestionMots, the dictionary editor: 26 letter panels, the list Scan of the
 // words of the chosen letter, the insert and delete modes, the entry cells

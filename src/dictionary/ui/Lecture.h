@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lecture, the small window that loads a dictionary file: the title picture,
 // the version label, the caption "Chargement du dictionnaire 6" and a

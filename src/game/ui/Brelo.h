@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brelo, the congratulation window of a bonus line: a chequered flag, "You won
 // a bonus of 500 points !" and the button "Super !". An invisible button

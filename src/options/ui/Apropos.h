@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about window: the title picture, the version, the credit of the game's
 // authors and two links, to the game's web site and to its contact address,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look shared by the game's dialogs: the etched band behind their button
 // row, the etched frames that group their controls, and their grey face.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop mask: a frameless window over the whole screen, behind the game,
 // painted with the desktop colour (Fondclavier) or with the desktop texture

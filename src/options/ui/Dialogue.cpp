@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/ui/Dialogue.h"
 
 #include "options/EvenementSon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wave-file chooser "Dialogue", opened from the sound window for one
 // sound event: the player browses the volumes and folders of the computer,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture decoded only when the header of its file states a size the game
 // can hold: the pictures of the theme (a tile, a skin) and of the help are a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening an address with the system's default action: the game's web site in
 // the browser, its contact address ("mailto:...") in the mail program.

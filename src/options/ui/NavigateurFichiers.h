@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder-and-file browser of the chooser windows (the wave-file chooser
 // and the texture chooser): the drive list (the mounted volumes of the

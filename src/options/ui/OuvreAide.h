@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help of the game: the help file of the current language opened in the
 // game's help viewer, at its contents (help command, F1) or at a topic (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window "regles": the rules of the game (word length, thinking
 // time, letters given at the start of a word, dictionary check), the options

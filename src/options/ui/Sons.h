@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound window "Sons": sounds on or off, the wave file of each of the
 // thirteen sound events, listening to it and choosing another one (or none)

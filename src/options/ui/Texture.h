@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texture chooser: the player browses the volumes and folders of the
 // computer and picks the picture of one surface of the theme (game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The visual theme of the game: the three pictures it can tile or lay on its
 // surfaces, and how they are applied.

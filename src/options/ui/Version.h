@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Version, the language window of the first start: the banner "ZIRVO 2001",
 // the French and English flags and a box for the other countries, with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's help viewer: a window of its own showing one of the game's HTML
 // help files, at its beginning or at an anchor. There is one viewer for the

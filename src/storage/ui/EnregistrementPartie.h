@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved game, seen from the main window: Yes to the save question writes
 // the game of the current length; a file that cannot be written (full disk,

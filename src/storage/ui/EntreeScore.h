@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a game, seen from the main window: the table of the length is
 // read again (a missing or damaged file shows "Fichier des scores

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/ui/Saisie.h"
 
 #include "platform/BoitesMessages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saisie, the name entry of a new high score: "Nouveau score !", a frame
 // "Entrez votre nom :" with six letter tiles filled from the left. The window

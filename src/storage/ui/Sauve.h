@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sauve, the saved-game window, in one of two modes: the question asked when
 // a game is stopped between two words ("Voulez-vous enregistrer / la partie

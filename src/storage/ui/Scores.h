@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scores, the high-score table of the current word length: five columns
 // (names, scores, words, bonus, date) of ten lines, a blue frame around the
