@@ -563,10 +563,11 @@ void Regles::Legendes()
 
 void Regles::AffichePoids()
 {
+    // Every control has written its setting by now: the weight of the
+    // settings as they stand, and its text, by the rules' one writer.
     const QLocale& locale = m_liens.locale;
-    const int centiemes = PoidsReglagesCentiemes(m_compteurs, m_bouton2->isChecked(), m_temps.barre->value());
+    const int centiemes = CalculePoids(m_reglages, locale);
     m_affPoids->DefinitTexte(TexteAffPoids(centiemes, m_reglages.Langage, locale));
-    m_reglages.Poidscore = FormatePoids(centiemes, locale);
 }
 
 void Regles::AfficheCompteurs()
