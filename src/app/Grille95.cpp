@@ -199,7 +199,18 @@ void Grille95::CentreFenetre()
     const QRect cadre = frameGeometry();
     const int gauche = zone.x() + (zone.width() - cadre.width()) / 2;
     const int haut = zone.y() + qMax(0, (zone.height() - cadre.height()) / 2);
+    // Before the window is first shown its frame is not known yet: the title
+    // bar would then push it half its height below the centre.
+    m_centreSansCadre = cadre == geometry();
     move(gauche, haut);
+}
+
+void Grille95::moveEvent(QMoveEvent* evenement)
+{
+    QWidget::moveEvent(evenement);
+    // The window manager has framed the window: centred again once, with it.
+    if (m_centreSansCadre && isVisible() && frameGeometry() != geometry())
+        CentreFenetre();
 }
 
 // --- Painting the game ---------------------------------------------------------------------------

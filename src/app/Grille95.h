@@ -166,6 +166,7 @@ public:
 protected:
     void changeEvent(QEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
+    void moveEvent(QMoveEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
     void keyReleaseEvent(QKeyEvent* evenement) override;
@@ -252,6 +253,9 @@ private:
     bool m_termine = false;
     bool m_premierChargement = true;
     bool m_clavierVisible = true;
+    // Centred before the window manager gave the window its frame: centred
+    // again, frame and all, once the frame is known.
+    bool m_centreSansCadre = false;
     int m_boutonEnfonce = -1;       // command button inset while its window is open
     int m_commandeEnAttente = -1;   // command button asked during a sequence
     int m_basculeEnAttente = -1;    // word-check toggle asked during a sequence

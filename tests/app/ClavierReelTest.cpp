@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 #define EXIGE_X11()                                                                                                   \
@@ -194,6 +196,23 @@ INSTANTIATE_TEST_SUITE_P(Validation, ClavierReel, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return i.param == 0 ? std::string("Automatique") : std::string("ParEntree");
                          });
+
+TEST_P(ClavierReel, FenetreCentreeAvecSonCadreDesLeDebut)
+{
+    // The window is centred on the screen with its frame from the start, not
+    // only once the settings window has centred it again: before, it opened
+    // half a title bar too low and jumped up when the settings closed.
+    EXIGE_X11();
+    ASSERT_NO_FATAL_FAILURE(Demarre());
+    ASSERT_TRUE(Attend([this] { return w().frameGeometry().height() > w().geometry().height(); }))
+        << "the window manager gave the window no frame";
+    QTest::qWait(200);
+    const QRect ecran = w().screen()->geometry();
+    const QRect cadre = w().frameGeometry();
+    EXPECT_LE(std::abs(cadre.center().y() - ecran.center().y()), 1)
+        << "frame " << cadre.y() << "+" << cadre.height() << " on a screen of " << ecran.height();
+    EXPECT_LE(std::abs(cadre.center().x() - ecran.center().x()), 1);
+}
 
 TEST_P(ClavierReel, MotTrouvePuisEntreeSurMotSuivant)
 {

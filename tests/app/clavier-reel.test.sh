@@ -46,6 +46,6 @@ DISPLAY=":$display" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-
 cat "$tmp/out"
 [[ $status -eq 0 ]] || fail "ClavierReelTest failed ($status)"
 # Its checks really ran on the X server (not skipped for want of one).
-grep -q '\[  PASSED  \] 10 tests' "$tmp/out" || fail "ClavierReelTest did not run its 10 cases"
+grep -q '\[  PASSED  \] 12 tests' "$tmp/out" || fail "ClavierReelTest did not run its 12 cases"
 grep -q 'SKIPPED' "$tmp/out" && fail "ClavierReelTest skipped its checks"
 echo "clavier-reel: ok"
