@@ -68,7 +68,16 @@ mkdir -p "$cache/archives"
 # One run at a time uses the cache (apt locks its downloads folder).
 exec 8> "$cache/lock"
 flock -w 3600 8 || die "another run holds $cache/lock"
-work=$(mktemp -d "${TMPDIR:-/var/tmp}/zirvo-clean.XXXXXX")
+# The roots are made beside the cache, on a disk that allows devices and
+# programs (a temporary folder may be a small tmpfs, or noexec); what an
+# interrupted run left there goes first, unless something is mounted in it.
+for old in "$cache"/work.*; do
+  [[ -d "$old" ]] || continue
+  if ! awk -v w="$old/" 'index($5, w) == 1 {found=1} END {exit !found}' /proc/self/mountinfo; then
+    rm -rf --one-file-system "$old"
+  fi
+done
+work=$(mktemp -d "$cache/work.XXXXXX")
 # The logs of the last run stay there after the roots are gone.
 logs="$cache/logs"
 rm -rf "$logs"
