@@ -113,15 +113,17 @@ TEST_F(ControleurJeuTest, ANewAttemptRestartsTheCountdownAndTheBlink)
     QTimer* clignote = Minuterie("Timer2");
     ASSERT_TRUE(compte->isActive());
     ASSERT_TRUE(clignote->isActive());
-    // No event loop runs: the timers only age.
-    QTest::qSleep(300);
+    // No event loop runs: the timers only age. The wait is long beside the
+    // blink's period so that a slow machine cannot blur the two outcomes.
+    QTest::qSleep(600);
     TapeEtValide(QStringLiteral("ZZZZZZ"));
     ASSERT_EQ(c->jeu().partie().EssaiCourant, 1);
     ASSERT_TRUE(compte->isActive());
     ASSERT_TRUE(clignote->isActive());
-    // Left running, they would be due within 700 and 200 ms.
-    EXPECT_GT(compte->remainingTime(), 850);
-    EXPECT_GT(clignote->remainingTime(), 350);
+    // Left running, the countdown would be due within 400 ms and the blink
+    // already overdue; restarted, they have nearly 1000 and 500 ms to go.
+    EXPECT_GT(compte->remainingTime(), 500);
+    EXPECT_GT(clignote->remainingTime(), 250);
 }
 
 // A key held while the player switched to another window is never released
