@@ -30,8 +30,8 @@ namespace {
 // as a notification of its own, in order.
 constexpr int k_ecartAnnoncesMs = 120;
 // Notifications kept after they are shown: a reader asks for their name a
-// moment later.
-constexpr int k_notificationsGardees = 4;
+// moment later, and a busy one several seconds later.
+constexpr int k_notificationsGardees = 16;
 
 // The frame drawn around the control that has the keyboard focus: a black
 // and a white dashed line, seen on any colour or picture of the game.
