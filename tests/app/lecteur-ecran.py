@@ -290,12 +290,17 @@ def main():
     tape(PROPOSITION)
     for lettre in PROPOSITION:
         r = attend(r"^%s$" % lettre.lower(), "the letter %s as typed" % lettre, r or 0, limite=15)
-    r = repere()
+    avant = repere()
     touche("KP_Enter")
-    r = attend(r"^%s\.?$" % PROPOSITION, "the input row read whole", r, limite=15)
-    r = repere()
-    touche("Return")
-    r = attend(re.escape(ligne_attendue(2, PROPOSITION)), "the marks of the row", r)
+    r = attend(r"^%s\.?$" % PROPOSITION, "the input row read whole", avant, limite=15)
+    # The keypad's Enter is Orca's where-am-I key, but Orca now and then lets
+    # it through as well, and the game then takes it for Enter and validates
+    # the row: its marks are then said already, and Return would land on the
+    # next, empty row.
+    marques_dites = re.escape(ligne_attendue(2, PROPOSITION))
+    if attend_sans_echec(marques_dites, avant, 5) is None:
+        touche("Return")
+    r = attend(marques_dites, "the marks of the row", avant)
 
     # The attempt grid, walked cell by cell, then back to the input row.
     r = repere()
