@@ -287,8 +287,10 @@ def main():
         return 1
 
     # The second: typed letter by letter, read whole, validated, marked.
-    tape(PROPOSITION)
+    # One letter at a time, each once its echo is heard: on a busy machine
+    # Orca can fold the echoes of the same key pressed twice in quick turn.
     for lettre in PROPOSITION:
+        tape(lettre)
         r = attend(r"^%s$" % lettre.lower(), "the letter %s as typed" % lettre, r or 0, limite=15)
     avant = repere()
     touche("KP_Enter")
