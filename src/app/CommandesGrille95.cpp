@@ -14,13 +14,13 @@
 void Grille95::SurvolBouton(int i)
 {
     if (m_barre->Survole(i))
-        SynchroniseBarre();
+        m_monde->MontreBarre();
 }
 
 void Grille95::EteintBouton()
 {
     if (m_barre->Eteint())
-        SynchroniseBarre();
+        m_monde->MontreBarre();
 }
 
 void Grille95::CommandeBouton(int i)
@@ -39,8 +39,8 @@ void Grille95::CommandeBouton(int i)
             return;
         }
         m_commandeEnAttente = i;
-        m_boutonEnfonce = i;
-        SynchroniseBarre();
+        m_affichage.boutonEnfonce = i;
+        m_monde->MontreBarre();
         return;
     }
     if (!jeu().BoutonActif(i))
@@ -54,12 +54,12 @@ void Grille95::CommandeBouton(int i)
         // cannot give a word: the game does not start and says why.
         if (nouveauJeu && !jeu().PeutTirerMot())
             MessageErreur(this, MessageEchecFichier(EchecDictionnaireIncorrect, m_reglages.langue()));
-        RendFocusJeu();
+        m_monde->RendFocusJeu();
         return;
     }
     // The button stays inset, repainted at once, while its window is open.
-    m_boutonEnfonce = i;
-    SynchroniseBarre();
+    m_affichage.boutonEnfonce = i;
+    m_monde->MontreBarre();
     m_barre->Bouton(i)->repaint();
     switch (i) {
     case 1: CommandeReglages(); break;
@@ -70,13 +70,13 @@ void Grille95::CommandeBouton(int i)
     case 6: OuvreAide(); break;
     default: break;
     }
-    m_boutonEnfonce = -1;
+    m_affichage.boutonEnfonce = -1;
     if (m_termine)
         return;
     // Flat again: it rises when the mouse next moves over it.
     m_barre->Eteint();
     Synchronise();
-    RendFocusJeu();
+    m_monde->RendFocusJeu();
 }
 
 void Grille95::CommandeReglages()
@@ -94,7 +94,7 @@ void Grille95::CommandeReglages()
 bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
 {
     jeu().DemarreAnimation();
-    m_boutonEnfonce = -1;
+    m_affichage.boutonEnfonce = -1;
     m_barre->Eteint();
 
     AppliqueLangue();
@@ -149,7 +149,7 @@ void Grille95::LanceCommandesEnAttente()
     m_basculeEnAttente = -1;
     m_commandeEnAttente = -1;
     if (commande >= 0)
-        m_boutonEnfonce = -1;
+        m_affichage.boutonEnfonce = -1;
     if (bascule >= 0)
         BasculeReglage(bascule);
     if (commande >= 0)

@@ -2,17 +2,21 @@
 #include "app/ControleurJeu.h"
 
 #include "app/MondeJeu.h"
+#include "dictionary/DonneesLongueur.h"
 #include "platform/TraducteurTouches.h"
 #include "platform/DialogueJeu.h"
 
-ControleurJeu::ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard,
+ControleurJeu::ControleurJeu(Reglages& reglages, DonneesLongueur& donnees, SourceAleatoire& hasard,
                              MondeJeu& monde, bool sequencesImmediates, QObject* parent)
     : QObject(parent)
     , m_monde(monde)
-    , m_jeu(reglages, dictionnaire, hasard, *this)
+    , m_jeu(reglages, donnees.dictionnaire(), hasard, *this)
     , m_sequenceur([this](int evenement, Sequenceur::Fin fin) { m_monde.JoueSon(evenement, std::move(fin)); },
                    [this](const PasSequence& pas) { FenetrePas(pas); }, sequencesImmediates)
 {
+    // What the scores window erases or the name entry inserts is what the
+    // ranking gauge sees.
+    m_jeu.DefinitTableScores(donnees.scores());
     // Named children of the controller, so that a test finds them as it
     // finds the keyboard's flash timer.
     m_timer1.setParent(this);
@@ -217,34 +221,31 @@ void ControleurJeu::FenetrePas(const PasSequence& pas)
     m_monde.FenetrePas(pas);
 }
 
+template <typename Question>
+auto ControleurJeu::Demande(Question question)
+{
+    ++m_questionsOuvertes;
+    Rafraichit();
+    const auto reponse = question();
+    --m_questionsOuvertes;
+    return reponse;
+}
+
 int ControleurJeu::AjoutMot(const QString& mot)
 {
     // The grid cover is shown while the question is open.
-    ++m_questionsOuvertes;
-    Rafraichit();
-    const int reponse = m_monde.AjoutMot(mot);
-    --m_questionsOuvertes;
-    return reponse;
+    return Demande([&] { return m_monde.AjoutMot(mot); });
 }
 
 bool ControleurJeu::ConfirmeArret()
 {
     // "Arrêt jeu" shows inset while its question is open.
-    ++m_questionsOuvertes;
-    Rafraichit();
-    const bool oui = m_monde.ConfirmeArret();
-    --m_questionsOuvertes;
-    return oui;
+    return Demande([this] { return m_monde.ConfirmeArret(); });
 }
 
 bool ControleurJeu::DemandeSauvegarde()
 {
-    // "Arrêt jeu" shows inset while its question is open.
-    ++m_questionsOuvertes;
-    Rafraichit();
-    const bool oui = m_monde.DemandeSauvegarde();
-    --m_questionsOuvertes;
-    return oui;
+    return Demande([this] { return m_monde.DemandeSauvegarde(); });
 }
 
 bool ControleurJeu::EcritPartieSauvee(const PartieSauvee& partie)

@@ -17,6 +17,7 @@
 
 #include <optional>
 
+class DonneesLongueur;
 class MondeJeu;
 class QKeyEvent;
 
@@ -25,8 +26,10 @@ class ControleurJeu : public QObject, private EnvironnementJeu
     Q_OBJECT
 
 public:
+    // The rules draw their words from the list of `donnees` and rank against
+    // its high-score table: the one holder of both for the length in play.
     // With `sequencesImmediates`, fills and pauses end at once (tests).
-    ControleurJeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, MondeJeu& monde,
+    ControleurJeu(Reglages& reglages, DonneesLongueur& donnees, SourceAleatoire& hasard, MondeJeu& monde,
                   bool sequencesImmediates, QObject* parent = nullptr);
 
     // The rules, for the commands of the window (new game, settings...);
@@ -86,6 +89,10 @@ private:
     bool PartieSauveeBloquee() override;
 
     void FenetrePas(const PasSequence& pas);
+    // A question of the outside world: the game is shown first, the effects
+    // of the step that asks it wait until it is answered.
+    template <typename Question>
+    auto Demande(Question question);
     void SynchroniseMinuteries();
     void SignaleAppui();
     void ArreteMinuteries();

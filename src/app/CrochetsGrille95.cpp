@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The places where the game's other windows plug into the main window: the
-// command bar's windows, the visual theme with the desktop mask, the high
-// scores and the saved games. Each one is called from one place of
-// Grille95.cpp (the theme also once the settings window has closed).
+// command bar's windows and the visual theme with the desktop mask. Each one
+// is called from one place (the theme also once the settings window has
+// closed).
 #include "app/Grille95.h"
 
-#include "app/CarnetStatistiques.h"
 #include "app/SortieSonsJeu.h"
 #include "app/VueBarreCommandes.h"
 #include "app/VueClavier.h"
 #include "app/VueColonneDroite.h"
 #include "app/VueColonneGauche.h"
 #include "app/VueGrille.h"
-#include "dictionary/NomsFichiers.h"
 #include "dictionary/ui/GestionMots.h"
 #include "options/ui/Apropos.h"
 #include "options/ui/CacheBureau.h"
@@ -23,11 +21,6 @@
 #include "platform/Panneau3D.h"
 #include "resources/Textes.h"
 #include "options/ui/VisionneuseAide.h"
-#include "storage/PartieSauvee.h"
-#include "storage/ui/EnregistrementPartie.h"
-#include "storage/ui/EntreeScore.h"
-#include "storage/ui/Bilan.h"
-#include "storage/ui/Sauve.h"
 #include "storage/ui/Scores.h"
 
 // --- Command bar -------------------------------------------------------------------
@@ -50,7 +43,7 @@ void Grille95::OuvreReglages()
     Regles fenetre(liens, this);
     connect(&fenetre, &Regles::CouleurFondJeuChangee, this, [this](const QColor& couleur) {
         // The texture, if the game has one, comes back at the next activation.
-        m_couleurFond = couleur;
+        m_affichage.couleurFond = couleur;
         m_fondFenetre = FondFenetreJeu();
         update();
     });
@@ -76,7 +69,7 @@ void Grille95::OuvreReglages()
 void Grille95::OuvreScores()
 {
     MontreScores(this, m_donnees.scores(), m_donnees.CheminScores(), m_reglages.Nombre, m_reglages.langue(), 0,
-                 m_dependances.montreModal, [this](QWidget* parent) { OuvreStatistiques(parent); });
+                 m_dependances.montreModal, [this](QWidget* parent) { m_monde->OuvreStatistiques(parent); });
 }
 
 // Command 3: the dictionary editor `GestionMots`, modally.
@@ -129,7 +122,7 @@ void Grille95::AppliqueTheme()
     panneaux += m_clavier->PanneauxTheme();
     panneaux += m_grille->PanneauxTheme();
     m_fondFenetre = ::AppliqueTheme(m_reglages, m_theme, panneaux, [this] { jeu().Clavier_INI(); });
-    m_couleurFond = m_fondFenetre.couleur;
+    m_affichage.couleurFond = m_fondFenetre.couleur;
     Synchronise();  // the keyboard captions and the grid cover's colour
     update();
 }
@@ -164,79 +157,4 @@ void Grille95::FermeFenetresTheme()
     delete m_cacheBureau;
     m_cacheBureau = nullptr;
     FermeAide();
-}
-
-// --- High scores and saved games (asked by the rules of the game) -----------------------
-
-// The high-score entry of a finished game: LitScores, the name window
-// `Saisie`, the insertion, the rewrite of NomSCO and the `Scores` window.
-void Grille95::InsereScore()
-{
-    const Partie& p = jeu().partie();
-    bool statistiquesVues = false;
-    if (!InsereScoreJoueur(this, m_donnees.CheminScores(), m_donnees.scores(), {p.Score, p.NbMotsJoues, p.NbBonus}, m_reglages.Nombre,
-                           m_reglages.langue(), m_dependances.montreModal, QDate::currentDate(),
-                           [this, &statistiquesVues](QWidget* parent) {
-                               statistiquesVues = true;
-                               OuvreStatistiques(parent);
-                           })) {
-        FinProgramme(1);
-        return;
-    }
-    // The end of a game shows where it leaves the player's statistics,
-    // unless they were just looked at from the high-score window.
-    if (!statistiquesVues)
-        OuvreStatistiques(this);
-}
-
-void Grille95::OuvreStatistiques(QWidget* parent)
-{
-    MontreBilan(parent, m_statistiques->statistiques(), m_reglages.Nombre, m_reglages.langue(), m_dependances.locale,
-                [this] { return m_statistiques->Enregistre(); }, m_dependances.montreModal);
-}
-
-// The question before a game in play is stopped; Enter or Escape answer No.
-bool Grille95::ConfirmeArret()
-{
-    m_barre->Bouton(0)->repaint();
-    const int l = m_reglages.langue();
-    return QuestionOuiNon(this, TitreApplication(), TexteLangue(244, l), BoutonParDefaut::Non, TexteLangue(106, l),
-                          TexteLangue(108, l));
-}
-
-// The save question of the window `Sauve` when a game is stopped between words.
-bool Grille95::DemandeSauvegarde()
-{
-    // "Arrêt jeu" shows inset while its question is open, as the other
-    // buttons do while their window is.
-    m_barre->Bouton(0)->repaint();
-    return DemandeSauvegardePartie(this, m_reglages.langue(), m_imageTitre,
-                                   m_dependances.montreModal);
-}
-
-// The notice of `Sauve` that the last saved game is resumed.
-void Grille95::AnnonceReprise()
-{
-    AnnonceReprisePartie(this, m_reglages.langue(), m_imageTitre, m_dependances.montreModal);
-}
-
-// The saved-game file of the current length.
-bool Grille95::EcritPartieSauvee(const PartieSauvee& partie)
-{
-    return EnregistrePartie(this, CheminPartie(m_repertoire, m_reglages.Nombre), partie, m_reglages.langue());
-}
-
-std::optional<PartieSauvee> Grille95::ReprendPartieSauvee()
-{
-    return ::ReprendPartie(CheminPartie(m_repertoire, m_reglages.Nombre));
-}
-
-bool Grille95::PartieSauveeBloquee()
-{
-    return ::PartieSauveeBloquee(CheminPartie(m_repertoire, m_reglages.Nombre));
-}
-
-void Grille95::SignalePartieBloquee()
-{
-    AnnoncePartieBloquee(this, CheminPartie(m_repertoire, m_reglages.Nombre), m_reglages.langue());
 }

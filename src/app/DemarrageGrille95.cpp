@@ -80,7 +80,7 @@ void Grille95::AppliqueConfiguration()
     m_reglagesAjoutes = LitReglagesAjoutes(m_repertoire).reglages;
     jeu().DefinitIndicesClavier(m_reglagesAjoutes.IndicesClavier != 0);
 
-    m_couleurFond = CouleurWindows(static_cast<quint32>(m_reglages.MaxiJoueur));
+    m_affichage.couleurFond = CouleurWindows(static_cast<quint32>(m_reglages.MaxiJoueur));
     update();
 
     if (!isMaximized())
@@ -103,14 +103,6 @@ void Grille95::ChoisitLangueDemarrage()
         m_reglages.Langage = 0;
 }
 
-int Grille95::MontreModal(QDialog& fenetre)
-{
-    const int resultat = MontreFenetreModale(fenetre, m_dependances.montreModal);
-    // Back in the game, the keys are the game's again.
-    RendFocusJeu();
-    return resultat;
-}
-
 void Grille95::FinProgramme(int code)
 {
     m_termine = true;
@@ -124,11 +116,6 @@ void Grille95::FinProgramme(int code)
 
 // --- Languages ----------------------------------------------------------------------------
 
-QString Grille95::Texte(int numero) const
-{
-    return TexteLangue(numero, m_reglages.langue());
-}
-
 void Grille95::AppliqueLangue()
 {
     const int anglais = m_reglages.langue();
@@ -140,7 +127,7 @@ void Grille95::AppliqueLangue()
     m_gauche->DefinitTextes(anglais);
     m_droite->DefinitTextes(anglais);
     m_grille->DefinitTextes(anglais);
-    m_langueAppliquee = true;
+    m_affichage.langueAppliquee = true;
     // The icons of commands 0, 1, 3 and 4 back to their normal look (the
     // new-game light lit, also when the animation stopped for the settings
     // window does not start again), and the first caption, from the game state.

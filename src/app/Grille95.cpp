@@ -9,9 +9,7 @@
 #include "app/VueColonneDroite.h"
 #include "app/VueColonneGauche.h"
 #include "app/VueGrille.h"
-#include "dictionary/ui/AjoutMot.h"
 #include "game/Clavier.h"
-#include "game/ui/Brelo.h"
 #include "options/ui/CacheBureau.h"
 #include "resources/Textes.h"
 #include "platform/BoitesMessages.h"
@@ -69,21 +67,36 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     , m_dependances(std::move(dependances))
     , m_hasard(m_dependances.hasard ? m_dependances.hasard : std::make_shared<HasardSysteme>())
     , m_sons(m_dependances.sons ? m_dependances.sons : std::make_shared<SortieSonsMuette>())
-    , m_controleur(std::make_unique<ControleurJeu>(m_reglages, m_donnees.dictionnaire(), *m_hasard, static_cast<MondeJeu&>(*this),
-                                                   m_dependances.sequencesImmediates))
-    , m_statistiques(std::make_unique<CarnetStatistiques>(this, m_dependances.horloge,
-                                                          [this] { return m_reglages.langue(); }))
-    , m_couleurFond(Qt::black)
 {
     setObjectName(QStringLiteral("Grille95"));
-    // The rules rank against the window's table of the current length.
-    jeu().DefinitTableScores(m_donnees.scores());
     setFont(PoliceJeu(8.25, true));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     m_imageTitre = ImageJeu(QStringLiteral("titre"));
     m_fondLogo = ImageJeu(QStringLiteral("logo-tile"));
+
+    // The views, then the outside world over them, then the controller that
+    // shows the game through it.
+    const VuesGrille95 vues = ConstruitVues();
+    m_statistiques = std::make_unique<CarnetStatistiques>(this, m_dependances.horloge,
+                                                          [this] { return m_reglages.langue(); });
+    LiensMondeGrille95 liens;
+    liens.reglages = &m_reglages;
+    liens.donnees = &m_donnees;
+    liens.statistiques = m_statistiques.get();
+    liens.sons = m_sons.get();
+    liens.affichage = &m_affichage;
+    liens.repertoire = &m_repertoire;
+    liens.imageTitre = &m_imageTitre;
+    liens.montreModal = m_dependances.montreModal;
+    liens.locale = m_dependances.locale;
+    liens.finProgramme = [this](int code) { FinProgramme(code); };
+    m_monde = std::make_unique<MondeGrille95>(liens, vues);
+    m_controleur = std::make_unique<ControleurJeu>(m_reglages, m_donnees, *m_hasard, *m_monde,
+                                                   m_dependances.sequencesImmediates);
+    m_monde->Suit(*m_controleur);
     jeu().DefinitLocale(m_dependances.locale);
+    ConnecteVues();
 
     // The keyboard hints follow their setting at once, as the settings window changes it.
     connect(&m_objetAjoutes, &SourceReglages::Change, this, [this](const QString& champ) {
@@ -92,8 +105,8 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
             Synchronise();
         }
     });
-    ConstruitFenetre();
     m_accessibilite = new AccessibiliteGrille95(*this);
+    m_monde->DefinitAccessibilite(m_accessibilite);
 
     // Until the configuration is read: the width of the layout, with the keyboard.
     setFixedSize(TwipsVersPixels(LargeurClient), TwipsVersPixels(HauteurAvecClavier));
@@ -105,7 +118,7 @@ Grille95::~Grille95()
     delete m_cacheBureau;
 }
 
-void Grille95::ConstruitFenetre()
+VuesGrille95 Grille95::ConstruitVues()
 {
     // Made in this order: each region lies over the ones made before it.
     m_barre = new VueBarreCommandes(this);
@@ -114,6 +127,30 @@ void Grille95::ConstruitFenetre()
     m_droite = new VueColonneDroite(this);
     m_clavier = new VueClavier(this);
 
+    // The focus holder, far above the window; it keeps the title picture.
+    m_gameTitr = new ZoneFocus(this, this);
+    m_gameTitr->setObjectName(QStringLiteral("GameTitr"));
+    const QSize t = m_imageTitre.isNull() ? QSize(1, 1) : m_imageTitre.deviceIndependentSize().toSize();
+    m_gameTitr->setGeometry(0, TwipsVersPixels(-10000), t.width(), t.height());
+    m_gameTitr->setFocus();
+
+    // F1: the help file at its contents, as the help command.
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(aide, &QShortcut::activated, this, [this] { OuvreAide(); });
+
+    VuesGrille95 vues;
+    vues.fenetre = this;
+    vues.barre = m_barre;
+    vues.gauche = m_gauche;
+    vues.grille = m_grille;
+    vues.droite = m_droite;
+    vues.clavier = m_clavier;
+    vues.gameTitr = m_gameTitr;
+    return vues;
+}
+
+void Grille95::ConnecteVues()
+{
     connect(m_barre, &VueBarreCommandes::Survol, this, &Grille95::SurvolBouton);
     connect(m_barre, &VueBarreCommandes::Clic, this, &Grille95::CommandeBouton);
     connect(m_gauche, &VueColonneGauche::Survol, this, &Grille95::EteintBouton);
@@ -138,17 +175,6 @@ void Grille95::ConstruitFenetre()
     });
     connect(&c->sequenceur(), &Sequenceur::Remplissage, m_gauche, &VueColonneGauche::ImageRemplissage);
     connect(&c->sequenceur(), &Sequenceur::FinRemplissage, m_gauche, &VueColonneGauche::FinRemplissage);
-
-    // The focus holder, far above the window; it keeps the title picture.
-    m_gameTitr = new ZoneFocus(this, this);
-    m_gameTitr->setObjectName(QStringLiteral("GameTitr"));
-    const QSize t = m_imageTitre.isNull() ? QSize(1, 1) : m_imageTitre.deviceIndependentSize().toSize();
-    m_gameTitr->setGeometry(0, TwipsVersPixels(-10000), t.width(), t.height());
-    m_gameTitr->setFocus();
-
-    // F1: the help file at its contents, as the help command.
-    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aide, &QShortcut::activated, this, [this] { OuvreAide(); });
 }
 
 Panneau3D* Grille95::Bouton(int i) const
@@ -185,9 +211,9 @@ void Grille95::AjusteHauteur()
 {
     if (isMinimized() || isMaximized())
         return;
-    m_clavierVisible = m_reglages.Visiclavier == 1;
-    setFixedHeight(TwipsVersPixels(m_clavierVisible ? HauteurAvecClavier : HauteurSansClavier));
-    m_clavier->DefinitVisible(m_clavierVisible);
+    m_affichage.clavierVisible = m_reglages.Visiclavier == 1;
+    setFixedHeight(TwipsVersPixels(m_affichage.clavierVisible ? HauteurAvecClavier : HauteurSansClavier));
+    m_clavier->DefinitVisible(m_affichage.clavierVisible);
 }
 
 void Grille95::CentreFenetre()
@@ -215,52 +241,9 @@ void Grille95::moveEvent(QMoveEvent* evenement)
 
 // --- Painting the game ---------------------------------------------------------------------------
 
-void Grille95::SynchroniseBarre()
-{
-    m_barre->Montre(m_controleur->PartieMontree(), m_controleur->EcranMontre(), m_boutonEnfonce,
-                    m_reglages.langue(), m_langueAppliquee);
-}
-
 void Grille95::Synchronise()
 {
     m_controleur->Rafraichit();
-}
-
-void Grille95::Montre(const Ecran& e, const Partie& p)
-{
-    m_barre->Montre(p, e, m_boutonEnfonce, m_reglages.langue(), m_langueAppliquee);
-    // Suivant going with the focus would hand it on to the first command
-    // button, the stop button during the next word: the input row takes it first.
-    if (!e.SuivantVisible && focusWidget() == m_grille->Suivant())
-        m_gameTitr->setFocus();
-    m_grille->Montre(e, p, m_couleurFond, m_reglages.langue(), m_langueAppliquee);
-    m_clavier->Montre(e, m_clavierVisible);
-    m_gauche->Montre(e, p);
-    m_droite->Montre(e, m_reglages.MotExistant != 0, m_reglages.SonsActifs != 0);
-
-    // Suivant takes the focus when it appears, and the input row at every
-    // attempt; otherwise the focus holder keeps it, unless the player has
-    // moved it to a command with Tab.
-    const bool montreSuivant = e.SuivantVisible;
-    if (montreSuivant && !m_suivantVisible)
-        m_grille->Suivant()->setFocus();
-    else if (p.EssaisCommences != m_essaisVus)
-        m_gameTitr->setFocus();
-    else if (!montreSuivant && focusWidget() != m_gameTitr && !AccessibiliteGrille95::GardeFocus(focusWidget()))
-        m_gameTitr->setFocus();
-    m_suivantVisible = montreSuivant;
-    m_essaisVus = p.EssaisCommences;
-    if (m_accessibilite)
-        m_accessibilite->Suit(e, p);
-}
-
-void Grille95::RendFocusJeu()
-{
-    const Ecran& e = m_controleur->EcranMontre();
-    if (e.SuivantVisible)
-        m_grille->Suivant()->setFocus();
-    else if (m_controleur->PartieMontree().Etat == EtatJeu::MotEnCours)
-        m_gameTitr->setFocus();
 }
 
 bool Grille95::ToucheCommandeAuJeu(QWidget* controle, QKeyEvent* touche)
@@ -279,40 +262,6 @@ bool Grille95::ToucheCommandeAuJeu(QWidget* controle, QKeyEvent* touche)
         return true;
     }
     return false;
-}
-
-// --- The outside world of the game in play ------------------------------------------------------
-
-void Grille95::JoueSon(int evenement, std::function<void()> fin)
-{
-    m_sons->JoueSon(evenement, m_reglages, std::move(fin));
-}
-
-void Grille95::FenetrePas(const PasSequence& pas)
-{
-    switch (pas.type) {
-    case PasSequence::Type::Felicitation: FeliciteBonus(); break;
-    case PasSequence::Type::EntreeScore:
-        // The finished game is painted before the name is asked.
-        repaint();
-        InsereScore();
-        break;
-    case PasSequence::Type::AnnonceReprise: AnnonceReprise(); break;
-    case PasSequence::Type::PartieBloquee: SignalePartieBloquee(); break;
-    default: break;
-    }
-}
-
-int Grille95::AjoutMot(const QString& mot)
-{
-    return DemandeAjoutMot(this, m_donnees.dictionnaire(), m_donnees.CheminDictionnaire(), mot, m_reglages.langue(),
-                           m_dependances.montreModal);
-}
-
-void Grille95::FeliciteBonus()
-{
-    Brelo brelo(m_reglages.langue(), this);
-    MontreModal(brelo);
 }
 
 // --- Window events ---------------------------------------------------------------------------------
@@ -421,5 +370,5 @@ void Grille95::paintEvent(QPaintEvent*)
     if (m_fondFenetre.texture)
         PeintFondJeu(p, m_fondFenetre, size());
     else
-        p.fillRect(rect(), m_couleurFond);
+        p.fillRect(rect(), m_affichage.couleurFond);
 }

@@ -22,7 +22,7 @@
 // ("Tektonik", "Relief(12)", "Key(28)", "TitreFond(3)", ...). Places and sizes
 // are in twips (15 twips make one logical pixel).
 #include "app/ControleurJeu.h"
-#include "app/MondeJeu.h"
+#include "app/MondeGrille95.h"
 #include "dictionary/DonneesLongueur.h"
 #include "game/Hasard.h"
 #include "options/EtatMasque.h"
@@ -81,7 +81,7 @@ struct DependancesGrille95
     bool sequencesImmediates = false;
 };
 
-class Grille95 : public QWidget, private MondeJeu
+class Grille95 : public QWidget
 {
     Q_OBJECT
 
@@ -177,28 +177,9 @@ private:
     friend class ZoneFocus;
 
     // Shows a modal window of the game (through the injected show).
-    int MontreModal(QDialog& fenetre);
+    int MontreModal(QDialog& fenetre) { return m_monde->MontreModal(fenetre); }
     // Asks each view to name its controls for a screen reader.
     friend class AccessibiliteGrille95;
-
-    // MondeJeu: the outside world of the game in play.
-    void Montre(const Ecran& ecran, const Partie& partie) override;
-    void JoueSon(int evenement, std::function<void()> fin) override;
-    void FenetrePas(const PasSequence& pas) override;
-    int AjoutMot(const QString& mot) override;
-    bool ConfirmeArret() override;
-    bool DemandeSauvegarde() override;
-    bool EcritPartieSauvee(const PartieSauvee& partie) override;
-    std::optional<PartieSauvee> ReprendPartieSauvee() override;
-    bool PartieSauveeBloquee() override;
-
-    // The windows of a sequence's steps.
-    void FeliciteBonus();
-    void InsereScore();
-    void AnnonceReprise();
-    void SignalePartieBloquee();
-    // The statistics window over `parent`, for the length and language in force.
-    void OuvreStatistiques(QWidget* parent);
 
     // Windows and parts of the game that come later (CrochetsGrille95.cpp).
     void OuvreReglages();
@@ -213,7 +194,10 @@ private:
     void CacheCacheBureau();
     void FermeFenetresTheme();
 
-    void ConstruitFenetre();
+    // The five regions and the focus holder; then their input wired to the
+    // controller and the commands.
+    VuesGrille95 ConstruitVues();
+    void ConnecteVues();
 
     void AppliqueConfiguration();
     void ChoisitLangueDemarrage();
@@ -223,14 +207,9 @@ private:
     void SurvolBouton(int i);
     void EteintBouton();
 
-    void SynchroniseBarre();
     // The command and the word-check toggle asked during a sequence, once it is over.
     void LanceCommandesEnAttente();
-    // The keyboard focus where the game wants it: on the input row during a
-    // word, on Suivant while it is shown; elsewhere it stays.
-    void RendFocusJeu();
     void ApresRedimensionnement();
-    QString Texte(int numero) const;
 
     // --- State -----------------------------------------------------------------
     DependancesGrille95 m_dependances;
@@ -244,7 +223,13 @@ private:
     ReglagesAjoutes m_reglagesAjoutes;
     ObjetReglagesAjoutes m_objetAjoutes{m_reglagesAjoutes};
     DonneesLongueur m_donnees;  // the word list and high scores of the length in play
-    std::unique_ptr<ControleurJeu> m_controleur;  // before the views go, after the settings and the list
+    // What the window shows besides the game, read by the outside world at every showing.
+    AffichageGrille95 m_affichage;
+    // The game's outside world, over the views; then the controller, which
+    // shows the game through it. Both go before the views, after the
+    // settings and the list.
+    std::unique_ptr<MondeGrille95> m_monde;
+    std::unique_ptr<ControleurJeu> m_controleur;
     std::unique_ptr<CarnetStatistiques> m_statistiques; // read at start-up, counted by the rules
 
     QString m_repertoire;
@@ -252,19 +237,14 @@ private:
     std::array<int, 6> m_finLigne{};
     bool m_termine = false;
     bool m_premierChargement = true;
-    bool m_clavierVisible = true;
     // Centred before the window manager gave the window its frame: centred
     // again, frame and all, once the frame is known.
     bool m_centreSansCadre = false;
-    int m_boutonEnfonce = -1;       // command button inset while its window is open
     int m_commandeEnAttente = -1;   // command button asked during a sequence
     int m_basculeEnAttente = -1;    // word-check toggle asked during a sequence
     bool m_fermetureDemandee = false;
     bool m_sonFermetureFini = false;
     bool m_fermetureEnAttente = false;
-    bool m_suivantVisible = false;
-    quint32 m_essaisVus = 0;        // the attempts whose start has given the focus to the input row
-    bool m_langueAppliquee = false; // captions may be fetched (a language is chosen)
 
     // The desktop mask: when it is shown, hidden and refreshed (the resize
     // handler and the settings command), the mask settings from before the
@@ -274,12 +254,11 @@ private:
     CacheBureau* m_cacheBureau = nullptr;
 
     // Hidden holders.
-    QColor m_couleurFond;
     QPixmap m_imageTitre;           // GameTitr's picture
     QPixmap m_fondLogo;             // FondLogo
     ThemeJeu m_theme;               // the game and desktop textures and the skin of the panels
     std::unique_ptr<VerrouDossier> m_verrou; // the data folder, held while the game's windows are open
-    FondFenetreJeu m_fondFenetre;   // the window background the theme chose; no texture: m_couleurFond
+    FondFenetreJeu m_fondFenetre;   // the window background the theme chose; no texture: m_affichage.couleurFond
 
     // --- Regions of the window -----------------------------------------------------
     VueBarreCommandes* m_barre = nullptr;

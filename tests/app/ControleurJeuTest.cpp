@@ -5,6 +5,7 @@
 // question is open.
 #include "app/ControleurJeu.h"
 #include "app/MondeJeu.h"
+#include "dictionary/DonneesLongueur.h"
 
 #include "DictionnaireMemoire.h"
 #include "HasardScripte.h"
@@ -54,12 +55,13 @@ protected:
     {
         PrepareReglagesDeJeu(r);
         r.SonsActifs = 1;
-        c = std::make_unique<ControleurJeu>(r, dico, hasard, monde, true);
+        donnees.dictionnaire() = DictionnaireDe(6, {"BALLON", "CHEVAL", "MAISON", "POMMES", "TOMATE"});
+        c = std::make_unique<ControleurJeu>(r, donnees, hasard, monde, true);
         c->jeu().Initialise();
         c->jeu().CalculePoids();
         c->Rafraichit();
         // The first word of the list, six balls without a line.
-        hasard.AjouteIndice(0, dico.NombreMots());
+        hasard.AjouteIndice(0, donnees.dictionnaire().NombreMots());
         for (int cellule : {1, 3, 7, 12, 16, 24})
             hasard.AjouteArrondi(cellule, 24);
         c->jeu().CommandeNouveauOuArret();
@@ -99,7 +101,7 @@ protected:
     }
 
     Reglages r;
-    Dictionnaire dico = DictionnaireDe(6, {"BALLON", "CHEVAL", "MAISON", "POMMES", "TOMATE"});
+    DonneesLongueur donnees;
     HasardScripte hasard;
     MondeScripte monde;
     std::unique_ptr<ControleurJeu> c;
