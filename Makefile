@@ -18,7 +18,7 @@ DIR ?= $(DATA_HOME)/zirvo2001
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 180
-FUZZ_TARGETS := ConfigurationFuzz DictionnaireFuzz ScoresFuzz PartieSauveeFuzz ListeMotsFuzz WaveFuzz StatistiquesFuzz AideFuzz ScansJpegFuzz VerrouFuzz
+FUZZ_TARGETS := ConfigurationFuzz DictionnaireFuzz ScoresFuzz PartieSauveeFuzz ListeMotsFuzz WaveFuzz StatistiquesFuzz ReglagesAjoutesFuzz AideFuzz ScansJpegFuzz VerrouFuzz
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0

@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <limits>
 
-LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage)
+namespace {
+
+LectureTexte LitLignes(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage,
+                       OuvertureFichier* ouverture)
 {
     lignes->clear();
     QFile fichier;
-    switch (OuvreFichierOrdinaire(chemin, fichier)) {
+    *ouverture = OuvreFichierOrdinaire(chemin, fichier);
+    switch (*ouverture) {
     case OuvertureFichier::Ouvert:
         break;
     case OuvertureFichier::Illisible:
@@ -31,6 +35,38 @@ LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64
         return LectureTexte::TropGrosse;
     *lignes = codage == CodageTexte::Fidele ? DecoupeLignesFideles(contenu) : DecoupeLignes(contenu);
     return LectureTexte::Lue;
+}
+
+} // namespace
+
+LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage)
+{
+    OuvertureFichier ouverture = OuvertureFichier::Absent;
+    return LitLignes(chemin, lignes, tailleMax, codage, &ouverture);
+}
+
+EtatFichier LitFichierDuJeu(const QString& chemin, QStringList* lignes, qint64 tailleMax)
+{
+    OuvertureFichier ouverture = OuvertureFichier::Absent;
+    if (LitLignes(chemin, lignes, tailleMax, CodageTexte::Latin1, &ouverture) == LectureTexte::Lue)
+        return EtatFichier::Lu;
+    return ouverture == OuvertureFichier::Absent ? EtatFichier::Absent : EtatFichier::Abime;
+}
+
+QString LigneEntete(const char* genre, int version)
+{
+    return LigneChamps({QString::fromLatin1(genre), ChampNu(version)});
+}
+
+bool EnteteValide(const QStringList& lignes, const char* genre, int version)
+{
+    if (lignes.isEmpty())
+        return false;
+    bool valide = false;
+    const QStringList entete = DecoupeChamps(lignes.first(), &valide);
+    qint64 lue = 0;
+    return valide && entete.size() == 2 && entete.at(0) == QLatin1String(genre) && LitEntier(entete.at(1), &lue)
+           && lue == version;
 }
 
 namespace {

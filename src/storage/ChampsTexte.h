@@ -31,6 +31,22 @@ enum class CodageTexte
 LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes,
                               qint64 tailleMax = k_tailleMaxFichierTexte, CodageTexte codage = CodageTexte::Latin1);
 
+// A file the game writes for itself and reads back (statistics, the second
+// settings file): read whole, bounded, or found missing or damaged.
+enum class EtatFichier
+{
+    Lu,     // the lines are in the result
+    Absent, // nothing there: no file, a broken link (the first run)
+    Abime,  // something there that is not such a file: a folder, a pipe, a
+            // device, unreadable, larger than the limit
+};
+EtatFichier LitFichierDuJeu(const QString& chemin, QStringList* lignes, qint64 tailleMax);
+
+// The first line of such a file, its kind and version ("ZIRVO2K-STA,1"),
+// and whether `lignes` open with it.
+QString LigneEntete(const char* genre, int version);
+bool EnteteValide(const QStringList& lignes, const char* genre, int version);
+
 // Splits Latin-1 bytes into lines. A line ends at CR LF, at LF alone or at
 // CR alone; the line ends are not kept. A missing final line end is accepted,
 // and a final line end does not make an empty last line.

@@ -7,13 +7,18 @@
 // controls to field names (options/ui/LiaisonsReglages.h), so a window holds
 // layout, not binding code.
 //
-// SourceReglages is what a binding needs of any settings file; a second
-// settings file described by a table of its own plugs in by deriving from
-// it. ObjetReglages is the one for the 37-field record (storage/Reglages.h).
+// SourceReglages is what a binding needs of any settings file. ObjetSurTable
+// is the whole object made from a field table: a settings file described by
+// a table (fields with `nom`, `genre`, `entier` and `texte` member pointers,
+// `mini` and `maxi`) gets its object in one line. ObjetReglages is the one
+// for the 37-field record (storage/Reglages.h).
 #include "storage/Reglages.h"
 
+#include <QLatin1String>
 #include <QObject>
 #include <QString>
+
+#include <type_traits>
 
 class SourceReglages : public QObject
 {
@@ -30,29 +35,119 @@ public:
     // when the value held changed. False for a name the table does not have.
     virtual bool DefinitEntier(const QString& champ, qint64 valeur) = 0;
 
+    // The same for the text fields (paths): any text is held as it is.
+    virtual bool ChampTexte(const QString& champ) const = 0;
+    virtual QString Texte(const QString& champ) const = 0;
+    virtual bool DefinitTexte(const QString& champ, const QString& valeur) = 0;
+
 signals:
     // The field of that name holds a new value.
     void Change(const QString& champ);
 };
 
-class ObjetReglages : public SourceReglages
+// Whether a field of the table holds another value in `a` than in `b`.
+// A table with fields of its own kind (the record's sound files) adds an
+// overload for its field type.
+template <typename Champ, typename Valeurs>
+bool ChampDiffere(const Champ& c, const Valeurs& a, const Valeurs& b)
 {
-    Q_OBJECT
+    if (c.entier)
+        return a.*(c.entier) != b.*(c.entier);
+    return c.texte && a.*(c.texte) != b.*(c.texte);
+}
+bool ChampDiffere(const ChampReglages& c, const Reglages& a, const Reglages& b);
 
+// The settings object of the values `Valeurs` described by the table that
+// `Table()` returns. Works on values that outlive it.
+template <typename Valeurs, auto Table>
+class ObjetSurTable : public SourceReglages
+{
 public:
-    // Works on `valeurs`, which outlives it (the main window's record).
-    explicit ObjetReglages(Reglages& valeurs, QObject* parent = nullptr);
+    using Champ = typename std::decay_t<decltype(Table())>::value_type;
 
-    const Reglages& valeurs() const { return m_valeurs; }
+    explicit ObjetSurTable(Valeurs& valeurs, QObject* parent = nullptr)
+        : SourceReglages(parent)
+        , m_valeurs(valeurs)
+    {
+    }
 
-    bool ChampEntier(const QString& champ) const override;
-    qint64 Entier(const QString& champ) const override;
-    bool DefinitEntier(const QString& champ, qint64 valeur) override;
+    const Valeurs& valeurs() const { return m_valeurs; }
 
-    // A writer changed the record as a whole (a resumed game, the language
-    // window): one Change for each field that differs from `avant`.
-    void SignaleChangements(const Reglages& avant);
+    // The numeric field of that name in the table, or null.
+    static const Champ* ChampNumerique(const QString& nom)
+    {
+        for (const Champ& c : Table())
+            if (c.entier && QLatin1String(c.nom) == nom)
+                return &c;
+        return nullptr;
+    }
+
+    bool ChampEntier(const QString& champ) const override { return ChampNumerique(champ) != nullptr; }
+
+    qint64 Entier(const QString& champ) const override
+    {
+        const Champ* c = ChampNumerique(champ);
+        return c ? m_valeurs.*(c->entier) : 0;
+    }
+
+    bool DefinitEntier(const QString& champ, qint64 valeur) override
+    {
+        const Champ* c = ChampNumerique(champ);
+        if (!c)
+            return false;
+        const int nouvelle = DansSonDomaine(c->genre, c->mini, c->maxi, valeur);
+        if (m_valeurs.*(c->entier) != nouvelle) {
+            m_valeurs.*(c->entier) = nouvelle;
+            emit Change(champ);
+        }
+        return true;
+    }
+
+    bool ChampTexte(const QString& champ) const override { return ChampDeTexte(champ) != nullptr; }
+
+    QString Texte(const QString& champ) const override
+    {
+        const Champ* c = ChampDeTexte(champ);
+        return c ? m_valeurs.*(c->texte) : QString();
+    }
+
+    bool DefinitTexte(const QString& champ, const QString& valeur) override
+    {
+        const Champ* c = ChampDeTexte(champ);
+        if (!c)
+            return false;
+        if (m_valeurs.*(c->texte) != valeur) {
+            m_valeurs.*(c->texte) = valeur;
+            emit Change(champ);
+        }
+        return true;
+    }
+
+    // A writer changed the values as a whole (a resumed game, the language
+    // window): one Change for each field that differs from `avant`, in the
+    // table's order.
+    void SignaleChangements(const Valeurs& avant)
+    {
+        for (const Champ& c : Table())
+            if (ChampDiffere(c, avant, m_valeurs))
+                emit Change(QLatin1String(c.nom));
+    }
 
 private:
-    Reglages& m_valeurs;
+    // A text the player sets (a derived text, the weight, is not one).
+    static const Champ* ChampDeTexte(const QString& nom)
+    {
+        for (const Champ& c : Table())
+            if (c.texte && c.genre == GenreChamp::Texte && QLatin1String(c.nom) == nom)
+                return &c;
+        return nullptr;
+    }
+
+    Valeurs& m_valeurs;
+};
+
+class ObjetReglages : public ObjetSurTable<Reglages, &ChampsReglages>
+{
+public:
+    using ObjetSurTable::ObjetSurTable;
 };

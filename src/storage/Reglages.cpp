@@ -112,27 +112,21 @@ Reglages ReglagesParDefaut(const QString& repertoire)
     return r;
 }
 
+int DansSonDomaine(GenreChamp genre, qint64 mini, qint64 maxi, qint64 valeur)
+{
+    switch (genre) {
+    case GenreChamp::Drapeau: return valeur != 0 ? 1 : 0;
+    case GenreChamp::Langue: return valeur == 0 || valeur == 1 ? int(valeur) : 5;
+    default: return int(std::clamp(valeur, mini, maxi));
+    }
+}
+
 bool NormaliseReglages(Reglages& r)
 {
     const Reglages avant = r;
     for (const ChampReglages& c : ChampsReglages()) {
-        if (!c.entier)
-            continue;
-        int& v = r.*c.entier;
-        switch (c.genre) {
-        case GenreChamp::Entier:
-            v = static_cast<int>(std::clamp<qint64>(v, c.mini, c.maxi));
-            break;
-        case GenreChamp::Drapeau:
-            v = v != 0 ? 1 : 0;
-            break;
-        case GenreChamp::Langue:
-            if (v != 0 && v != 1)
-                v = 5;
-            break;
-        default:
-            break;
-        }
+        if (c.entier)
+            r.*c.entier = DansSonDomaine(c.genre, c.mini, c.maxi, r.*c.entier);
     }
     while (r.FichiersSons.size() < k_sonsReglages)
         r.FichiersSons.append(QString());

@@ -72,6 +72,11 @@ enum class GenreChamp
     Joueurs, // the player count: always written 1, ignored when read
 };
 
+// The value a numeric field of that kind and range holds for `valeur`
+// (Entier clamped, Drapeau 0 or 1, Langue 0, 1 or 5): the one rule of every
+// settings file's reader, normaliser and settings object.
+int DansSonDomaine(GenreChamp genre, qint64 mini, qint64 maxi, qint64 valeur);
+
 struct ChampReglages
 {
     const char* nom;

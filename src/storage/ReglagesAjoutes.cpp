@@ -5,10 +5,6 @@
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
 
-#include <QFileInfo>
-
-#include <algorithm>
-
 namespace {
 
 const char k_entete[] = "ZIRVO2K-OPT";
@@ -16,19 +12,9 @@ constexpr int k_version = 1;
 // A few short lines; anything much larger is not one of ours.
 constexpr qint64 k_tailleMax = 16 * 1024;
 
-const ChampAjoute* Champ(const QString& nom)
+int Borne(const ChampAjoute& c, qint64 valeur)
 {
-    for (const ChampAjoute& c : ChampsReglagesAjoutes())
-        if (QLatin1String(c.nom) == nom)
-            return &c;
-    return nullptr;
-}
-
-int DansSonDomaine(const ChampAjoute& c, qint64 valeur)
-{
-    if (c.genre == GenreChamp::Drapeau)
-        return valeur != 0 ? 1 : 0;
-    return int(std::clamp(valeur, c.mini, c.maxi));
+    return DansSonDomaine(c.genre, c.mini, c.maxi, valeur);
 }
 
 } // namespace
@@ -36,7 +22,7 @@ int DansSonDomaine(const ChampAjoute& c, qint64 valeur)
 const std::array<ChampAjoute, k_champsAjoutes>& ChampsReglagesAjoutes()
 {
     static const std::array<ChampAjoute, k_champsAjoutes> champs{{
-        {"IndicesClavier", GenreChamp::Drapeau, &ReglagesAjoutes::IndicesClavier, 0, 1, 0},
+        {"IndicesClavier", GenreChamp::Drapeau, &ReglagesAjoutes::IndicesClavier, nullptr, 0, 1, 0},
     }};
     return champs;
 }
@@ -53,7 +39,7 @@ bool NormaliseReglagesAjoutes(ReglagesAjoutes& r)
 {
     const ReglagesAjoutes avant = r;
     for (const ChampAjoute& c : ChampsReglagesAjoutes())
-        r.*(c.entier) = DansSonDomaine(c, r.*(c.entier));
+        r.*(c.entier) = Borne(c, r.*(c.entier));
     return r != avant;
 }
 
@@ -66,7 +52,7 @@ QByteArray FormateReglagesAjoutes(const ReglagesAjoutes& reglages)
 {
     ReglagesAjoutes r = reglages;
     NormaliseReglagesAjoutes(r);
-    QString texte = LigneChamps({QString::fromLatin1(k_entete), ChampNu(k_version)});
+    QString texte = LigneEntete(k_entete, k_version);
     for (const ChampAjoute& c : ChampsReglagesAjoutes())
         texte += LigneChamps({QString::fromLatin1(c.nom), ChampNu(r.*(c.entier))});
     return EnOctets(texte);
@@ -74,14 +60,9 @@ QByteArray FormateReglagesAjoutes(const ReglagesAjoutes& reglages)
 
 std::optional<ReglagesAjoutes> AnalyseReglagesAjoutes(const QStringList& lignes)
 {
-    if (lignes.isEmpty())
+    if (!EnteteValide(lignes, k_entete, k_version))
         return std::nullopt;
     bool valide = false;
-    const QStringList entete = DecoupeChamps(lignes.first(), &valide);
-    qint64 version = 0;
-    if (!valide || entete.size() != 2 || entete.at(0) != QLatin1String(k_entete) || !LitEntier(entete.at(1), &version)
-        || version != k_version)
-        return std::nullopt;
     ReglagesAjoutes r = ReglagesAjoutesParDefaut();
     QStringList vus;
     for (int i = 1; i < lignes.size(); ++i) {
@@ -93,20 +74,19 @@ std::optional<ReglagesAjoutes> AnalyseReglagesAjoutes(const QStringList& lignes)
             || vus.contains(champs.at(0)))
             return std::nullopt;
         vus << champs.at(0);
-        if (const ChampAjoute* c = Champ(champs.at(0)))
-            r.*(c->entier) = DansSonDomaine(*c, valeur);
+        if (const ChampAjoute* c = ObjetReglagesAjoutes::ChampNumerique(champs.at(0)))
+            r.*(c->entier) = Borne(*c, valeur);
     }
     return r;
 }
 
 LectureReglagesAjoutes LitReglagesAjoutes(const QString& repertoire)
 {
-    const QString chemin = CheminReglagesAjoutes(repertoire);
     QStringList lignes;
-    const LectureTexte lecture = LitLignesFichier(chemin, &lignes, k_tailleMax);
-    if (lecture == LectureTexte::Absente && !QFileInfo::exists(chemin))
+    const EtatFichier lecture = LitFichierDuJeu(CheminReglagesAjoutes(repertoire), &lignes, k_tailleMax);
+    if (lecture == EtatFichier::Absent)
         return {ReglagesAjoutesParDefaut(), OrigineReglagesAjoutes::Absent};
-    if (lecture == LectureTexte::Lue) {
+    if (lecture == EtatFichier::Lu) {
         if (std::optional<ReglagesAjoutes> r = AnalyseReglagesAjoutes(lignes))
             return {*r, OrigineReglagesAjoutes::Fichier};
     }
@@ -120,34 +100,4 @@ LectureReglagesAjoutes LitReglagesAjoutes(const QString& repertoire)
 bool EcritReglagesAjoutes(const QString& repertoire, const ReglagesAjoutes& reglages, QString* erreur)
 {
     return EcritFichierAtomique(CheminReglagesAjoutes(repertoire), FormateReglagesAjoutes(reglages), erreur);
-}
-
-ObjetReglagesAjoutes::ObjetReglagesAjoutes(ReglagesAjoutes& valeurs, QObject* parent)
-    : SourceReglages(parent)
-    , m_valeurs(valeurs)
-{
-}
-
-bool ObjetReglagesAjoutes::ChampEntier(const QString& champ) const
-{
-    return Champ(champ) != nullptr;
-}
-
-qint64 ObjetReglagesAjoutes::Entier(const QString& champ) const
-{
-    const ChampAjoute* c = Champ(champ);
-    return c ? m_valeurs.*(c->entier) : 0;
-}
-
-bool ObjetReglagesAjoutes::DefinitEntier(const QString& champ, qint64 valeur)
-{
-    const ChampAjoute* c = Champ(champ);
-    if (!c)
-        return false;
-    const int nouvelle = DansSonDomaine(*c, valeur);
-    if (m_valeurs.*(c->entier) != nouvelle) {
-        m_valeurs.*(c->entier) = nouvelle;
-        emit Change(champ);
-    }
-    return true;
 }

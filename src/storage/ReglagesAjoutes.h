@@ -36,6 +36,7 @@ struct ChampAjoute
     const char* nom;
     GenreChamp genre;              // Entier or Drapeau
     int ReglagesAjoutes::*entier;
+    QString ReglagesAjoutes::*texte; // none yet: every field is a number
     qint64 mini;
     qint64 maxi;
     int defaut;
@@ -73,19 +74,8 @@ LectureReglagesAjoutes LitReglagesAjoutes(const QString& repertoire);
 bool EcritReglagesAjoutes(const QString& repertoire, const ReglagesAjoutes& reglages, QString* erreur = nullptr);
 
 // The settings object of this file, for the controls bound by name.
-class ObjetReglagesAjoutes : public SourceReglages
+class ObjetReglagesAjoutes : public ObjetSurTable<ReglagesAjoutes, &ChampsReglagesAjoutes>
 {
-    Q_OBJECT
-
 public:
-    explicit ObjetReglagesAjoutes(ReglagesAjoutes& valeurs, QObject* parent = nullptr);
-
-    const ReglagesAjoutes& valeurs() const { return m_valeurs; }
-
-    bool ChampEntier(const QString& champ) const override;
-    qint64 Entier(const QString& champ) const override;
-    bool DefinitEntier(const QString& champ, qint64 valeur) override;
-
-private:
-    ReglagesAjoutes& m_valeurs;
+    using ObjetSurTable::ObjetSurTable;
 };

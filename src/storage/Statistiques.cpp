@@ -5,8 +5,6 @@
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -160,7 +158,7 @@ QString CheminStatistiques(const QString& repertoire)
 
 QByteArray FormateStatistiques(const Statistiques& statistiques)
 {
-    QString texte = LigneChamps({QString::fromLatin1(k_entete), ChampNu(k_version)});
+    QString texte = LigneEntete(k_entete, k_version);
     for (int nombre = k_longueurMin; nombre <= k_longueurMax; ++nombre) {
         for (int langue = 0; langue <= 1; ++langue) {
             StatistiquesJeu s = statistiques.De(nombre, langue);
@@ -180,14 +178,9 @@ QByteArray FormateStatistiques(const Statistiques& statistiques)
 std::optional<Statistiques> AnalyseStatistiques(const QStringList& lignes)
 {
     constexpr int k_tables = (k_longueurMax - k_longueurMin + 1) * 2;
-    if (lignes.size() < 1 + k_tables)
+    if (lignes.size() < 1 + k_tables || !EnteteValide(lignes, k_entete, k_version))
         return std::nullopt;
     bool valide = false;
-    const QStringList entete = DecoupeChamps(lignes.first(), &valide);
-    qint64 version = 0;
-    if (!valide || entete.size() != 2 || entete.at(0) != QLatin1String(k_entete) || !LitEntier(entete.at(1), &version)
-        || version != k_version)
-        return std::nullopt;
 
     Statistiques resultat;
     std::array<bool, k_tables> lue{};
@@ -227,15 +220,13 @@ std::optional<Statistiques> AnalyseStatistiques(const QStringList& lignes)
 LectureStatistiques LitStatistiques(const QString& chemin)
 {
     QStringList lignes;
-    switch (LitLignesFichier(chemin, &lignes, k_tailleMaxStatistiques)) {
-    case LectureTexte::Lue:
+    switch (LitFichierDuJeu(chemin, &lignes, k_tailleMaxStatistiques)) {
+    case EtatFichier::Lu:
         break;
-    case LectureTexte::Absente:
-        // Nothing there at all is the first run; a folder, a pipe or a
-        // device in its place is damage.
-        return {Statistiques(), QFileInfo::exists(chemin) ? OrigineStatistiques::Abime : OrigineStatistiques::Absent};
-    case LectureTexte::Illisible:
-    case LectureTexte::TropGrosse:
+    case EtatFichier::Absent:
+        // Nothing there at all is the first run.
+        return {Statistiques(), OrigineStatistiques::Absent};
+    case EtatFichier::Abime:
         return {Statistiques(), OrigineStatistiques::Abime};
     }
     if (std::optional<Statistiques> s = AnalyseStatistiques(lignes))

@@ -11,6 +11,7 @@
 #include "storage/Configuration.h"
 #include "storage/PartieSauvee.h"
 #include "storage/Reglages.h"
+#include "storage/ReglagesAjoutes.h"
 #include "storage/Statistiques.h"
 #include "storage/TableScores.h"
 
@@ -381,6 +382,35 @@ QString EprouveStatistiques(const QByteArray& octets)
     const LectureStatistiques relue = LitStatistiques(cheminRelu);
     if (relue.origine != OrigineStatistiques::Fichier || !(relue.statistiques == lue.statistiques))
         return QStringLiteral("the statistics written back read back otherwise");
+    return QString();
+}
+
+QString EprouveReglagesAjoutes(const QByteArray& octets)
+{
+    const QString dossier = DossierEpreuve();
+    const QString chemin = CheminReglagesAjoutes(dossier);
+    PoseFichier(chemin, octets);
+    const LectureReglagesAjoutes lu = LitReglagesAjoutes(dossier);
+    ReglagesAjoutes normaux = lu.reglages;
+    if (NormaliseReglagesAjoutes(normaux))
+        return QStringLiteral("settings read out of their range");
+    switch (lu.origine) {
+    case OrigineReglagesAjoutes::Fichier:
+        if (!AnalyseReglagesAjoutes(DecoupeLignes(octets)))
+            return QStringLiteral("the file was taken but its lines are refused");
+        break;
+    case OrigineReglagesAjoutes::DefautEcrit:
+        if (lu.reglages != ReglagesAjoutesParDefaut()
+            || ContenuFichier(chemin) != FormateReglagesAjoutes(ReglagesAjoutesParDefaut()))
+            return QStringLiteral("a damaged file was not replaced by the defaults");
+        break;
+    case OrigineReglagesAjoutes::Absent:
+        return QStringLiteral("a file there read as missing");
+    }
+    // Written back, it reads back the same.
+    const std::optional<ReglagesAjoutes> relu = AnalyseReglagesAjoutes(DecoupeLignes(FormateReglagesAjoutes(lu.reglages)));
+    if (!relu || *relu != lu.reglages)
+        return QStringLiteral("the settings written back read back otherwise");
     return QString();
 }
 

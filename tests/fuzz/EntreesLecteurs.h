@@ -22,6 +22,8 @@ QString EprouveDictionnaire(const QByteArray& octets);
 QString EprouveScores(const QByteArray& octets);
 // A saved-game file, through LitPartieSauvee and ReprendPartie.
 QString EprouvePartieSauvee(const QByteArray& octets);
+// The second settings file zirvo2K.OPT, through LitReglagesAjoutes.
+QString EprouveReglagesAjoutes(const QByteArray& octets);
 // The statistics file, through LitStatistiques.
 QString EprouveStatistiques(const QByteArray& octets);
 // A word list given to "zirvo-dico build". The first byte chooses the word

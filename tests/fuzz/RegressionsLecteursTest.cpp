@@ -22,6 +22,7 @@ const Cible k_cibles[] = {
     {"PartieSauveeFuzz", EprouvePartieSauvee},
     {"ListeMotsFuzz", EprouveListeMots},
     {"StatistiquesFuzz", EprouveStatistiques},
+    {"ReglagesAjoutesFuzz", EprouveReglagesAjoutes},
 };
 
 class RegressionsLecteurs : public ::testing::TestWithParam<Cible>

@@ -53,6 +53,17 @@ TEST(ObjetReglages, WritesByNameAreBroughtIntoRangeAndToldOnce)
     EXPECT_FALSE(objet.ChampEntier(QStringLiteral("Inconnu")));
     EXPECT_TRUE(journal.changes.isEmpty());
 
+    // Text fields: any text, held as it is; the weight is derived, not set.
+    EXPECT_TRUE(objet.DefinitTexte(QStringLiteral("Futur1"), QStringLiteral(" x.gif")));
+    EXPECT_TRUE(objet.DefinitTexte(QStringLiteral("Futur1"), QStringLiteral(" x.gif")));
+    EXPECT_EQ(r.Futur1, QStringLiteral(" x.gif"));
+    EXPECT_EQ(objet.Texte(QStringLiteral("Futur1")), QStringLiteral(" x.gif"));
+    EXPECT_FALSE(objet.DefinitTexte(QStringLiteral("Poidscore"), QStringLiteral("9,99")));
+    EXPECT_FALSE(objet.DefinitTexte(QStringLiteral("Nombre"), QStringLiteral("7")));
+    EXPECT_FALSE(objet.ChampTexte(QStringLiteral("Nombre")));
+    EXPECT_EQ(journal.changes, QStringList{QStringLiteral("Futur1")});
+    journal.changes.clear();
+
     // A writer that changed the record whole: each field that differs, once.
     const Reglages avant = r;
     r.CurAnim = r.CurAnim ? 0 : 1;

@@ -104,6 +104,53 @@ TEST(ChampsTexte, FilesOnDisk)
     EXPECT_EQ(lignes, QStringList{QString(101, QLatin1Char('x'))});
 }
 
+TEST(ChampsTexte, AFileOfTheGameIsReadMissingOrDamaged)
+{
+    // Missing is only "nothing there": the first run, which tells nobody.
+    // Anything else that is not a plain file under the limit is damage.
+    QTemporaryDir dir;
+    QFile f(dir.filePath("ours"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ZIRVO2K-OPT,1\r\nA,1\r\n");
+    f.close();
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dir.filePath("broken")));
+    ASSERT_TRUE(QFile::link(dir.filePath("ours"), dir.filePath("link")));
+    const struct Cas { const char* nom; qint64 limite; EtatFichier etat; } cas[] = {
+        {"ours", 64, EtatFichier::Lu},
+        {"link", 64, EtatFichier::Lu},
+        {"ours", 10, EtatFichier::Abime},  // larger than the limit
+        {"absent", 64, EtatFichier::Absent},
+        {"broken", 64, EtatFichier::Absent},
+        {"", 64, EtatFichier::Abime},      // the folder itself
+    };
+    for (const Cas& c : cas) {
+        QStringList lignes{"reste"};
+        EXPECT_EQ(LitFichierDuJeu(dir.filePath(QLatin1String(c.nom)), &lignes, c.limite), c.etat) << c.nom;
+        EXPECT_EQ(lignes.isEmpty(), c.etat != EtatFichier::Lu) << c.nom;
+    }
+    QStringList lignes;
+    ASSERT_EQ(LitFichierDuJeu(f.fileName(), &lignes, 64), EtatFichier::Lu);
+    EXPECT_TRUE(EnteteValide(lignes, "ZIRVO2K-OPT", 1));
+    EXPECT_EQ(LigneEntete("ZIRVO2K-OPT", 1), QStringLiteral("ZIRVO2K-OPT,1\r\n"));
+}
+
+TEST(ChampsTexte, TheFirstLineNamesTheKindAndVersion)
+{
+    const struct Cas { QStringList lignes; bool valide; } cas[] = {
+        {{"ZIRVO2K-STA,1", "x"}, true},
+        {{" \"ZIRVO2K-STA\" , 1 "}, true},
+        {{"ZIRVO2K-STA,2"}, false},
+        {{"ZIRVO2K-OPT,1"}, false},
+        {{"ZIRVO2K-STA"}, false},
+        {{"ZIRVO2K-STA,1,1"}, false},
+        {{"ZIRVO2K-STA,un"}, false},
+        {{"\"ZIRVO2K-STA,1"}, false},
+        {{}, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(EnteteValide(c.lignes, "ZIRVO2K-STA", 1), c.valide) << qPrintable(c.lignes.join('|'));
+}
+
 TEST(ChampsTexte, GarbageNeverBreaksTheSplit)
 {
     std::mt19937 alea(2001);

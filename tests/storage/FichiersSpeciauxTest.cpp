@@ -11,6 +11,7 @@
 #include "storage/Configuration.h"
 #include "storage/EcritureAtomique.h"
 #include "storage/PartieSauvee.h"
+#include "storage/ReglagesAjoutes.h"
 #include "storage/Statistiques.h"
 #include "storage/TableScores.h"
 #include "storage/VerrouDossier.h"
@@ -96,6 +97,10 @@ const Lecteur k_lecteurs[] = {
      }},
     {"statistics: empty, the player told", "zirvo2K.STA",
      [](const QString&, const QString& c) { return LitStatistiques(c).origine == OrigineStatistiques::Abime ? 0 : 1; }},
+    {"second settings: the defaults", "zirvo2K.OPT",
+     [](const QString& d, const QString&) {
+         return LitReglagesAjoutes(d).origine == OrigineReglagesAjoutes::DefautEcrit ? 0 : 1;
+     }},
     {"sound: not played", "wstart.wav",
      [](const QString&, const QString& c) { return LitFichierWave(c) ? 1 : 0; }},
 };
