@@ -26,7 +26,8 @@ void CarnetStatistiques::Charge(const QString& repertoire)
     if (lue.origine != OrigineStatistiques::Abime)
         return;
     const int langue = m_langue ? m_langue() : 0;
-    MessageErreur(m_parent, TexteLangue(702, langue), TexteLangue(704, langue));
+    MessageErreur(m_parent, TexteLangue(IdTexte::StatistiquesIncorrectes, langue),
+                  TexteLangue(IdTexte::StatistiquesRepartent, langue));
     // Written empty at once, so that the damage is told only once; a file
     // that cannot be replaced (a folder in its place) is told again next run.
     EcritStatistiques(m_chemin, m_stats);
@@ -46,7 +47,8 @@ bool CarnetStatistiques::Enregistre()
         QPointer<QWidget> parent = m_parent;
         QObject* contexte = m_parent ? static_cast<QObject*>(m_parent) : QCoreApplication::instance();
         QTimer::singleShot(0, contexte, [parent, langue] {
-            MessageErreur(parent, TexteLangue(124, langue), TexteLangue(706, langue));
+            MessageErreur(parent, TexteLangue(IdTexte::EchecEcriture, langue),
+                          TexteLangue(IdTexte::StatistiquesNonEnregistrees, langue));
         });
     }
     return false;

@@ -234,13 +234,13 @@ QString EditeurMots::TexteStatut(Statut statut, int langage)
     const int l = LangueTextes(langage);
     switch (statut) {
     case Statut::Vide: return QString();
-    case Statut::MotExistant: return TexteLangue(510, l);
-    case Statut::MotInexistant: return TexteLangue(512, l);
-    case Statut::MotAjoute: return TexteLangue(514, l);
-    case Statut::MotSupprime: return TexteLangue(516, l);
-    case Statut::AjoutEnCours: return TexteLangue(518, l);
-    case Statut::SuppressionEnCours: return TexteLangue(520, l);
-    case Statut::Sauvegarde: return TexteLangue(524, l);
+    case Statut::MotExistant: return TexteLangue(IdTexte::MotExistant, l);
+    case Statut::MotInexistant: return TexteLangue(IdTexte::MotInexistant, l);
+    case Statut::MotAjoute: return TexteLangue(IdTexte::MotAjoute, l);
+    case Statut::MotSupprime: return TexteLangue(IdTexte::MotSupprime, l);
+    case Statut::AjoutEnCours: return TexteLangue(IdTexte::AjoutEnCours, l);
+    case Statut::SuppressionEnCours: return TexteLangue(IdTexte::SuppressionEnCours, l);
+    case Statut::Sauvegarde: return TexteLangue(IdTexte::SauvegardeEnCours, l);
     case Statut::DictionnairePlein:
         // No text of the table says it: the header of the file cannot state
         // one word more, so the word is refused.
@@ -254,6 +254,6 @@ QString EditeurMots::TexteNombreMots(int langage) const
     // The words the list really holds, as the rewrite at closing will state
     // them: the entries a short file left empty are no words.
     const QString nombre = QString::number(m_dictionnaire.NombreMotsRemplis()) + QLatin1Char(' ')
-                           + TexteLangue(506, LangueTextes(langage));
+                           + TexteLangue(IdTexte::UniteMots, LangueTextes(langage));
     return m_modifie ? QLatin1Char(' ') + nombre : nombre;
 }

@@ -9,12 +9,12 @@ QString LibelleEvenementSon(int evenement, int langage)
         return QString();
     if (evenement == SonSuperBonus)
         return QStringLiteral(" Super bonus");
-    return QLatin1Char(' ') + TexteLangue(614 + 2 * evenement, langage);
+    return QLatin1Char(' ') + TexteLangue(TexteDeRang(IdTexte::EvenementsSons, evenement), langage);
 }
 
 QString TexteFichierSon(const QString& chemin, int langage)
 {
     if (chemin.isEmpty())
-        return QStringLiteral(" < ") + TexteLangue(638, langage) + QStringLiteral(" >");
+        return QStringLiteral(" < ") + TexteLangue(IdTexte::PasDeSon, langage) + QStringLiteral(" >");
     return QLatin1Char(' ') + chemin;
 }

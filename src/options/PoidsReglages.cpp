@@ -14,5 +14,5 @@ QString TexteAffPoids(int centiemes, int langage, const QLocale& locale)
 {
     // Any language other than French reads English.
     const int langue = LangueTextes(langage);
-    return TexteLangue(326, langue) + QLatin1Char(' ') + FormatePoids(centiemes, locale);
+    return TexteLangue(IdTexte::MultipliePar, langue) + QLatin1Char(' ') + FormatePoids(centiemes, locale);
 }

@@ -324,6 +324,16 @@ QString TexteLangue(int numero, int langage)
     return QString::fromUtf8(it->utf8);
 }
 
+QString TexteLangue(IdTexte id, int langage)
+{
+    return TexteLangue(static_cast<int>(id), langage);
+}
+
+QString TexteLangue(IdTexte id, const QString& langage)
+{
+    return TexteLangue(static_cast<int>(id), langage);
+}
+
 QList<int> NumerosTextes()
 {
     QList<int> numeros;
@@ -349,7 +359,12 @@ QString TitreFenetreJeu(int langage)
     return QStringLiteral("Zirvo 2001 - ") + LibelleVersion(langage) + QStringLiteral(" B -");
 }
 
+QString MessageEchecFichier(IdTexte echec, int langage)
+{
+    return TexteLangue(echec, langage) + QLatin1Char('\n') + TexteLangue(IdTexte::EchecReinstaller, langage);
+}
+
 QString MessageEchecFichier(TexteEchec echec, int langage)
 {
-    return TexteLangue(echec, langage) + QLatin1Char('\n') + TexteLangue(EchecReinstaller, langage);
+    return MessageEchecFichier(IdTexte(static_cast<int>(echec)), langage);
 }

@@ -47,8 +47,9 @@ QString TexteJeuDejaOuvert(int langage, const QString& repertoire, const QString
     QString fichier = verrou;
     if (affiche != repertoire && fichier.startsWith(repertoire + QLatin1Char('/')))
         fichier = affiche + fichier.mid(repertoire.size());
-    return TexteLangue(780, langue) + QLatin1Char('\n') + QDir::toNativeSeparators(affiche) + QLatin1Char('\n')
-        + TexteLangue(782, langue) + QLatin1Char(' ') + QDir::toNativeSeparators(fichier);
+    return TexteLangue(IdTexte::JeuDejaOuvert, langue) + QLatin1Char('\n') + QDir::toNativeSeparators(affiche)
+        + QLatin1Char('\n')
+        + TexteLangue(IdTexte::LibelleFichierVerrou, langue) + QLatin1Char(' ') + QDir::toNativeSeparators(fichier);
 }
 
 QString VerrouDossier::PrendAuDemarrage(const QLocale& locale)

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaEnum>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -12,33 +13,61 @@
 
 TEST(Textes, FrenchNumberPlusLanguageSelectsTheText)
 {
-    EXPECT_EQ(TexteLangue(200, 0), QStringLiteral("Nouveau jeu"));
-    EXPECT_EQ(TexteLangue(200, 1), QStringLiteral("New game"));
-    EXPECT_EQ(TexteLangue(200, QStringLiteral("1")), QStringLiteral("New game"));
-    EXPECT_EQ(TexteLangue(118, QStringLiteral("0")), QStringLiteral("Veuillez réinstaller le jeu."));
-    EXPECT_EQ(TexteLangue(214, 0), QStringLiteral("Notice"));
-    EXPECT_EQ(TexteLangue(214, 1), QStringLiteral("Help"));
-    EXPECT_EQ(TexteLangue(222, 1), QStringLiteral("Failure"));
-    EXPECT_EQ(TexteLangue(620, 0), QStringLiteral("Arrêt jeu"));
+    EXPECT_EQ(TexteLangue(IdTexte::NouveauJeu, 0), QStringLiteral("Nouveau jeu"));
+    EXPECT_EQ(TexteLangue(IdTexte::NouveauJeu, 1), QStringLiteral("New game"));
+    EXPECT_EQ(TexteLangue(IdTexte::NouveauJeu, QStringLiteral("1")), QStringLiteral("New game"));
+    EXPECT_EQ(TexteLangue(IdTexte::EchecReinstaller, QStringLiteral("0")), QStringLiteral("Veuillez réinstaller le jeu."));
+    EXPECT_EQ(TexteLangue(IdTexte::Notice, 0), QStringLiteral("Notice"));
+    EXPECT_EQ(TexteLangue(IdTexte::Notice, 1), QStringLiteral("Help"));
+    EXPECT_EQ(TexteLangue(IdTexte::ColonneErreurs, 1), QStringLiteral("Failure"));
+    EXPECT_EQ(TexteLangue(IdTexte::PasDeSon, 0), QStringLiteral("Pas de son"));
+    EXPECT_EQ(TexteLangue(IdTexte::LibelleFichierVerrou, 1), QStringLiteral("Lock file:"));
 }
 
 TEST(Textes, SpacingIsKeptExactly)
 {
-    EXPECT_EQ(TexteLangue(122, 0), QStringLiteral("Fichier du dictionnaire incorrect ! "));
-    EXPECT_EQ(TexteLangue(122, 1), QStringLiteral("Dictionary file incorrect !"));
-    EXPECT_EQ(TexteLangue(140, 1), QStringLiteral("last game memorized!"));
-    EXPECT_EQ(TexteLangue(310, 0), QStringLiteral("aléatoires      obligatoires"));
-    EXPECT_EQ(TexteLangue(310, 1), QStringLiteral("  random          obligatory"));
+    EXPECT_EQ(TexteLangue(IdTexte::EchecDictionnaireIncorrect, 0), QStringLiteral("Fichier du dictionnaire incorrect ! "));
+    EXPECT_EQ(TexteLangue(IdTexte::EchecDictionnaireIncorrect, 1), QStringLiteral("Dictionary file incorrect !"));
+    EXPECT_EQ(TexteLangue(IdTexte::RepriseLigne2, 1), QStringLiteral("last game memorized!"));
+    EXPECT_EQ(TexteLangue(IdTexte::AleatoiresObligatoires, 0), QStringLiteral("aléatoires      obligatoires"));
+    EXPECT_EQ(TexteLangue(IdTexte::AleatoiresObligatoires, 1), QStringLiteral("  random          obligatory"));
 }
 
-TEST(Textes, HighScoreTitleFollowsWordLength)
+// The window titles named by their first text and the word length.
+TEST(Textes, TitlesFollowWordLength)
 {
     for (int longueur = 5; longueur <= 8; ++longueur) {
-        const int numero = 396 + 2 * (longueur - 5);
-        EXPECT_EQ(TexteLangue(numero, 0),
+        const IdTexte champions = TexteDeRang(IdTexte::TitreChampions, longueur - 5);
+        EXPECT_EQ(TexteLangue(champions, 0),
                   QStringLiteral("Les champions de Zirvo 2001 pour les mots de %1 lettres").arg(longueur));
-        EXPECT_EQ(TexteLangue(numero, 1),
+        EXPECT_EQ(TexteLangue(champions, 1),
                   QStringLiteral("The champions of Zirvo 2001 for %1 character words").arg(longueur));
+        const IdTexte statistiques = TexteDeRang(IdTexte::TitreStatistiques, longueur - 5);
+        EXPECT_EQ(TexteLangue(statistiques, 0),
+                  QStringLiteral("Statistiques de Zirvo 2001 pour les mots de %1 lettres").arg(longueur));
+        EXPECT_EQ(TexteLangue(statistiques, 1),
+                  QStringLiteral("Statistics of Zirvo 2001 for %1 character words").arg(longueur));
+    }
+}
+
+// Every name of a text is a French number that holds a pair, and each text
+// has one name: two names on one number would let one of them be moved
+// without the other.
+TEST(Textes, EveryNameHoldsAPairOfItsOwn)
+{
+    const QMetaEnum noms = QMetaEnum::fromType<IdTexte>();
+    // Most of the table is named; far fewer names means the list is not
+    // the one the code uses.
+    ASSERT_GE(noms.keyCount(), 100);
+    std::map<int, const char*> nomDuNumero;
+    for (int i = 0; i < noms.keyCount(); ++i) {
+        const char* nom = noms.key(i);
+        const int numero = noms.value(i);
+        EXPECT_EQ(numero % 2, 0) << nom << " = " << numero << " is not a French number";
+        EXPECT_FALSE(TexteLangue(IdTexte(numero), 0).isEmpty()) << nom << " = " << numero << " has no French text";
+        EXPECT_FALSE(TexteLangue(IdTexte(numero), 1).isEmpty()) << nom << " = " << numero << " has no English text";
+        const auto [deja, seul] = nomDuNumero.emplace(numero, nom);
+        EXPECT_TRUE(seul) << nom << " and " << deja->second << " both name " << numero;
     }
 }
 
@@ -52,12 +81,12 @@ TEST(Textes, EveryNumberHeldOnceAndEveryPairInBothLanguages)
         const int francais = n - n % 2;
         EXPECT_TRUE(numeros.contains(francais) && numeros.contains(francais + 1))
             << n << " has no text in the other language";
-        EXPECT_FALSE(TexteLangue(n, 0).trimmed().isEmpty()) << n;
+        EXPECT_FALSE(TexteLangue(IdTexte(n), 0).trimmed().isEmpty()) << n;
     }
-    EXPECT_TRUE(TexteLangue(132, 0).isEmpty());
-    EXPECT_TRUE(TexteLangue(-5, 0).isEmpty());
-    EXPECT_TRUE(TexteLangue(2147483647, 1).isEmpty());
-    EXPECT_TRUE(TexteLangue(200, QStringLiteral("abc")) == TexteLangue(200, 0));
+    EXPECT_TRUE(TexteLangue(IdTexte(132), 0).isEmpty());
+    EXPECT_TRUE(TexteLangue(IdTexte(-5), 0).isEmpty());
+    EXPECT_TRUE(TexteLangue(IdTexte(2147483647), 1).isEmpty());
+    EXPECT_TRUE(TexteLangue(IdTexte::NouveauJeu, QStringLiteral("abc")) == TexteLangue(IdTexte::NouveauJeu, 0));
 }
 
 // Every text the code asks for by its number is in the table, in both
@@ -90,6 +119,7 @@ TEST(Textes, TitleAndFailureMessage)
     EXPECT_EQ(TitreFenetreJeu(0), QStringLiteral("Zirvo 2001 - ") + LibelleVersion(0) + QStringLiteral(" B -"));
     EXPECT_EQ(TitreFenetreJeu(1), QStringLiteral("Zirvo 2001 - ") + LibelleVersion(1) + QStringLiteral(" B -"));
     EXPECT_FALSE(LibelleVersion(0).isEmpty());
-    EXPECT_EQ(MessageEchecFichier(EchecScoresIntrouvables, 1), QStringLiteral("Cannot find SCORE file !\nPlease re-initialize the game."));
-    EXPECT_EQ(MessageEchecFichier(EchecEcriture, 0), QStringLiteral("Erreur d'écriture !\nVeuillez réinstaller le jeu."));
+    EXPECT_EQ(MessageEchecFichier(IdTexte::EchecScoresIntrouvables, 1),
+              QStringLiteral("Cannot find SCORE file !\nPlease re-initialize the game."));
+    EXPECT_EQ(MessageEchecFichier(IdTexte::EchecEcriture, 0), QStringLiteral("Erreur d'écriture !\nVeuillez réinstaller le jeu."));
 }

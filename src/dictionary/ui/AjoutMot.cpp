@@ -21,7 +21,7 @@ AjoutMot::AjoutMot(Dictionnaire& dictionnaire, const QString& chemin, const QStr
     , m_langage(langage)
 {
     setObjectName(QStringLiteral("AjoutMot"));
-    setWindowTitle(TexteLangue(230, langage));
+    setWindowTitle(TexteLangue(IdTexte::MotInconnu, langage));
     setFont(PoliceJeu(8.25, true));
     setAutoFillBackground(true);
     QPalette gris = palette();
@@ -29,7 +29,7 @@ AjoutMot::AjoutMot(Dictionnaire& dictionnaire, const QString& chemin, const QStr
     setPalette(gris);
     DefinitLignesGravees({1800, 1860, 1920});
 
-    m_fond = new QGroupBox(TexteLangue(238, langage), this);
+    m_fond = new QGroupBox(TexteLangue(IdTexte::QuestionAjoutMot, langage), this);
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_fond, 120, 120, 5052, 1452);
@@ -56,10 +56,10 @@ AjoutMot::AjoutMot(Dictionnaire& dictionnaire, const QString& chemin, const QStr
     m_nbMots->DefinitTypeRemplissage(Panneau3D::TypeRemplissage::GaucheADroite);
     connect(m_nbMots, &Panneau3D::SourisEnfoncee, this, [this] { RendFocus(); });
 
-    m_okay = new QPushButton(TexteLangue(106, langage), this);
+    m_okay = new QPushButton(TexteLangue(IdTexte::Oui, langage), this);
     m_okay->setObjectName(QStringLiteral("OKAY"));
     PlaceTwips(m_okay, 720, 1680, 1215, 375);
-    m_annuler = new QPushButton(TexteLangue(108, langage), this);
+    m_annuler = new QPushButton(TexteLangue(IdTexte::Non, langage), this);
     m_annuler->setObjectName(QStringLiteral("Annuler"));
     PlaceTwips(m_annuler, 2880, 1680, 1215, 375);
     // No key answers "Non": the focus never rests on it.
@@ -95,7 +95,7 @@ void AjoutMot::Oui()
             MessageAvertissement(this, TitreApplication(),
                                  TexteDictionnairePlein(m_dictionnaire.CapaciteMaximale(), m_langage));
         if (m_ajout.EchecEcriture())
-            MessageErreur(this, MessageEchecFichier(EchecEcriture, m_langage));
+            MessageErreur(this, MessageEchecFichier(IdTexte::EchecEcriture, m_langage));
     }
     m_reponse = 0;
     Termine(QDialog::Accepted);

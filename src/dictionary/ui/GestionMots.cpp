@@ -40,7 +40,7 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     , m_langage(langage)
 {
     setObjectName(QStringLiteral("GestionMots"));
-    setWindowTitle(TexteLangue(500, langage));
+    setWindowTitle(TexteLangue(IdTexte::TitreDictionnaire, langage));
     setFont(PoliceJeu(8.25, true));
     setAutoFillBackground(true);
     QPalette gris = palette();
@@ -83,11 +83,11 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     m_fond0->setObjectName(QStringLiteral("Fond(0)"));
     m_fond0->setFont(PoliceJeu(8.25, true));
     PlaceTwips(m_fond0, 240, 3240, 6012, 612);
-    m_ajouter = new QRadioButton(TexteLangue(502, langage), m_fond0);
+    m_ajouter = new QRadioButton(TexteLangue(IdTexte::ModeInsertion, langage), m_fond0);
     m_ajouter->setObjectName(QStringLiteral("Ajouter"));
     m_ajouter->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_ajouter, 240, 240, 1695, 255);
-    m_supprimer = new QRadioButton(TexteLangue(504, langage), m_fond0);
+    m_supprimer = new QRadioButton(TexteLangue(IdTexte::ModeSuppression, langage), m_fond0);
     m_supprimer->setObjectName(QStringLiteral("Supprimer"));
     m_supprimer->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_supprimer, 3360, 240, 2055, 255);
@@ -101,7 +101,7 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
         });
     }
 
-    m_fond1 = new QGroupBox(TexteLangue(522, langage), this);
+    m_fond1 = new QGroupBox(TexteLangue(IdTexte::EntrezMot, langage), this);
     m_fond1->setObjectName(QStringLiteral("Fond(1)"));
     m_fond1->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_fond1, 240, 3960, 6012, 1932);
@@ -129,7 +129,7 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     for (Panneau3D* panneau : {m_etat, m_nbMots})
         connect(panneau, &Panneau3D::SourisEnfoncee, this, [this] { RendFocus(); });
 
-    m_quitter = new QPushButton(TexteLangue(508, langage), this);
+    m_quitter = new QPushButton(TexteLangue(IdTexte::Quitter, langage), this);
     m_quitter->setObjectName(QStringLiteral("OK"));
     m_quitter->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_quitter, 2640, 6000, 1215, 375);
@@ -252,7 +252,7 @@ void GestionMots::Ferme()
             m_nbMots->DefinitRemplissageActif(false);
             // The window closes in any case; the changes stay in memory.
             if (!m_ecrit)
-                MessageErreur(this, MessageEchecFichier(EchecEcriture, m_langage));
+                MessageErreur(this, MessageEchecFichier(IdTexte::EchecEcriture, m_langage));
         }
     }
     m_editeur.DefinitStatut(EditeurMots::Statut::Vide);

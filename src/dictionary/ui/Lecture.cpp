@@ -122,7 +122,8 @@ void Lecture::Charge()
     m_charge = true;
 
     m_pourcent->DefinitPourcentRemplissage(0);
-    m_panneau->setText(TexteLangue(104, m_langage) + QLatin1Char(' ') + QString::number(m_longueur));
+    m_panneau->setText(TexteLangue(IdTexte::ChargementDictionnaire, m_langage) + QLatin1Char(' ')
+                       + QString::number(m_longueur));
     CentreHorizontalement(m_panneau, 3120);
     m_panneau->show();
     repaint();
@@ -137,9 +138,9 @@ void Lecture::Charge()
     if (avance)
         m_pourcent->repaint();
     if (m_resultat == ResultatLecture::FichierIntrouvable)
-        MessageErreur(this, MessageEchecFichier(EchecDictionnaireIntrouvable, m_langage));
+        MessageErreur(this, MessageEchecFichier(IdTexte::EchecDictionnaireIntrouvable, m_langage));
     else if (m_resultat == ResultatLecture::FichierIncorrect)
-        MessageErreur(this, MessageEchecFichier(EchecDictionnaireIncorrect, m_langage));
+        MessageErreur(this, MessageEchecFichier(IdTexte::EchecDictionnaireIncorrect, m_langage));
     accept();
 }
 

@@ -18,9 +18,9 @@ Brelo::Brelo(int langage, QWidget* parent)
 {
     setObjectName(QStringLiteral("Brelo"));
     setFont(PoliceJeu(8.25, true));
-    setWindowTitle(TexteLangue(128, langage));
+    setWindowTitle(TexteLangue(IdTexte::Felicitations, langage));
 
-    auto* panneau = new Panneau3D(TexteLangue(130, langage), this);
+    auto* panneau = new Panneau3D(TexteLangue(IdTexte::BonusGagne, langage), this);
     panneau->setObjectName(QStringLiteral("SSPanel1"));
     PlaceTwips(panneau, 2640, 120, 2412, 2052);
     panneau->DefinitBiseau(Panneau3D::TypeBiseau::Releve);

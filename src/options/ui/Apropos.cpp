@@ -70,7 +70,7 @@ Apropos::Apropos(int langage, QWidget* parent, const QString& documentation)
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
     const int langue = Langue(langage);
-    setWindowTitle(TexteLangue(212, langue));
+    setWindowTitle(TexteLangue(IdTexte::APropos, langue));
     // Escape leaves it as its one button does.
     AccepteFermeture(true);
     setMouseTracking(true);
@@ -86,7 +86,7 @@ Apropos::Apropos(int langage, QWidget* parent, const QString& documentation)
     const QFont gras = PoliceJeu(8.25, true);
     const QFont normal = PoliceJeu(8.25, false);
     Centre(Etiquette(this, "Label2", LibelleVersion(langue) + QStringLiteral(" B"), 0x000080, gras), 2160);
-    Centre(Etiquette(this, "Label1", TexteLangue(160, langue), 0xFF0000, gras), 2520);
+    Centre(Etiquette(this, "Label1", TexteLangue(IdTexte::RealisePar, langue), 0xFF0000, gras), 2520);
     Centre(Etiquette(this, "VisuAuthor", CreditAuteurs(langue), 0x000000, gras), 2808);
 
     m_email = Etiquette(this, "Email", LigneEmailZirvo(langue), 0xC00000, normal);
@@ -112,7 +112,7 @@ Apropos::Apropos(int langage, QWidget* parent, const QString& documentation)
         lien->installEventFilter(this);
     }
 
-    auto* ok = new QPushButton(TexteLangue(508, langue), this);
+    auto* ok = new QPushButton(TexteLangue(IdTexte::Quitter, langue), this);
     ok->setObjectName(QStringLiteral("OK"));
     RedimensionneTwips(ok, 1812, 372);
     ok->move((width() - ok->width()) / 2, TwipsVersPixels(4560));

@@ -35,7 +35,7 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
     const int langue = m_reglages.langue();
-    setWindowTitle(TexteLangue(608, langue));
+    setWindowTitle(TexteLangue(IdTexte::SelectionFichier, langue));
     // The close box, and Escape, change nothing more.
     AccepteFermeture(true);
 
@@ -49,7 +49,7 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, QWidget* parent)
     m_navigateur->setGeometry(cadre->rect());
     m_navigateur->PlaceListes({120, 240, 5175, 330}, {120, 720, 2895, 1830}, {3240, 720, 2052, 1455});
 
-    auto* etiquette = new QLabel(TexteLangue(126, langue), this);
+    auto* etiquette = new QLabel(TexteLangue(IdTexte::LibelleFichier, langue), this);
     etiquette->setObjectName(QStringLiteral("Label1"));
     PlaceTwips(etiquette, 240, 2810, 700, 300);
 
@@ -79,7 +79,7 @@ Dialogue::Dialogue(Reglages& reglages, int evenement, QWidget* parent)
     m_ouvrir = new QPushButton(QStringLiteral("OK"), this);
     m_ouvrir->setObjectName(QStringLiteral("Ouvrir"));
     PlaceTwips(m_ouvrir, 2160, 3240, 1335, 390);
-    m_annuler = new QPushButton(TexteLangue(638, langue), this);
+    m_annuler = new QPushButton(TexteLangue(IdTexte::PasDeSon, langue), this);
     m_annuler->setObjectName(QStringLiteral("Annuler"));
     PlaceTwips(m_annuler, 4080, 3240, 1335, 390);
     m_annuler->setDefault(true);

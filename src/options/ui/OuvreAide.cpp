@@ -10,5 +10,5 @@ void OuvreAide(QWidget* appelant, const QString& repertoire, int langage, int su
     if (AfficheAide(appelant, CheminFichierAide(repertoire, langage), AncreSujetAide(sujet)))
         return;
     const int langue = LangueTextes(langage);
-    MessageErreur(appelant, MessageEchecFichier(EchecAideIntrouvable, langue));
+    MessageErreur(appelant, MessageEchecFichier(IdTexte::EchecAideIntrouvable, langue));
 }

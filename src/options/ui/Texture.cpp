@@ -33,7 +33,7 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWi
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
     const int langue = Langue(langage);
-    setWindowTitle(TexteLangue(608, langue));
+    setWindowTitle(TexteLangue(IdTexte::SelectionFichier, langue));
     // The close box, and Escape, hand nothing back.
     AccepteFermeture(true);
 
@@ -47,7 +47,7 @@ Texture::Texture(CibleTexture cible, const QString& repertoire, int langage, QWi
     m_navigateur->setGeometry(cadre->rect());
     m_navigateur->PlaceListes({120, 240, 6012, 330}, {120, 720, 3852, 1752}, {4080, 720, 2052, 1455});
 
-    auto* etiquette = new QLabel(TexteLangue(126, langue), this);
+    auto* etiquette = new QLabel(TexteLangue(IdTexte::LibelleFichier, langue), this);
     etiquette->setObjectName(QStringLiteral("Label1"));
     PlaceTwips(etiquette, 240, 2810, 700, 300);
 

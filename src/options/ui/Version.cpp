@@ -98,7 +98,7 @@ void Version::ChoisitLangue(int i)
     // holds for this run, the question comes back at the next start, and the
     // player is told so in the language just chosen.
     if (!EcritConfiguration(m_repertoire, m_reglages, GuillemetsConfiguration::Commun))
-        MessageErreur(this, MessageEchecFichier(EchecEcriture, i));
+        MessageErreur(this, MessageEchecFichier(IdTexte::EchecEcriture, i));
     accept();
 }
 

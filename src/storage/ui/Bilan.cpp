@@ -36,7 +36,7 @@ Panneau3D* Titre(QWidget* parent, const char* nom, int x, int y, int largeur, in
 QString Duree(qint64 secondes, int langue, const QLocale& locale)
 {
     const qint64 minutes = secondes / 60;
-    return TexteLangue(762, langue)
+    return TexteLangue(IdTexte::DureeHeuresMinutes, langue)
         .arg(locale.toString(minutes / 60))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
@@ -150,17 +150,21 @@ Bilan::Bilan(Statistiques& statistiques, int nombre, int langage, const QLocale&
 void Bilan::Legende()
 {
     const int l = m_langage;
-    m_titreLongueur->DefinitTexte(TexteLangue(764, l));
-    m_titreLangue->DefinitTexte(TexteLangue(766, l));
-    m_titreDiagramme->DefinitTexte(TexteLangue(738, l));
-    m_effacer->setText(TexteLangue(750, l));
-    const int textes[k_figures] = {716, 718, 720, 722, 724, 726, 728, 730, 732, 734, 736};
+    m_titreLongueur->DefinitTexte(TexteLangue(IdTexte::Longueur, l));
+    m_titreLangue->DefinitTexte(TexteLangue(IdTexte::Langue, l));
+    m_titreDiagramme->DefinitTexte(TexteLangue(IdTexte::EssaiMotsTrouves, l));
+    m_effacer->setText(TexteLangue(IdTexte::EffacerStatistiques, l));
+    const IdTexte textes[k_figures] = {IdTexte::PartiesJouees, IdTexte::PartiesFinies, IdTexte::MotsJoues,
+                                       IdTexte::MotsTrouves,   IdTexte::MotsPerdus,    IdTexte::PartTrouvee,
+                                       IdTexte::SerieEnCours,  IdTexte::MeilleureSerie, IdTexte::MeilleurScore,
+                                       IdTexte::ScoreMoyen,    IdTexte::TempsDeJeu};
     for (int i = 0; i < k_figures; ++i)
         m_titres[size_t(i)]->setText(TexteLangue(textes[i], l));
     for (int n = 5; n <= 8; ++n)
-        NommeControle(m_longueurs[size_t(n - 5)], TexteLangue(764, l) + QStringLiteral(" %1").arg(n));
+        NommeControle(m_longueurs[size_t(n - 5)], TexteLangue(IdTexte::Longueur, l) + QStringLiteral(" %1").arg(n));
     for (int i = 0; i < 2; ++i)
-        NommeControle(m_langues[size_t(i)], TexteLangue(766, l) + QStringLiteral(" ") + m_langues[size_t(i)]->text());
+        NommeControle(m_langues[size_t(i)],
+                      TexteLangue(IdTexte::Langue, l) + QStringLiteral(" ") + m_langues[size_t(i)]->text());
 }
 
 void Bilan::Montre(int nombre, int langue)
@@ -169,7 +173,7 @@ void Bilan::Montre(int nombre, int langue)
     m_langue = LangueTextes(langue);
     m_longueurs[size_t(m_nombre - 5)]->setChecked(true);
     m_langues[size_t(m_langue)]->setChecked(true);
-    setWindowTitle(TexteLangue(708 + 2 * (m_nombre - 5), m_langage));
+    setWindowTitle(TexteLangue(TexteDeRang(IdTexte::TitreStatistiques, m_nombre - 5), m_langage));
     AfficheFigures();
 }
 
@@ -214,8 +218,9 @@ QString Bilan::ValeurFigure(int i) const
 
 void Bilan::Efface()
 {
-    if (QuestionOuiNon(this, TitreApplication(), TexteLangue(752, m_langage), BoutonParDefaut::Non,
-                       TexteLangue(106, m_langage), TexteLangue(108, m_langage))) {
+    if (QuestionOuiNon(this, TitreApplication(), TexteLangue(IdTexte::QuestionEffacerStatistiques, m_langage),
+                       BoutonParDefaut::Non,
+                       TexteLangue(IdTexte::Oui, m_langage), TexteLangue(IdTexte::Non, m_langage))) {
         m_stats.De(m_nombre, m_langue) = StatistiquesJeu();
         if (m_enregistre)
             m_enregistre();

@@ -51,7 +51,7 @@ void DiagrammeEssais::DefinitValeurs(const std::array<qint64, 7>& valeurs, int s
 
 QString DiagrammeEssais::Etiquette(int i) const
 {
-    return i < 6 ? QString::number(i + 1) : TexteLangue(740, m_langue);
+    return i < 6 ? QString::number(i + 1) : TexteLangue(IdTexte::Perdus, m_langue);
 }
 
 QStringList DiagrammeEssais::Lignes() const
@@ -62,9 +62,10 @@ QStringList DiagrammeEssais::Lignes() const
         const bool un = Singulier(n, m_langue);
         const QString nombre = m_locale.toString(n);
         if (i < 6)
-            lignes << TexteLangue(un ? 744 : 742, m_langue).arg(Rang(i + 1, m_langue), nombre);
+            lignes << TexteLangue(un ? IdTexte::TrouveAuEssaiUnMot : IdTexte::TrouveAuEssai, m_langue)
+                          .arg(Rang(i + 1, m_langue), nombre);
         else
-            lignes << TexteLangue(un ? 748 : 746, m_langue).arg(nombre);
+            lignes << TexteLangue(un ? IdTexte::PerdusUnMot : IdTexte::PerdusMots, m_langue).arg(nombre);
     }
     return lignes;
 }
@@ -127,5 +128,5 @@ void DiagrammeEssais::focusOutEvent(QFocusEvent* evenement)
 
 void DiagrammeEssais::MetAJourAccessibilite()
 {
-    NommeControle(this, TexteLangue(738, m_langue), Lignes().join(QLatin1Char('\n')));
+    NommeControle(this, TexteLangue(IdTexte::EssaiMotsTrouves, m_langue), Lignes().join(QLatin1Char('\n')));
 }

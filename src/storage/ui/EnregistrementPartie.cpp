@@ -11,13 +11,14 @@ bool EnregistrePartie(QWidget* parent, const QString& chemin, const PartieSauvee
 {
     if (SauvePartie(chemin, partie))
         return true;
-    MessageErreur(parent, MessageEchecFichier(EchecEcriture, langage));
+    MessageErreur(parent, MessageEchecFichier(IdTexte::EchecEcriture, langage));
     return false;
 }
 
 void AnnoncePartieBloquee(QWidget* parent, const QString& chemin, int langage)
 {
-    MessageAvertissement(parent, TexteLangue(134, langage),
-                         TexteLangue(146, langage) + QLatin1Char('\n') + TexteLangue(126, langage) + QLatin1Char(' ')
+    MessageAvertissement(parent, TexteLangue(IdTexte::LecturePartie, langage),
+                         TexteLangue(IdTexte::RepriseImpossible, langage) + QLatin1Char('\n')
+                             + TexteLangue(IdTexte::LibelleFichier, langage) + QLatin1Char(' ')
                              + QDir::toNativeSeparators(chemin));
 }

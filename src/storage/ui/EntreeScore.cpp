@@ -16,7 +16,7 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
         [&] { return DemandeNomScore(parent, langage, montre); }, date);
     switch (issue.etat) {
     case IssueInsertionScore::Etat::FichierIntrouvable:
-        MessageErreur(parent, MessageEchecFichier(EchecScoresIntrouvables, langage));
+        MessageErreur(parent, MessageEchecFichier(IdTexte::EchecScoresIntrouvables, langage));
         return false;
     case IssueInsertionScore::Etat::NonClasse:
         return true;
@@ -24,7 +24,7 @@ bool InsereScoreJoueur(QWidget* parent, const QString& nomSCO, TableScores& tabl
         break;
     }
     if (!issue.ecrit)
-        MessageErreur(parent, MessageEchecFichier(EchecEcriture, langage));
+        MessageErreur(parent, MessageEchecFichier(IdTexte::EchecEcriture, langage));
     MontreScores(parent, table, nomSCO, nombre, langage, issue.NouvScore, montre, std::move(ouvreStatistiques));
     return true;
 }

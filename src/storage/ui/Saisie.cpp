@@ -14,10 +14,10 @@ Saisie::Saisie(int langage, QWidget* parent)
     : DialogueJeu(parent, Largeur, Hauteur)
 {
     setObjectName(QStringLiteral("Saisie"));
-    setWindowTitle(TexteLangue(414, langage));
+    setWindowTitle(TexteLangue(IdTexte::NouveauScore, langage));
     setFont(PoliceJeu(8.25, true));
 
-    m_fond = new QGroupBox(TexteLangue(416, langage), this);
+    m_fond = new QGroupBox(TexteLangue(IdTexte::EntrezNom, langage), this);
     m_fond->setObjectName(QStringLiteral("Fond"));
     m_fond->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_fond, 120, 120, 3855, 1410);

@@ -29,7 +29,7 @@ Sauve::Sauve(Mode mode, int langage, const QPixmap& titre, QWidget* parent)
     setObjectName(QStringLiteral("Sauve"));
     setFont(PoliceJeu(8.25, true));
     const bool question = mode == Mode::Question;
-    setWindowTitle(TexteLangue(question ? 136 : 134, langage));
+    setWindowTitle(TexteLangue(question ? IdTexte::EnregistrementPartie : IdTexte::LecturePartie, langage));
 
     // The title picture on the left, no wider than the room left of the text.
     m_picture1 = new QLabel(this);
@@ -55,11 +55,13 @@ Sauve::Sauve(Mode mode, int langage, const QPixmap& titre, QWidget* parent)
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTwips(m_message, 2400, 1080, 2535, 855);
-    m_message->setText(question ? TexteLangue(142, langage) + QLatin1Char('\n') + TexteLangue(144, langage)
-                                : TexteLangue(138, langage) + QLatin1Char('\n') + TexteLangue(140, langage));
+    m_message->setText(question ? TexteLangue(IdTexte::QuestionEnregistrerLigne1, langage) + QLatin1Char('\n')
+                                      + TexteLangue(IdTexte::QuestionEnregistrerLigne2, langage)
+                                : TexteLangue(IdTexte::RepriseLigne1, langage) + QLatin1Char('\n')
+                                      + TexteLangue(IdTexte::RepriseLigne2, langage));
 
-    m_oui = Bouton(this, QStringLiteral("Oui"), TexteLangue(106, langage), 2280);
-    m_non = Bouton(this, QStringLiteral("Non"), TexteLangue(108, langage), 3720);
+    m_oui = Bouton(this, QStringLiteral("Oui"), TexteLangue(IdTexte::Oui, langage), 2280);
+    m_non = Bouton(this, QStringLiteral("Non"), TexteLangue(IdTexte::Non, langage), 3720);
     m_ok = Bouton(this, QStringLiteral("OK"), QStringLiteral("OK"), 2880);
     m_oui->setVisible(question);
     m_non->setVisible(question);

@@ -52,11 +52,12 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
     , m_langage(langage)
 {
     setObjectName(QStringLiteral("Scores"));
-    setWindowTitle(TexteLangue(396 + 2 * (qBound(5, nombre, 8) - 5), langage));
+    setWindowTitle(TexteLangue(TexteDeRang(IdTexte::TitreChampions, qBound(5, nombre, 8) - 5), langage));
     setFont(PoliceJeu(8.25, true));
 
-    const QString titres[5] = {TexteLangue(404, langage), QStringLiteral("SCORES"), TexteLangue(406, langage),
-                               QStringLiteral("BONUS"), QStringLiteral("DATE")};
+    const QString titres[5] = {TexteLangue(IdTexte::EnteteNoms, langage), QStringLiteral("SCORES"),
+                               TexteLangue(IdTexte::EnteteMots, langage), QStringLiteral("BONUS"),
+                               QStringLiteral("DATE")};
     for (int c = 0; c < 5; ++c) {
         const PlaceColonne& col = k_colonnes[static_cast<size_t>(c)];
         auto* titre = new Panneau3D(titres[c], this);
@@ -95,19 +96,19 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
         m_cadre[static_cast<size_t>(c)] = cadre;
     }
 
-    m_command1 = new QPushButton(TexteLangue(408, langage), this);
+    m_command1 = new QPushButton(TexteLangue(IdTexte::EffacerScores, langage), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_command1, 120, 3780, 1935, 375);
     m_command1->setAutoDefault(false);
 
-    m_ok = new QPushButton(TexteLangue(410, langage), this);
+    m_ok = new QPushButton(TexteLangue(IdTexte::OkFormidable, langage), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_ok, 4800, 3780, 2895, 375);
 
     if (ouvreStatistiques) {
-        m_statistiques = new QPushButton(TexteLangue(700, langage), this);
+        m_statistiques = new QPushButton(TexteLangue(IdTexte::Statistiques, langage), this);
         m_statistiques->setObjectName(QStringLiteral("Statistiques"));
         m_statistiques->setFont(PoliceJeu(9.75, false));
         PlaceTwips(m_statistiques, 2280, 3780, 2400, 375);
@@ -159,11 +160,12 @@ QStringList Scores::Colonne(int c) const
 
 void Scores::EffaceScores()
 {
-    if (QuestionOuiNon(this, TitreApplication(), TexteLangue(412, m_langage), BoutonParDefaut::Non,
-                       TexteLangue(106, m_langage), TexteLangue(108, m_langage))) {
+    if (QuestionOuiNon(this, TitreApplication(), TexteLangue(IdTexte::QuestionEffacerScores, m_langage),
+                       BoutonParDefaut::Non,
+                       TexteLangue(IdTexte::Oui, m_langage), TexteLangue(IdTexte::Non, m_langage))) {
         // A failed write leaves the file and the table as they were, and says so.
         if (!EffaceScoresFichier(m_chemin, m_table))
-            MessageErreur(this, MessageEchecFichier(EchecEcriture, m_langage));
+            MessageErreur(this, MessageEchecFichier(IdTexte::EchecEcriture, m_langage));
         AfficheScores();
     }
     RendFocus();
