@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AccessibiliteGrille95.h"
 
-#include "app/Grille95.h"
 #include "app/PanneauxAccessibles.h"
+#include "app/VueBarreCommandes.h"
+#include "app/VueClavier.h"
 #include "app/VueColonneDroite.h"
 #include "app/VueColonneGauche.h"
 #include "app/VueGrille.h"
@@ -10,6 +11,7 @@
 #include "game/Partie.h"
 #include "game/RaccourcisCommandes.h"
 #include "platform/Panneau3D.h"
+#include "storage/Reglages.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -86,16 +88,17 @@ void AccessibiliteGrille95::PrepareBusAccessibilite()
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
-AccessibiliteGrille95::AccessibiliteGrille95(Grille95& fenetre)
-    : QObject(&fenetre)
-    , m_fenetre(fenetre)
+AccessibiliteGrille95::AccessibiliteGrille95(FenetreLue fenetre)
+    : QObject(&fenetre.fenetre)
+    , m_lue(std::move(fenetre))
+    , m_fenetre(m_lue.fenetre)
 {
     InstalleFabrique();
-    // The input row reads as a text from the first question a reader asks.
-    if (QWidget* saisie = fenetre.GameTitr()) {
-        saisie->setProperty(k_saisie, QString());
-        saisie->setProperty(k_curseur, 0);
-    }
+    // The window reads as a frame by its title, the input row as a text,
+    // from the first question a reader asks.
+    m_fenetre.setProperty(k_fenetre, TextesAccessibles::TitreParle(m_fenetre.windowTitle()));
+    m_lue.saisie.setProperty(k_saisie, QString());
+    m_lue.saisie.setProperty(k_curseur, 0);
     m_cadence = new QTimer(this);
     m_cadence->setSingleShot(true);
     m_cadence->setInterval(k_ecartAnnoncesMs);
@@ -107,109 +110,35 @@ QString AccessibiliteGrille95::DerniereAnnonce() const
     return m_annonces ? m_annonces->accessibleName() : QString();
 }
 
-void AccessibiliteGrille95::Nomme(QWidget* w, const QString& nom, const QString& description)
+int AccessibiliteGrille95::Langue() const
 {
-    NommeAccessible(w, nom, description);
+    return m_lue.reglages.langue();
 }
 
 void AccessibiliteGrille95::Construit()
 {
     m_construit = true;
-    Grille95& f = m_fenetre;
-    auto trouve = [&f](const QString& nom) { return f.findChild<QWidget*>(nom); };
-    auto role = [](QWidget* w, QAccessible::Role r, bool feuille = true) {
-        if (!w)
-            return;
-        w->setProperty(k_role, int(r));
-        w->setProperty(k_feuille, feuille);
-    };
+    QWidget& f = m_fenetre;
+    QWidget* saisie = &m_lue.saisie;
+    QWidget* suivant = m_lue.grille.Suivant();
 
-    if (QWidget* barre = trouve(QStringLiteral("FondBout")))
-        role(barre, QAccessible::ToolBar, false);
-    QWidget* precedent = f.GameTitr();
-    if (QWidget* suivant = f.Suivant()) {
-        QWidget::setTabOrder(precedent, suivant);
-        precedent = suivant;
-    }
-    for (int i = 0; i < 7; ++i) {
-        Panneau3D* b = f.Bouton(i);
-        m_bouton[i] = b;
-        role(b, QAccessible::PushButton);
-        b->setFocusPolicy(Qt::TabFocus);
-        b->setProperty(k_garde, true);
-        b->installEventFilter(this);
-        DefinitAction(b, [b] { emit b->Clic(); });
-        QWidget::setTabOrder(precedent, b);
-        precedent = b;
-    }
-
-    // The two quick toggles: the panels that hold their pictures.
-    const std::array<QString, 2> bascules{QStringLiteral("TitreFond(7)"), QStringLiteral("TitreFond(9)")};
-    for (int j = 0; j < 2; ++j) {
-        QWidget* w = trouve(bascules[j]);
-        m_bascule[j] = w;
-        if (!w)
-            continue;
-        // The word-check panel also holds the weight, read on its own.
-        role(w, QAccessible::CheckBox, j == 1);
-        w->setFocusPolicy(Qt::TabFocus);
-        w->setProperty(k_garde, true);
-        w->installEventFilter(this);
-        // The picture on top is the one that takes the click.
-        DefinitAction(w, [this, j] {
-            const int bas = j == 0 ? 0 : 2;
-            auto* dessus = m_fenetre.findChild<Panneau3D*>(QStringLiteral("Reg(%1)").arg(bas + 1));
-            auto* dessous = m_fenetre.findChild<Panneau3D*>(QStringLiteral("Reg(%1)").arg(bas));
-            Panneau3D* cible = dessus && dessus->isVisible() ? dessus : dessous;
-            if (cible)
-                emit cible->Clic();
-        });
+    // Tab: the input row, the next-word button, the command buttons, the
+    // quick toggles. Space or Enter press the control that has the focus.
+    m_commandes = m_lue.barre.OrdreTabulation() + m_lue.droite.OrdreTabulation();
+    QWidget* precedent = saisie;
+    for (QWidget* w : m_lue.grille.OrdreTabulation() + m_commandes) {
         QWidget::setTabOrder(precedent, w);
         precedent = w;
     }
+    for (QWidget* w : m_commandes)
+        w->installEventFilter(this);
 
-    // Up goes into the attempt grid, from the input row or the next-word button.
-    f.GameTitr()->installEventFilter(this);
-    if (QWidget* suivant = f.Suivant())
-        suivant->installEventFilter(this);
-    role(f.Tektonik(), QAccessible::Table, false);
-    f.Tektonik()->setProperty(k_essais, 5);
-    for (int i = 0; i < 56; ++i) {
-        QWidget* cellule = trouve(QStringLiteral("Relief(%1)").arg(i));
-        role(cellule, QAccessible::Cell);
-        if (cellule && i < 48) {
-            cellule->setProperty(k_case, i);
-            // Walked with the arrow keys; a repaint of the game leaves the focus there.
-            cellule->setProperty(k_garde, true);
-            cellule->installEventFilter(this);
-        }
-    }
-    for (int k = 0; k < 25; ++k)
-        role(trouve(QStringLiteral("Roue(%1)").arg(k)), QAccessible::Cell);
-    for (const char* nom : {"Temps", "Score(1)", "VisuMots(1)", "VisuErreurs(1)", "VisuPoids", "Alerteur"})
-        role(trouve(QString::fromLatin1(nom)), nom == QByteArray("Temps") ? QAccessible::ProgressBar : QAccessible::StaticText);
-    for (int k = 1; k <= 30; ++k) {
-        Panneau3D* touche = f.Key(k);
-        if (!touche)
-            continue;
-        role(touche, QAccessible::Button);
-        DefinitAction(touche, [touche] {
-            emit touche->SourisEnfoncee(Qt::LeftButton, QPoint(1, 1));
-            emit touche->SourisRelachee(Qt::LeftButton, QPoint(1, 1));
-        });
-    }
-
-    // The ball grid as one region over its 25 cells; it neither paints nor takes a click.
-    m_grilleBoules = new QWidget(&f);
-    m_grilleBoules->setObjectName(QStringLiteral("GrilleBoules"));
-    m_grilleBoules->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_grilleBoules->setFocusPolicy(Qt::NoFocus);
-    if (QWidget* premiere = trouve(QStringLiteral("Roue(0)")))
-        if (QWidget* derniere = trouve(QStringLiteral("Roue(24)")))
-            m_grilleBoules->setGeometry(premiere->geometry().united(derniere->geometry()));
-    role(m_grilleBoules, QAccessible::Table);
-    m_grilleBoules->lower();
-    m_grilleBoules->show();
+    // Up goes into the attempt grid, from the input row or the next-word
+    // button; the arrow keys walk its cells.
+    saisie->installEventFilter(this);
+    suivant->installEventFilter(this);
+    for (int i = 0; i < 48; ++i)
+        m_lue.grille.CaseEssai(i)->installEventFilter(this);
 
     // The status object whose name changes carry the announcements; it lies
     // above the window, out of sight, as the focus holder.
@@ -223,7 +152,7 @@ void AccessibiliteGrille95::Construit()
     auto* temps = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &f);
     temps->setObjectName(QStringLiteral("RaccourciTemps"));
     connect(temps, &QShortcut::activated, this, [this] {
-        const TextesAccessibles t(m_fenetre.reglages().langue() == 1);
+        const TextesAccessibles t(Langue() == 1);
         Dit(t.TempsRestant(m_vueEnAttente.ecran, m_vueEnAttente.etat));
     });
 
@@ -231,26 +160,22 @@ void AccessibiliteGrille95::Construit()
     connect(qApp, &QApplication::focusChanged, this, [this] { PlaceCadreFocus(); });
 }
 
-void AccessibiliteGrille95::NommeFixes(const TextesAccessibles& t, EtatJeu etat)
+void AccessibiliteGrille95::PoseRaccourcis(EtatJeu etat, int langue)
 {
-    Grille95& f = m_fenetre;
-    Nomme(f.findChild<QWidget*>(QStringLiteral("FondBout")), t.NomBarre());
-    Nomme(f.Tektonik(), t.NomGrille());
-    Nomme(m_annonces, m_annonces->accessibleName(), t.NomAnnonces());
-
     // Alt and the letter of each command, the same in every state of the game.
-    for (QShortcut* ancien : f.findChildren<QShortcut*>(QStringLiteral("RaccourciCommande")))
-        delete ancien;
+    qDeleteAll(m_raccourcis);
+    m_raccourcis.clear();
     for (int i = 0; i < 7; ++i) {
-        Panneau3D* b = m_bouton[i];
-        const QChar c = LettreCommande(i, etat, f.reglages().langue());
+        Panneau3D* b = m_lue.barre.Bouton(i);
+        const QChar c = LettreCommande(i, etat, langue);
         const QString lettre = c.isNull() ? QString() : QString(c);
-        b->setProperty("zirvoRaccourci", lettre.isEmpty() ? QString() : QStringLiteral("Alt+") + lettre);
+        b->setProperty(k_raccourci, lettre.isEmpty() ? QString() : QStringLiteral("Alt+") + lettre);
         if (lettre.isEmpty())
             continue;
-        auto* raccourci = new QShortcut(QKeySequence(QStringLiteral("Alt+") + lettre), &f);
+        auto* raccourci = new QShortcut(QKeySequence(QStringLiteral("Alt+") + lettre), &m_fenetre);
         raccourci->setObjectName(QStringLiteral("RaccourciCommande"));
         connect(raccourci, &QShortcut::activated, this, [this, b] { Active(b); });
+        m_raccourcis << raccourci;
     }
 }
 
@@ -258,69 +183,31 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
 {
     if (!m_construit)
         Construit();
-    Grille95& f = m_fenetre;
-    const int langue = f.reglages().langue();
+    const int langue = Langue();
     const TextesAccessibles t(langue == 1);
-    const int n = std::clamp(f.FinLigne()[0] + 1, 5, 8);
+    const int n = std::clamp(m_lue.lettres(), 5, 8);
 
     QString legendes;
-    for (Panneau3D* b : m_bouton)
-        legendes += b->Texte() + QLatin1Char('|');
+    for (int i = 0; i < 7; ++i)
+        legendes += m_lue.barre.Bouton(i)->Texte() + QLatin1Char('|');
     if (langue != m_langue || legendes != m_legendes) {
-        NommeFixes(t, p.Etat);
+        PoseRaccourcis(p.Etat, langue);
+        NommeAccessible(m_annonces, m_annonces->accessibleName(), t.NomAnnonces());
         m_legendes = legendes;
     }
 
     // The window, by its title without the dashes a reader would say.
-    f.setProperty(k_fenetre, TextesAccessibles::TitreParle(f.windowTitle()));
+    m_fenetre.setProperty(k_fenetre, TextesAccessibles::TitreParle(m_fenetre.windowTitle()));
 
-    // Command buttons: their caption, greyed or not as the player sees them:
-    // by the rule the command bar greys them with, for the state it shows.
-    for (int i = 0; i < int(m_bouton.size()); ++i) {
-        Panneau3D* b = m_bouton[size_t(i)];
-        const bool inactif = !Jeu::BoutonActif(p.Etat, i);
-        b->setProperty(k_inactif, inactif);
-        Nomme(b, t.LegendeParlee(b->Texte()), inactif ? t.BoutonIndisponible() : QString());
-    }
-    if (QPushButton* suivant = f.Suivant())
-        Nomme(suivant, t.LegendeParlee(suivant->text()));
-    // The quick toggles: their names; the reader says checked or not.
-    const bool motExistant = f.reglages().MotExistant != 0;
-    const bool sons = f.reglages().SonsActifs != 0;
-    if (m_bascule[0]) {
-        m_bascule[0]->setProperty(k_coche, motExistant);
-        Nomme(m_bascule[0], t.ControleMot());
-    }
-    if (m_bascule[1]) {
-        m_bascule[1]->setProperty(k_coche, sons);
-        Nomme(m_bascule[1], t.SonsActifs());
-    }
-
-    // The attempt grid, row by row, and the input row.
-    if (f.Tektonik()->property(k_essais).toInt() != n) {
-        // Its columns follow the word's length: a screen reader reads the table again.
-        f.Tektonik()->setProperty(k_essais, n);
-        if (QAccessible::isActive()) {
-            QAccessibleTableModelChangeEvent changement(f.Tektonik(), QAccessibleTableModelChangeEvent::ModelReset);
-            QAccessible::updateAccessibility(&changement);
-        }
-    }
-    QStringList lignes;
-    for (int r = 0; r < k_rangees; ++r)
-        lignes << t.Ligne(e, r, n);
-    f.Tektonik()->setProperty(k_ligne, lignes);
-    // Each view names its own controls.
-    f.m_grille->NommePourLecteur(t, e, n);
-    Nomme(f.GameTitr(), t.NomSaisie(), t.Saisie(e, n));
+    // Each view names its own controls: the command buttons greyed exactly
+    // as the bar shows them, the quick toggles checked or not.
+    m_lue.barre.NommePourLecteur(t);
+    m_lue.grille.NommePourLecteur(t, e, n);
+    NommeAccessible(&m_lue.saisie, t.NomSaisie(), t.Saisie(e, n));
     SuitSaisie(e, n);
-
-    // Panels with their values.
-    f.m_gauche->NommePourLecteur(t, e, p, langue == 1);
-    f.m_droite->NommePourLecteur(t, e);
-    Nomme(m_grilleBoules, t.GrilleBoules(e));
-    for (int k = 1; k <= 30; ++k)
-        if (Panneau3D* touche = f.Key(k))
-            Nomme(touche, t.Touche(k, e.LegendeTouche[k], e.IndiceTouche[size_t(k)]), t.NomClavier());
+    m_lue.gauche.NommePourLecteur(t, e, p, langue == 1);
+    m_lue.droite.NommePourLecteur(t, e);
+    m_lue.clavier.NommePourLecteur(t, e);
 
     // The window may paint several states in one turn of the event loop (the
     // game as it is, then the first step of the sequence that shows it in
@@ -330,7 +217,7 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
         m_comparaisonPrevue = true;
         QTimer::singleShot(0, this, [this] {
             m_comparaisonPrevue = false;
-            const int langue = m_fenetre.reglages().langue();
+            const int langue = Langue();
             if (m_vueConnue && langue == m_langueAnnonces)
                 Annonce(TextesAccessibles(langue == 1).Annonces(m_vue, m_vueEnAttente));
             m_vue = m_vueEnAttente;
@@ -351,7 +238,7 @@ void AccessibiliteGrille95::SuitSaisie(const Ecran& e, int n)
         return;
     const QString avant = m_saisie;
     m_saisie = lettres;
-    QWidget* saisie = m_fenetre.GameTitr();
+    QWidget* saisie = &m_lue.saisie;
     saisie->setProperty(k_saisie, lettres);
     saisie->setProperty(k_curseur, int(lettres.size()));
     if (!QAccessible::isActive())
@@ -430,25 +317,24 @@ void AccessibiliteGrille95::Active(QWidget* controle)
 
 void AccessibiliteGrille95::EntreDansGrille()
 {
-    Grille95& f = m_fenetre;
-    m_retourGrille = f.focusWidget();
+    m_retourGrille = m_fenetre.focusWidget();
     // The last row marked, where the player looks first.
     const VueAccessible& v = m_vueEnAttente;
     int rangee = std::clamp(v.essai, 0, k_rangees - 1);
     if (v.etat == EtatJeu::MotEnCours && rangee > 0)
         --rangee;
-    if (QWidget* cellule = f.findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(rangee * 8)))
-        cellule->setFocus(Qt::OtherFocusReason);
+    m_lue.grille.CaseEssai(rangee * 8)->setFocus(Qt::OtherFocusReason);
 }
 
 void AccessibiliteGrille95::QuitteGrille(QKeyEvent* touche)
 {
-    Grille95& f = m_fenetre;
     // Back where the player came from, unless it has gone (the next-word
     // button hides as the word starts): then the input row.
+    QWidget* saisie = &m_lue.saisie;
+    QWidget* suivant = m_lue.grille.Suivant();
     QWidget* retour = m_retourGrille;
-    if (!retour || !retour->isVisible() || retour == f.GameTitr())
-        retour = f.Suivant() && f.Suivant()->isVisible() ? static_cast<QWidget*>(f.Suivant()) : f.GameTitr();
+    if (!retour || !retour->isVisible() || retour == saisie)
+        retour = suivant->isVisible() ? suivant : saisie;
     m_retourGrille = nullptr;
     retour->setFocus(Qt::OtherFocusReason);
     if (touche) {
@@ -488,8 +374,7 @@ bool AccessibiliteGrille95::ToucheCellule(QWidget* cellule, QKeyEvent* touche)
         QuitteGrille(touche);
         return true;
     }
-    if (QWidget* cible = m_fenetre.findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(rangee * 8 + colonne)))
-        cible->setFocus(Qt::OtherFocusReason);
+    m_lue.grille.CaseEssai(rangee * 8 + colonne)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -504,21 +389,21 @@ bool AccessibiliteGrille95::eventFilter(QObject* objet, QEvent* evenement)
         auto* widget = static_cast<QWidget*>(objet);
         if (widget->property(k_case).isValid())
             return ToucheCellule(widget, touche);
-        if ((widget == m_fenetre.GameTitr() || widget == m_fenetre.Suivant()) && touche->key() == Qt::Key_Up
+        if ((widget == &m_lue.saisie || widget == m_lue.grille.Suivant()) && touche->key() == Qt::Key_Up
             && (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             EntreDansGrille();
             return true;
         }
     }
     // The input row and the next-word button take every other key themselves.
-    if (objet == m_fenetre.GameTitr() || objet == m_fenetre.Suivant() || objet->property(k_case).isValid())
+    if (objet == &m_lue.saisie || objet == m_lue.grille.Suivant() || objet->property(k_case).isValid())
         return QObject::eventFilter(objet, evenement);
     if (evenement->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         const int k = touche->key();
         if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && touche->modifiers() == Qt::NoModifier) {
             // During a game Enter validates and the stop button wants its own letter.
-            if (m_fenetre.ToucheCommandeAuJeu(static_cast<QWidget*>(objet), touche))
+            if (m_lue.toucheCommande(static_cast<QWidget*>(objet), touche))
                 return true;
             if (!touche->isAutoRepeat())
                 Active(static_cast<QWidget*>(objet));

@@ -2,10 +2,10 @@
 #pragma once
 // The main window for a screen reader and for the keyboard alone.
 //
-// It names every region and control of the window in the current language
-// (the words come from TextesAccessibles), gives the bevelled panels that act
-// as buttons, cells and toggles their accessible role, state and action, and
-// announces what happens without the focus moving (a marked row, a found or
+// Each view gives its own controls their role, state, action and name (the
+// words come from TextesAccessibles); this object has them named in the
+// current language each time the game is painted, and announces what
+// happens without the focus moving (a marked row, a found or
 // lost word, a drawn ball, a bonus line, the last seconds, the start and end
 // of a game). Each announcement is a notification of its own, shown once, as
 // a screen reader speaks them; they go out one after the other, so none
@@ -23,30 +23,53 @@
 // keys go from cell to cell; Escape, or any letter or key of the input row,
 // comes back to where it was, the key doing what it does there.
 //
-// It finds the widgets by their object names and only reads the game; the
-// window calls Suit() each time it has painted the game.
+// It reaches the controls through the views that own them and only reads
+// the game; the window calls Suit() each time it has painted the game.
 #include "game/EtatJeu.h"
 #include "game/TextesAccessibles.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <array>
+#include <functional>
 
-class Grille95;
-class Panneau3D;
 class QKeyEvent;
 class QLabel;
+class QShortcut;
 class QTimer;
+class VueBarreCommandes;
+class VueClavier;
+class VueColonneDroite;
+class VueColonneGauche;
+class VueGrille;
 struct Ecran;
 struct Partie;
+struct Reglages;
+
+// The main window as the reader's side reaches it.
+struct FenetreLue
+{
+    QWidget& fenetre;
+    QWidget& saisie;   // the input row, which takes the game's keys
+    VueBarreCommandes& barre;
+    VueColonneGauche& gauche;
+    VueGrille& grille;
+    VueColonneDroite& droite;
+    VueClavier& clavier;
+    const Reglages& reglages;          // the language
+    std::function<int()> lettres;      // letters of the words of the list in play
+    // Return, Enter or Space on a command button or quick toggle: true when
+    // the game takes the key instead of the control.
+    std::function<bool(QWidget* controle, QKeyEvent* touche)> toucheCommande;
+};
 
 class AccessibiliteGrille95 : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit AccessibiliteGrille95(Grille95& fenetre);
+    explicit AccessibiliteGrille95(FenetreLue fenetre);
 
     // The window has painted this state of the game.
     void Suit(const Ecran& ecran, const Partie& partie);
@@ -71,7 +94,7 @@ protected:
 
 private:
     void Construit();
-    void NommeFixes(const TextesAccessibles& t, EtatJeu etat);
+    void PoseRaccourcis(EtatJeu etat, int langue);
     void Annonce(const QStringList& annonces);
     void Dit(const QString& texte);
     void DitSuivante();
@@ -81,9 +104,10 @@ private:
     void QuitteGrille(QKeyEvent* touche);
     void Active(QWidget* controle);
     void PlaceCadreFocus();
-    void Nomme(QWidget* w, const QString& nom, const QString& description = QString());
+    int Langue() const;
 
-    Grille95& m_fenetre;
+    FenetreLue m_lue;
+    QWidget& m_fenetre;
     bool m_construit = false;
     int m_langue = -1;
     QString m_legendes;   // captions the fixed names were made from
@@ -98,8 +122,7 @@ private:
     QList<QPointer<QWidget>> m_notifications;   // the last ones shown, newest last
     QString m_saisie;                 // the input row's letters as last told
     QPointer<QWidget> m_retourGrille; // where Escape leaves the grid for
-    QWidget* m_grilleBoules = nullptr;
     QWidget* m_cadreFocus = nullptr;
-    std::array<Panneau3D*, 7> m_bouton{};
-    std::array<QWidget*, 2> m_bascule{};   // TitreFond(7) word check, TitreFond(9) sounds
+    QList<QWidget*> m_commandes;       // the command buttons and quick toggles, in Tab order
+    QList<QShortcut*> m_raccourcis;    // Alt and a letter, one per command button
 };

@@ -178,8 +178,6 @@ private:
 
     // Shows a modal window of the game (through the injected show).
     int MontreModal(QDialog& fenetre) { return m_monde->MontreModal(fenetre); }
-    // Asks each view to name its controls for a screen reader.
-    friend class AccessibiliteGrille95;
 
     // Windows and parts of the game that come later (CrochetsGrille95.cpp).
     void OuvreReglages();

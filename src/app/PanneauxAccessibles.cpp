@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +22,13 @@ QHash<const QObject*, std::function<void()>>& Actions()
     return actions;
 }
 
+// The cells of each table, by table.
+QHash<const QObject*, std::vector<QPointer<QWidget>>>& Cases()
+{
+    static QHash<const QObject*, std::vector<QPointer<QWidget>>> cases;
+    return cases;
+}
+
 } // namespace
 
 void Declenche(QWidget* w)
@@ -28,6 +36,21 @@ void Declenche(QWidget* w)
     const auto it = Actions().constFind(w);
     if (it != Actions().constEnd())
         it.value()();
+}
+
+void DonneRole(QWidget* w, QAccessible::Role role, bool feuille)
+{
+    if (!w)
+        return;
+    w->setProperty(k_role, int(role));
+    w->setProperty(k_feuille, feuille);
+}
+
+void DefinitCases(QWidget* tableau, std::vector<QWidget*> cases)
+{
+    if (!Cases().contains(tableau))
+        QObject::connect(tableau, &QObject::destroyed, [tableau] { Cases().remove(tableau); });
+    Cases().insert(tableau, std::vector<QPointer<QWidget>>(cases.begin(), cases.end()));
 }
 
 void DefinitAction(QWidget* w, std::function<void()> action)
@@ -114,7 +137,7 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override
     {
-        const QString touche = widget()->property("zirvoRaccourci").toString();
+        const QString touche = widget()->property(k_raccourci).toString();
         return touche.isEmpty() ? QStringList() : QStringList{touche};
     }
 };
@@ -183,7 +206,10 @@ public:
 private:
     QWidget* Case(int indice) const
     {
-        return widget()->findChild<QWidget*>(QStringLiteral("Relief(%1)").arg(indice), Qt::FindDirectChildrenOnly);
+        const auto it = Cases().constFind(widget());
+        if (it == Cases().constEnd() || indice < 0 || size_t(indice) >= it->size())
+            return nullptr;
+        return it->at(size_t(indice));
     }
 
     QList<QAccessibleInterface*> Enfants() const
@@ -324,7 +350,7 @@ QAccessibleInterface* FabriqueAccessible(const QString&, QObject* objet)
     auto* w = qobject_cast<QWidget*>(objet);
     if (!w)
         return nullptr;
-    if (w->isWindow() && w->objectName() == QLatin1String("Grille95"))
+    if (w->isWindow() && w->property(k_fenetre).isValid())
         return new FenetreAccessible(w);
     if (w->property(k_saisie).isValid())
         return new SaisieAccessible(w);

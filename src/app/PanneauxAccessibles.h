@@ -6,9 +6,11 @@
 // installed once makes these interfaces for every panel of the game.
 #include "platform/NomsAccessibles.h"
 
+#include <QAccessible>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAccessibleInterface;
 class QObject;
@@ -29,8 +31,15 @@ inline constexpr const char* k_ligne = "zirvoLigne";       // the words of each 
 inline constexpr const char* k_saisie = "zirvoSaisie";     // the input row: its letters, read as a text
 inline constexpr const char* k_curseur = "zirvoCurseur";   // the input row: the cursor's place in its letters
 inline constexpr const char* k_fenetre = "zirvoFenetre";   // the main window: the title it is read by
+inline constexpr const char* k_raccourci = "zirvoRaccourci"; // the keys that press it ("Alt+J")
 inline constexpr int k_rangees = 6;                         // attempts of a word
 
+// The role `w` reads as; `feuille`: read as one, without its pictures and
+// labels as children.
+void DonneRole(QWidget* w, QAccessible::Role role, bool feuille = true);
+// The cells of table `tableau`, 8 to a row (the attempt grid: it reads as
+// many columns as the word has letters).
+void DefinitCases(QWidget* tableau, std::vector<QWidget*> cases);
 // The press action of control `w` (replaced by a later call).
 void DefinitAction(QWidget* w, std::function<void()> action);
 // The name and description a screen reader gives `w` (null: nothing),

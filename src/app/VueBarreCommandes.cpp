@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/VueBarreCommandes.h"
 
+#include "app/PanneauxAccessibles.h"
 #include "app/PanneauxFenetre.h"
 #include "game/Jeu.h"
 #include "game/RaccourcisCommandes.h"
+#include "game/TextesAccessibles.h"
 #include "platform/ImageJeu.h"
 #include "platform/Twips.h"
 #include "resources/Textes.h"
 
 #include <QWidget>
 
+using namespace PanneauxAccessibles;
 using namespace PanneauxFenetre;
 
 namespace {
@@ -47,6 +50,28 @@ VueBarreCommandes::VueBarreCommandes(QWidget* fenetre)
     m_image[5]->DefinitImageFond(ImageJeu(QStringLiteral("bouton5")));
     m_image[6]->DefinitImageFond(ImageJeu(QStringLiteral("bouton6")));
     Place();
+
+    // For a screen reader and the keyboard alone: the buttons take the focus
+    // from Tab and keep it over the game's repaints; pressing one is a click.
+    DonneRole(m_fond, QAccessible::ToolBar, false);
+    for (Panneau3D* b : m_bouton) {
+        DonneRole(b, QAccessible::PushButton);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setProperty(k_garde, true);
+        DefinitAction(b, [b] { emit b->Clic(); });
+    }
+}
+
+void VueBarreCommandes::NommePourLecteur(const TextesAccessibles& t)
+{
+    NommeAccessible(m_fond, t.NomBarre());
+    for (Panneau3D* b : m_bouton)
+        NommeAccessible(b, t.LegendeParlee(b->Texte()), b->property(k_inactif).toBool() ? t.BoutonIndisponible() : QString());
+}
+
+QList<QWidget*> VueBarreCommandes::OrdreTabulation() const
+{
+    return QList<QWidget*>(m_bouton.begin(), m_bouton.end());
 }
 
 void VueBarreCommandes::Place()
@@ -100,6 +125,8 @@ void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int
             biseau = Panneau3D::TypeBiseau::Releve;
         b->DefinitBiseau(biseau);
         b->DefinitCouleurTexte(actif ? Noir : Gris);
+        // A reader hears it greyed, and cannot press it, exactly when it is shown so.
+        b->setProperty(k_inactif, !actif);
         if (i == 0 || i == 1 || i == 3 || i == 4) {
             const IconeCommande ico = Jeu::IconeBouton(p, e, i);
             if (ico != m_iconeAffichee[size_t(i)]) {

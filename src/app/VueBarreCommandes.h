@@ -4,17 +4,20 @@
 // buttons `Bouton(0)` to `Bouton(6)` and their icons `BoutImg(i)`. It shows
 // the game state it is given (captions, greyed buttons, icons, the inset
 // button), raises the button under the mouse, and tells the mouse's moves
-// and clicks.
+// and clicks. For a screen reader the bar is a tool bar of push buttons,
+// each greyed exactly when it is shown greyed; Tab reaches them in order.
 #include "game/Ecran.h"
 #include "game/LibellesCommandes.h"
 #include "game/Partie.h"
 
+#include <QList>
 #include <QObject>
 #include <array>
 #include <optional>
 
 class Panneau3D;
 class QWidget;
+class TextesAccessibles;
 
 class VueBarreCommandes : public QObject
 {
@@ -38,6 +41,12 @@ public:
     bool Survole(int bouton);
     bool Eteint();
     int BoutonSurvole() const { return m_survole; }
+
+    // Names the bar and its buttons for a screen reader, from their captions
+    // as last shown.
+    void NommePourLecteur(const TextesAccessibles& t);
+    // The buttons in the order Tab goes through them.
+    QList<QWidget*> OrdreTabulation() const;
 
     Panneau3D* Fond() const { return m_fond; }
     Panneau3D* Bouton(int i) const { return m_bouton.at(size_t(i)); }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/VueClavier.h"
 
+#include "app/PanneauxAccessibles.h"
 #include "app/PanneauxFenetre.h"
 #include "game/Clavier.h"
+#include "game/TextesAccessibles.h"
 #include "platform/Forme.h"
 #include "platform/PoliceJeu.h"
 #include "platform/Twips.h"
 
 #include <QWidget>
 
+using namespace PanneauxAccessibles;
 using namespace PanneauxFenetre;
 
 VueClavier::VueClavier(QWidget* fenetre)
@@ -73,7 +76,19 @@ VueClavier::VueClavier(QWidget* fenetre)
                 Releve(Clavier::ToucheValide);
         });
         m_key[size_t(k)] = touche;
+        // A screen reader presses a key as the mouse does, down then up.
+        DonneRole(touche, QAccessible::Button);
+        DefinitAction(touche, [touche] {
+            emit touche->SourisEnfoncee(Qt::LeftButton, QPoint(1, 1));
+            emit touche->SourisRelachee(Qt::LeftButton, QPoint(1, 1));
+        });
     }
+}
+
+void VueClavier::NommePourLecteur(const TextesAccessibles& t, const Ecran& e)
+{
+    for (size_t k = 1; k <= 30; ++k)
+        NommeAccessible(m_key[k], t.Touche(int(k), e.LegendeTouche[k], e.IndiceTouche[k]), t.NomClavier());
 }
 
 void VueClavier::Montre(const Ecran& e, bool visible)

@@ -5,7 +5,8 @@
 // with the keyboard or by the layout. It tells the mouse's presses on a key.
 // A press the game took shows its key inset: a typed character's key for a
 // 40 ms flash, a key pressed with the mouse (or Delete) until it is
-// released, whatever the game is playing meanwhile.
+// released, whatever the game is playing meanwhile. For a screen reader
+// each key is a button named by its letter and hint, pressed as a click.
 #include "game/Ecran.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 class Forme;
 class Panneau3D;
 class QWidget;
+class TextesAccessibles;
 
 class VueClavier : public QObject
 {
@@ -39,6 +41,8 @@ public:
     void DefinitVisible(bool visible);
     // Font sizes of the keys, set again at every activation of the window.
     void DefinitPolices();
+    // Names the keys for a screen reader.
+    void NommePourLecteur(const TextesAccessibles& t, const Ecran& ecran);
 
     Panneau3D* Key(int k) const { return m_key.at(size_t(k)); }
     // The hint mark in the top right corner of letter key k (1..27).

@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-using PanneauxAccessibles::NommeAccessible;
+using namespace PanneauxAccessibles;
 
 using namespace PanneauxFenetre;
 
@@ -65,6 +65,26 @@ VueColonneDroite::VueColonneDroite(QWidget* fenetre)
         connect(reg, &Panneau3D::Clic, this, [this, k] { emit Bascule(k); });
         m_reg[size_t(k)] = reg;
     }
+
+    // For a screen reader and the keyboard alone: the values read as texts;
+    // each toggle is the panel that holds its pictures, pressed as the picture
+    // on top is clicked. The word-check panel also holds the weight, read on
+    // its own.
+    for (Panneau3D* v : {m_visuMots, m_visuErreurs, m_visuPoids})
+        DonneRole(v, QAccessible::StaticText);
+    for (int j = 0; j < 2; ++j) {
+        Panneau3D* bascule = j == 0 ? regles : sons;
+        DonneRole(bascule, QAccessible::CheckBox, j == 1);
+        bascule->setFocusPolicy(Qt::TabFocus);
+        bascule->setProperty(k_garde, true);
+        const int bas = 2 * j;
+        DefinitAction(bascule, [this, bas] { emit Bascule(m_reg[size_t(bas + 1)]->isVisible() ? bas + 1 : bas); });
+    }
+}
+
+QList<QWidget*> VueColonneDroite::OrdreTabulation() const
+{
+    return {m_titre[3], m_titre[5]};
 }
 
 void VueColonneDroite::MiseEnPage()
@@ -101,6 +121,8 @@ void VueColonneDroite::Montre(const Ecran& e, bool motExistant, bool sonsActifs)
     m_visuErreurs->DefinitTexte(QString::number(e.VisuErreurs));
     m_reg[1]->setVisible(!motExistant);
     m_reg[3]->setVisible(!sonsActifs);
+    m_titre[3]->setProperty(k_coche, motExistant);
+    m_titre[5]->setProperty(k_coche, sonsActifs);
 }
 
 void VueColonneDroite::NommePourLecteur(const TextesAccessibles& t, const Ecran& e)
@@ -108,4 +130,6 @@ void VueColonneDroite::NommePourLecteur(const TextesAccessibles& t, const Ecran&
     NommeAccessible(m_visuMots, t.Mots(e.VisuMots));
     NommeAccessible(m_visuErreurs, t.Erreurs(e.VisuErreurs));
     NommeAccessible(m_visuPoids, t.Poids(e.VisuPoids));
+    NommeAccessible(m_titre[3], t.ControleMot());
+    NommeAccessible(m_titre[5], t.SonsActifs());
 }

@@ -2,7 +2,8 @@
 #pragma once
 // The right column of the main window: the words found and missed, the rules
 // with the score weight and the word-check toggle, and the sounds toggle.
-// It shows what it is given and tells the toggles' clicks.
+// It shows what it is given and tells the toggles' clicks. For a screen
+// reader the toggles are check boxes, which Tab reaches and Space presses.
 #include "game/Ecran.h"
 
 #include <QList>
@@ -24,8 +25,12 @@ public:
     void DefinitTextes(int langage);
     // `motExistant` and `sonsActifs`: the state of the two quick toggles.
     void Montre(const Ecran& ecran, bool motExistant, bool sonsActifs);
-    // Names the words, failures and weight panels for a screen reader.
+    // Names the words, failures and weight panels and the toggles for a
+    // screen reader.
     void NommePourLecteur(const TextesAccessibles& t, const Ecran& ecran);
+    // The two quick toggles, word check then sounds, in the order Tab goes
+    // through them.
+    QList<QWidget*> OrdreTabulation() const;
 
     QList<Panneau3D*> PanneauxTheme() const;
     Panneau3D* Titre(int i) const { return m_titre.at(size_t(i - 4)); }

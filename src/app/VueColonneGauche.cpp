@@ -13,7 +13,7 @@
 
 #include <QWidget>
 
-using PanneauxAccessibles::NommeAccessible;
+using namespace PanneauxAccessibles;
 
 using namespace PanneauxFenetre;
 
@@ -106,6 +106,22 @@ VueColonneGauche::VueColonneGauche(QWidget* fenetre)
                                     PixelsVersTwips(tn.width()), PixelsVersTwips(tn.height()), fenetre->font());
     m_boulePict->DefinitImageFond(noire);
     m_boulePict->hide();
+
+    // For a screen reader: the gauge and the values as such, and the ball
+    // grid as one table over its 25 cells; it neither paints nor takes a click.
+    DonneRole(m_temps, QAccessible::ProgressBar);
+    DonneRole(m_score, QAccessible::StaticText);
+    DonneRole(m_alerteur, QAccessible::StaticText);
+    for (Panneau3D* r : m_roue)
+        DonneRole(r, QAccessible::Cell);
+    m_grilleBoules = new QWidget(fenetre);
+    m_grilleBoules->setObjectName(QStringLiteral("GrilleBoules"));
+    m_grilleBoules->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_grilleBoules->setFocusPolicy(Qt::NoFocus);
+    m_grilleBoules->setGeometry(m_roue.front()->geometry().united(m_roue.back()->geometry()));
+    DonneRole(m_grilleBoules, QAccessible::Table);
+    m_grilleBoules->lower();
+    m_grilleBoules->show();
 }
 
 void VueColonneGauche::MiseEnPage()
@@ -214,6 +230,7 @@ void VueColonneGauche::NommePourLecteur(const TextesAccessibles& t, const Ecran&
     NommeAccessible(m_temps, t.Temps(e));
     NommeAccessible(m_score, t.Score(p.Score));
     NommeAccessible(m_alerteur, t.Resultat(e));
+    NommeAccessible(m_grilleBoules, t.GrilleBoules(e));
     for (int k = 0; k < 25; ++k) {
         QString etat;
         switch (e.Boules[size_t(k)]) {

@@ -27,8 +27,8 @@ public:
     void MiseEnPage();
     void DefinitTextes(int langage);
     void Montre(const Ecran& ecran, const Partie& partie);
-    // Names the thinking time, the score, the result and the ball cells for
-    // a screen reader.
+    // Names the thinking time, the score, the result, the ball grid and its
+    // cells for a screen reader.
     void NommePourLecteur(const TextesAccessibles& t, const Ecran& ecran, const Partie& partie, bool anglais);
 
     // One frame of the circles on ball cell `cellule` (-1: the black ball);
@@ -61,5 +61,6 @@ private:
     Panneau3D* m_alerteur = nullptr;
     Panneau3D* m_bouleNoire = nullptr;
     Panneau3D* m_boulePict = nullptr;
+    QWidget* m_grilleBoules = nullptr;  // the ball grid as one region, for a screen reader
     int m_celluleRemplie = -2;  // -1 the black ball, -2 none
 };

@@ -14,8 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-using PanneauxAccessibles::NommeAccessible;
-using PanneauxAccessibles::k_cache;
+using namespace PanneauxAccessibles;
 
 using namespace PanneauxFenetre;
 
@@ -134,6 +133,26 @@ VueGrille::VueGrille(QWidget* fenetre)
     PlaceTwips(cache, 2040, 840, 4824, 4524);
     cache->hide();
     m_cache = cache;
+
+    // For a screen reader: a table of the attempt cells row by row, then the
+    // input row; the attempt cells keep the focus the arrow keys give them
+    // over the game's repaints.
+    DonneRole(m_tektonik, QAccessible::Table, false);
+    m_tektonik->setProperty(k_essais, 5);
+    for (int i = 0; i < 56; ++i) {
+        Panneau3D* cellule = m_relief[size_t(i)];
+        DonneRole(cellule, QAccessible::Cell);
+        if (i < 48) {
+            cellule->setProperty(k_case, i);
+            cellule->setProperty(k_garde, true);
+        }
+    }
+    DefinitCases(m_tektonik, std::vector<QWidget*>(m_relief.begin(), m_relief.begin() + 48));
+}
+
+QList<QWidget*> VueGrille::OrdreTabulation() const
+{
+    return {m_suivant};
 }
 
 void VueGrille::Dimensionne(int nombre)
@@ -205,6 +224,20 @@ void VueGrille::Montre(const Ecran& e, const Partie& p, const QColor& couleurFon
 
 void VueGrille::NommePourLecteur(const TextesAccessibles& t, const Ecran& e, int n)
 {
+    NommeAccessible(m_tektonik, t.NomGrille());
+    NommeAccessible(m_suivant, t.LegendeParlee(m_suivant->text()));
+    if (m_tektonik->property(k_essais).toInt() != n) {
+        // Its columns follow the word's length: a screen reader reads the table again.
+        m_tektonik->setProperty(k_essais, n);
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent changement(m_tektonik, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&changement);
+        }
+    }
+    QStringList lignes;
+    for (int r = 0; r < k_rangees; ++r)
+        lignes << t.Ligne(e, r, n);
+    m_tektonik->setProperty(k_ligne, lignes);
     for (int i = 0; i < 48; ++i) {
         m_relief[size_t(i)]->setProperty(k_cache, i % 8 >= n);
         NommeAccessible(m_relief[size_t(i)], t.Case(e.Grille[size_t(i)]));

@@ -4,7 +4,9 @@
 // cells (their letters and marks), the title `TitreSaisie`, the input row
 // with its cursor bars, the button `Suivant`, and the grid cover `Cache`
 // shown while the unknown-word question is open. It shows the game state it
-// is given and tells the button's clicks and the keys it receives.
+// is given and tells the button's clicks and the keys it receives. For a
+// screen reader the grid is a table of its cells, one row per attempt, as
+// many columns as the word has letters.
 #include "game/Ecran.h"
 #include "game/Partie.h"
 
@@ -32,9 +34,15 @@ public:
     void DefinitTextes(int langage);
     // `couleurFond` is the window's plain colour, which the cover takes.
     void Montre(const Ecran& ecran, const Partie& partie, const QColor& couleurFond, int langage, bool avecTextes);
-    // Names the cells of the grid and of the input row for a screen reader;
-    // the columns beyond the word's `n` letters are hidden from it.
+    // Names the grid, its cells, its rows and the button under it for a
+    // screen reader; the columns beyond the word's `n` letters are hidden
+    // from it.
     void NommePourLecteur(const TextesAccessibles& t, const Ecran& ecran, int n);
+    // The attempt cell `indice` (row * 8 + column, 0..47), walked with the
+    // arrow keys.
+    Panneau3D* CaseEssai(int indice) const { return m_relief.at(size_t(indice)); }
+    // The controls of the grid in the order Tab goes through them.
+    QList<QWidget*> OrdreTabulation() const;
     // The cursor bars blink: at their place with a border, then raised
     // without one, in turn.
     void BasculeCurseur();

@@ -4,6 +4,9 @@
 // one another, and the attempt grid walked with the arrow keys.
 #include "app/AccessibiliteGrille95.h"
 #include "app/Grille95.h"
+#include "dictionary/ui/Lecture.h"
+#include "game/Clavier.h"
+#include "platform/Panneau3D.h"
 #include "platform/BoitesMessagesSimulees.h"
 #include "storage/Configuration.h"
 
@@ -26,7 +29,7 @@ class AccessibiliteGrille95Test : public ::testing::Test
 protected:
     // A game of five-letter French words (BALLE, then others from a fixed
     // seed), manual validation, nothing shown in advance, 20 s to think.
-    std::unique_ptr<Grille95> Partie(int langue = 0)
+    std::unique_ptr<Grille95> Partie(int langue = 0, MontreFenetre montre = {})
     {
         const QDir donnees(QStringLiteral(ZIRVO_SOURCE_DIR "/data"));
         for (const QString& nom : donnees.entryList({QStringLiteral("zirvo2K.da?"), QStringLiteral("zirvo2K.dk?"),
@@ -46,6 +49,7 @@ protected:
         d.hasard = std::make_shared<HasardScripte>();
         d.sequencesImmediates = true;
         d.finProgramme = [](int) {};
+        d.montreModal = std::move(montre);
         auto w = std::make_unique<Grille95>(d);
         EXPECT_TRUE(w->Demarre());
         w->show();
@@ -219,6 +223,79 @@ TEST_F(AccessibiliteGrille95Test, QuickTogglesSayTheirStateOnceAsACheckBox)
     ASSERT_NE(mot, nullptr);
     EXPECT_EQ(mot->text(QAccessible::Name), QStringLiteral("Word check"));
     EXPECT_FALSE(mot->state().checked);
+}
+
+TEST_F(AccessibiliteGrille95Test, CommandsAreReadAndPressedExactlyAsTheBarShowsThem)
+{
+    QStringList fenetres;  // the windows a command opened
+    auto w = Partie(0, [&fenetres](QDialog& d) {
+        if (qobject_cast<Lecture*>(&d))
+            return d.exec();  // the loading window closes itself
+        fenetres << d.objectName();
+        return int(QDialog::Rejected);
+    });
+    // Tab from the input row: the seven commands, the two quick toggles,
+    // and back round (Suivant is hidden during a word).
+    QStringList ordre;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        ordre << Focus(*w);
+    }
+    EXPECT_EQ(ordre, QStringList({"Bouton(0)", "Bouton(1)", "Bouton(2)", "Bouton(3)", "Bouton(4)", "Bouton(5)",
+                                  "Bouton(6)", "TitreFond(7)", "TitreFond(9)", "GameTitr"}));
+
+    // Each command reads as a push button with its Alt key; those the bar
+    // greys during a word say so, and nothing presses them.
+    const auto commande = [&w](int i) { return QAccessible::queryAccessibleInterface(w->Bouton(i)); };
+    const auto presse = [](QAccessibleInterface* i) {
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    struct Cas { const char* nom; const char* touche; bool grisee; };
+    const Cas pendantUnMot[] = {
+        {"Arrêt jeu", "Alt+A", false}, {"Réglages", "Alt+R", true}, {"Scores", "Alt+S", false},
+        {"Dictionnaire", "Alt+D", true}, {"Sons", "Alt+O", true}, {"A propos", "Alt+P", false},
+        {"Notice", "Alt+T", false},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const Cas& c = pendantUnMot[i];
+        SCOPED_TRACE(c.nom);
+        QAccessibleInterface* b = commande(i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->role(), QAccessible::PushButton);
+        EXPECT_EQ(b->text(QAccessible::Name), QString::fromUtf8(c.nom));
+        EXPECT_EQ(b->state().disabled, c.grisee);
+        EXPECT_EQ(b->text(QAccessible::Description), c.grisee ? QStringLiteral("indisponible pour l'instant") : QString());
+        EXPECT_EQ(b->actionInterface()->actionNames().isEmpty(), c.grisee);
+        EXPECT_EQ(b->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QString::fromLatin1(c.touche)});
+    }
+    for (int i : {1, 3, 4})
+        presse(commande(i));
+    QTest::keyClick(w.get(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(fenetres, QStringList());
+    EXPECT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+
+    // A key of the visual keyboard is pressed as a click types its letter.
+    presse(QAccessible::queryAccessibleInterface(w->Key(Clavier::TableTouches('B', Clavier::Disposition(w->reglages().Typeclavier)))));
+    EXPECT_EQ(w->jeu().ecran().Saisie[0].lettre, QStringLiteral("B"));
+
+    // Stopped by its press action: the settings are there again, and open.
+    m_boites.reponses = {true};
+    presse(commande(0));
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::AucunePartie);
+    EXPECT_EQ(commande(0)->text(QAccessible::Name), QStringLiteral("Nouveau jeu"));
+    EXPECT_FALSE(commande(1)->state().disabled);
+    EXPECT_EQ(commande(1)->text(QAccessible::Description), QString());
+    presse(commande(1));
+    EXPECT_EQ(fenetres, QStringList{QStringLiteral("regles")});
+
+    // A quick toggle is pressed as its picture on top is clicked, either way.
+    QAccessibleInterface* mot = QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(QStringLiteral("TitreFond(7)")));
+    for (const bool coche : {true, false}) {
+        presse(mot);
+        EXPECT_EQ(w->reglages().MotExistant != 0, coche);
+        EXPECT_EQ(mot->state().checked, coche);
+    }
 }
 
 } // namespace

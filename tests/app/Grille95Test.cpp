@@ -1265,7 +1265,8 @@ TEST_F(Grille95Test, LaPartieFinieEstMontreeAvantLaSaisieDuNom)
                 vu.suivant = fenetre->Suivant()->text();
                 vu.suivantVisible = fenetre->Suivant()->isVisible();
                 vu.bouton0 = fenetre->Bouton(0)->Texte();
-                vu.reglagesActif = fenetre->Bouton(1)->CouleurTexte() == QColor(Qt::black);
+                // Shown as usable as the first button, which always is.
+                vu.reglagesActif = fenetre->Bouton(1)->CouleurTexte() == fenetre->Bouton(0)->CouleurTexte();
                 for (int k = 1; k <= 30; ++k)
                     vu.touchesLevees = vu.touchesLevees && fenetre->Key(k)->Biseau() != Panneau3D::TypeBiseau::Enfonce;
                 return int(QDialog::Rejected);
