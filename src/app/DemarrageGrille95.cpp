@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of the main window, its languages, and the dictionary and
-// high scores of the word length in force.
+// Start-up of the main window, its languages, the dictionary and high
+// scores of the word length in force, and the window's steps once the
+// settings window has closed.
 #include "app/Grille95.h"
 
 #include "app/CarnetStatistiques.h"
@@ -31,7 +32,7 @@ bool Grille95::Demarre()
     // Keyboard tables and the start-up look of the game: no key counted, the
     // window visible, no high-score entry waiting.
     jeu().Initialise();
-    m_etatMasque = EtatMasque();
+    m_habillage.Demarre();
 
     m_repertoire = m_dependances.repertoire.isEmpty() ? QDir::currentPath() : m_dependances.repertoire;
     // One game per folder: a second copy says so and ends before writing anything.
@@ -74,7 +75,7 @@ bool Grille95::Demarre()
 
 void Grille95::AppliqueConfiguration()
 {
-    const ResultatConfiguration lu = LitConfiguration(m_repertoire, m_theme.Chargeur(), m_dependances.locale);
+    const ResultatConfiguration lu = LitConfiguration(m_repertoire, m_habillage.theme().Chargeur(), m_dependances.locale);
     m_reglages = lu.reglages;
     // The settings of the second file; damaged or missing, the defaults.
     m_reglagesAjoutes = LitReglagesAjoutes(m_repertoire).reglages;
@@ -105,13 +106,41 @@ void Grille95::ChoisitLangueDemarrage()
 
 void Grille95::FinProgramme(int code)
 {
-    m_termine = true;
     m_controleur->Arrete();
     RetireSablier();
     if (m_dependances.finProgramme)
         m_dependances.finProgramme(code);
     else
         QCoreApplication::exit(code);
+}
+
+// --- After the settings window --------------------------------------------------------------
+
+bool Grille95::ApresReglages(int nombreAvant, int langageAvant)
+{
+    jeu().DemarreAnimation();
+    m_affichage.boutonEnfonce = -1;
+    m_barre->Eteint();
+
+    AppliqueLangue();
+
+    // The settings window minimised the game to refresh the mask: back.
+    if (m_habillage.FinReglages())
+        showNormal();
+    if (m_reglages.Nombre != nombreAvant || m_reglages.Langage != langageAvant) {
+        if (!ChoisitDictionnaire())
+            return false;
+    }
+    if (!isMinimized() && !isMaximized()) {
+        AjusteHauteur();
+        jeu().Clavier_INI();
+    }
+    // The colours and textures of the settings, at once: the window is not
+    // activated again after its dialog on every desktop.
+    AppliqueTheme();
+    CentreFenetre();
+    Synchronise();
+    return true;
 }
 
 // --- Languages ----------------------------------------------------------------------------

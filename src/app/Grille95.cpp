@@ -10,8 +10,6 @@
 #include "app/VueColonneGauche.h"
 #include "app/VueGrille.h"
 #include "game/Clavier.h"
-#include "options/ui/CacheBureau.h"
-#include "resources/Textes.h"
 #include "platform/BoitesMessages.h"
 #include "platform/ImageJeu.h"
 #include "platform/Panneau3D.h"
@@ -76,26 +74,16 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     m_fondLogo = ImageJeu(QStringLiteral("logo-tile"));
 
     // The views, then the outside world over them, then the controller that
-    // shows the game through it.
+    // shows the game through it, then the commands of the bar.
     const VuesGrille95 vues = ConstruitVues();
     m_statistiques = std::make_unique<CarnetStatistiques>(this, m_dependances.horloge,
                                                           [this] { return m_reglages.langue(); });
-    LiensMondeGrille95 liens;
-    liens.reglages = &m_reglages;
-    liens.donnees = &m_donnees;
-    liens.statistiques = m_statistiques.get();
-    liens.sons = m_sons.get();
-    liens.affichage = &m_affichage;
-    liens.repertoire = &m_repertoire;
-    liens.imageTitre = &m_imageTitre;
-    liens.montreModal = m_dependances.montreModal;
-    liens.locale = m_dependances.locale;
-    liens.finProgramme = [this](int code) { FinProgramme(code); };
-    m_monde = std::make_unique<MondeGrille95>(liens, vues);
+    m_monde = std::make_unique<MondeGrille95>(LiensMonde(), vues);
     m_controleur = std::make_unique<ControleurJeu>(m_reglages, m_donnees, *m_hasard, *m_monde,
                                                    m_dependances.sequencesImmediates);
     m_monde->Suit(*m_controleur);
     jeu().DefinitLocale(m_dependances.locale);
+    m_commandes = std::make_unique<CommandesGrille95>(LiensCommandes());
     ConnecteVues();
 
     // The keyboard hints follow their setting at once, as the settings window changes it.
@@ -114,10 +102,43 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     setFixedSize(TwipsVersPixels(LargeurClient), TwipsVersPixels(HauteurAvecClavier));
 }
 
-Grille95::~Grille95()
+Grille95::~Grille95() = default;
+
+LiensMondeGrille95 Grille95::LiensMonde()
 {
-    // The mask is a window of its own, without a parent.
-    delete m_cacheBureau;
+    LiensMondeGrille95 liens;
+    liens.reglages = &m_reglages;
+    liens.donnees = &m_donnees;
+    liens.statistiques = m_statistiques.get();
+    liens.sons = m_sons.get();
+    liens.affichage = &m_affichage;
+    liens.repertoire = &m_repertoire;
+    liens.imageTitre = &m_imageTitre;
+    liens.montreModal = m_dependances.montreModal;
+    liens.locale = m_dependances.locale;
+    liens.finProgramme = [this](int code) { FinProgramme(code); };
+    return liens;
+}
+
+LiensCommandesGrille95 Grille95::LiensCommandes()
+{
+    LiensCommandesGrille95 liens;
+    liens.fenetre = this;
+    liens.reglages = &m_reglages;
+    liens.objetReglages = &m_objetReglages;
+    liens.objetAjoutes = &m_objetAjoutes;
+    liens.donnees = &m_donnees;
+    liens.repertoire = &m_repertoire;
+    liens.locale = m_dependances.locale;
+    liens.montreModal = m_dependances.montreModal;
+    liens.sons = m_sons.get();
+    liens.monde = m_monde.get();
+    liens.controleur = m_controleur.get();
+    liens.barre = m_barre;
+    liens.habillage = &m_habillage;
+    liens.affichage = &m_affichage;
+    liens.apresReglages = [this](int nombreAvant, int langageAvant) { return ApresReglages(nombreAvant, langageAvant); };
+    return liens;
 }
 
 VuesGrille95 Grille95::ConstruitVues()
@@ -138,7 +159,7 @@ VuesGrille95 Grille95::ConstruitVues()
 
     // F1: the help file at its contents, as the help command.
     auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aide, &QShortcut::activated, this, [this] { OuvreAide(); });
+    connect(aide, &QShortcut::activated, this, [this] { m_commandes->OuvreAide(); });
 
     VuesGrille95 vues;
     vues.fenetre = this;
@@ -153,28 +174,24 @@ VuesGrille95 Grille95::ConstruitVues()
 
 void Grille95::ConnecteVues()
 {
-    connect(m_barre, &VueBarreCommandes::Survol, this, &Grille95::SurvolBouton);
-    connect(m_barre, &VueBarreCommandes::Clic, this, &Grille95::CommandeBouton);
-    connect(m_gauche, &VueColonneGauche::Survol, this, &Grille95::EteintBouton);
-    connect(m_grille, &VueGrille::Survol, this, &Grille95::EteintBouton);
-    connect(m_droite, &VueColonneDroite::Survol, this, &Grille95::EteintBouton);
+    CommandesGrille95* commandes = m_commandes.get();
+    connect(m_barre, &VueBarreCommandes::Survol, commandes, &CommandesGrille95::Survol);
+    connect(m_barre, &VueBarreCommandes::Clic, commandes, &CommandesGrille95::Commande);
+    connect(m_gauche, &VueColonneGauche::Survol, commandes, &CommandesGrille95::Eteint);
+    connect(m_grille, &VueGrille::Survol, commandes, &CommandesGrille95::Eteint);
+    connect(m_droite, &VueColonneDroite::Survol, commandes, &CommandesGrille95::Eteint);
+    connect(m_droite, &VueColonneDroite::Bascule, commandes, &CommandesGrille95::Bascule);
     ControleurJeu* c = m_controleur.get();
     connect(m_grille, &VueGrille::ClicSuivant, c, &ControleurJeu::ClicSuivant);
     // A press that types nothing (a key held down) is left unaccepted, so the
     // button does not take it either.
     connect(m_grille, &VueGrille::ToucheEnfoncee, c, [c](QKeyEvent* e) { e->setAccepted(c->ToucheEnfoncee(e)); });
     connect(m_grille, &VueGrille::ToucheRelachee, c, &ControleurJeu::ToucheRelachee);
-    connect(m_droite, &VueColonneDroite::Bascule, this, &Grille95::BasculeReglage);
     connect(m_clavier, &VueClavier::SourisEnfoncee, c, &ControleurJeu::SourisEnfonceeTouche);
     connect(c, &ControleurJeu::ToucheAppuyee, m_clavier, &VueClavier::Appuie);
     connect(c, &ControleurJeu::ToucheVideRelachee, m_clavier, [this] { m_clavier->Releve(Clavier::ToucheVide); });
     connect(c, &ControleurJeu::ClavierRelache, m_clavier, &VueClavier::ReleveTout);
     connect(c, &ControleurJeu::Clignote, m_grille, &VueGrille::BasculeCurseur);
-    // Once the sequence's loop has unwound: a command may open a window.
-    connect(c, &ControleurJeu::SequenceTerminee, this, [this] {
-        if (m_commandeEnAttente >= 0 || m_basculeEnAttente >= 0)
-            QTimer::singleShot(0, this, &Grille95::LanceCommandesEnAttente);
-    });
     connect(&c->sequenceur(), &Sequenceur::Remplissage, m_gauche, &VueColonneGauche::ImageRemplissage);
     connect(&c->sequenceur(), &Sequenceur::FinRemplissage, m_gauche, &VueColonneGauche::FinRemplissage);
 }
@@ -241,6 +258,23 @@ void Grille95::moveEvent(QMoveEvent* evenement)
         CentreFenetre();
 }
 
+// --- The theme ---------------------------------------------------------------------------------
+
+void Grille95::AppliqueTheme()
+{
+    QList<Panneau3D*> panneaux;
+    panneaux.append(m_barre->Fond());
+    for (int i = 0; i < 7; ++i)
+        panneaux.append(m_barre->Bouton(i));
+    panneaux += m_gauche->PanneauxTheme();
+    panneaux += m_droite->PanneauxTheme();
+    panneaux += m_clavier->PanneauxTheme();
+    panneaux += m_grille->PanneauxTheme();
+    m_habillage.Applique(panneaux, [this] { jeu().Clavier_INI(); });
+    Synchronise();  // the keyboard captions and the grid cover's colour
+    update();
+}
+
 // --- Painting the game ---------------------------------------------------------------------------
 
 void Grille95::Synchronise()
@@ -281,8 +315,8 @@ void Grille95::changeEvent(QEvent* evenement)
         const bool maintenant = isMinimized();
         // The mask first: a restore may open the name entry of a game that
         // ended meanwhile, and the desktop stays hidden behind it.
-        ApresRedimensionnement();
-        if (avant != maintenant && !m_termine)
+        m_habillage.Redimensionnement(maintenant);
+        if (avant != maintenant && !m_controleur->EstArrete())
             m_controleur->EtatFenetreChange(maintenant);
     }
 }
@@ -290,18 +324,9 @@ void Grille95::changeEvent(QEvent* evenement)
 void Grille95::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    ApresRedimensionnement();
-}
-
-void Grille95::ApresRedimensionnement()
-{
     // The mask goes with a minimised game and comes back with it; the first
     // resize shows it with the game, unless the game starts minimised.
-    switch (m_etatMasque.Redimensionnement(isMinimized(), m_reglages)) {
-    case EtatMasque::Action::Montrer: MontreCacheBureau(); break;
-    case EtatMasque::Action::Cacher: CacheCacheBureau(); break;
-    case EtatMasque::Action::Rien: break;
-    }
+    m_habillage.Redimensionnement(isMinimized());
 }
 
 void Grille95::closeEvent(QCloseEvent* evenement)
@@ -311,11 +336,10 @@ void Grille95::closeEvent(QCloseEvent* evenement)
     // it); the closing sound plays on after them, cut after a few seconds,
     // and the program ends once it has been heard whole. The data folder is
     // let go with the windows, so the game can be started again meanwhile.
-    if (!m_fermetureDemandee) {
-        m_fermetureDemandee = true;
+    if (!m_controleur->FermetureDemandee()) {
         m_controleur->Ferme();
         m_sons->Abandonne();
-        if (m_termine) {
+        if (m_controleur->EstArrete()) {
             m_sonFermetureFini = true;
         } else {
             m_sons->JoueSon(SonFermeture, m_reglages, [this] {
@@ -329,7 +353,7 @@ void Grille95::closeEvent(QCloseEvent* evenement)
             }, k_plafondSonFermetureMs);
         }
         if (!m_sonFermetureFini) {
-            FermeFenetresTheme();
+            m_habillage.FermeFenetres();
             hide();
             m_verrou.reset();
         }
@@ -339,7 +363,7 @@ void Grille95::closeEvent(QCloseEvent* evenement)
         evenement->ignore();
         return;
     }
-    FermeFenetresTheme();
+    m_habillage.FermeFenetres();
     evenement->accept();
     // Closing a window already hidden does not end the program by itself.
     if (m_fermetureEnAttente)
@@ -360,17 +384,12 @@ void Grille95::keyReleaseEvent(QKeyEvent* evenement)
 
 void Grille95::mouseMoveEvent(QMouseEvent* evenement)
 {
-    EteintBouton();
+    m_commandes->Eteint();
     QWidget::mouseMoveEvent(evenement);
 }
 
 void Grille95::paintEvent(QPaintEvent*)
 {
-    // Painted from the tile within the region being repainted (the painter
-    // clips to it): a letter cell repaints only the tiles under it.
     QPainter p(this);
-    if (m_fondFenetre.texture)
-        PeintFondJeu(p, m_fondFenetre, size());
-    else
-        p.fillRect(rect(), m_affichage.couleurFond);
+    m_habillage.PeintFond(p, size());
 }

@@ -1,32 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grille95, the main window of Zirvo 2001. It lives for the whole run and
-// owns everything: the settings, the game (Jeu), the word list of the current
-// length and language, the high-score table of that length.
+// owns everything: the settings, the data of the length in play
+// (DonneesLongueur: its word list and high scores), the statistics.
 //
 // The window composes the game: its five regions (command bar, left column,
-// attempt grid, right column, visual keyboard), the controller that drives
-// the rules (ControleurJeu), and for that controller the outside world
-// (MondeJeu): the views it paints, the sounds, the questions, the windows
-// and the saved-game file. It also runs what is not the game's own: start-up,
-// layout, languages, the dictionary and scores of the length, the commands of
-// the bar and the desktop theme.
+// attempt grid, right column, visual keyboard), the game's outside world
+// over them (MondeGrille95), the controller that drives the rules through
+// that world (ControleurJeu), the commands of the bar and the windows they
+// open (CommandesGrille95) and its look (HabillageGrille95: theme,
+// background, desktop mask). What it keeps for itself: start-up, layout,
+// languages, the loading of the length's files, and the window's events
+// (activation, minimising, closing, keys that reach it).
 //
-// Its code lies in four files by concern: Grille95.cpp (composition, the
-// views painted, the outside world of the game, window events),
-// DemarrageGrille95.cpp (start-up, languages, dictionary and scores),
-// CommandesGrille95.cpp (the command bar and quick toggles) and
-// CrochetsGrille95.cpp (the windows the commands open, theme, saved games).
+// Its own code lies in two files: Grille95.cpp (composition, layout, window
+// events) and DemarrageGrille95.cpp (start-up, languages, the length's files,
+// what follows the settings window).
 //
 // Every control keeps its name from the game's layout as object name
 // ("Tektonik", "Relief(12)", "Key(28)", "TitreFond(3)", ...). Places and sizes
 // are in twips (15 twips make one logical pixel).
+#include "app/CommandesGrille95.h"
 #include "app/ControleurJeu.h"
+#include "app/HabillageGrille95.h"
 #include "app/MondeGrille95.h"
 #include "dictionary/DonneesLongueur.h"
 #include "game/Hasard.h"
-#include "options/EtatMasque.h"
-#include "options/ui/ThemeJeu.h"
 #include "platform/DialogueJeu.h"
 #include "storage/ObjetReglages.h"
 #include "storage/Reglages.h"
@@ -45,7 +44,6 @@
 class AccessibiliteGrille95;
 class CarnetStatistiques;
 class HorlogeJeu;
-class CacheBureau;
 class Forme;
 class Panneau3D;
 class QDialog;
@@ -107,30 +105,21 @@ public:
     // missing or damaged data file ended the program.
     bool Demarre();
     // A fatal file failure has ended the program.
-    bool Termine() const { return m_termine; }
+    bool Termine() const { return m_controleur->EstArrete(); }
 
-    // --- Layout ----------------------------------------------------------------
-    void MiseEnPage();
-    // Window height and visual keyboard from Visiclavier (normal state only).
-    void AjusteHauteur();
-    void CentreFenetre();
-
-    // --- Languages, dictionary, commands ------------------------------------------
-    void AppliqueLangue();
+    // --- Dictionary, commands ------------------------------------------------------
     // Loads the dictionary and high-score table of the length in force; false
     // when a missing or damaged file ended the program.
     bool ChoisitDictionnaire();
-    // Board reset for the word length: Jeu's reset, then the grid's width and place.
-    void PrepareGrille();
     // Click on the command button i (0..6).
-    void CommandeBouton(int i);
+    void CommandeBouton(int i) { m_commandes->Commande(i); }
     // What the settings command does once its window has closed, given the
     // word length and language from before: captions, the dictionary and
     // high scores reloaded when either changed, window height, keyboard,
     // centring. False when a missing or damaged file ended the program.
     bool ApresReglages(int nombreAvant, int langageAvant);
     // Click on the quick toggle Reg(k) (0..3).
-    void BasculeReglage(int k);
+    void BasculeReglage(int k) { m_commandes->Bascule(k); }
 
     // Paints everything from the game's screen state, and sets the timers.
     void Synchronise();
@@ -141,7 +130,6 @@ public:
     ObjetReglagesAjoutes& reglagesAjoutes() { return m_objetAjoutes; }
     Dictionnaire& dictionnaire() { return m_donnees.dictionnaire(); }
     TableScores& scores() { return m_donnees.scores(); }
-    CarnetStatistiques& statistiques() { return *m_statistiques; }
     const QString& NomFichier() const { return m_donnees.CheminDictionnaire(); }
     const QString& NomSCO() const { return m_donnees.CheminScores(); }
     const QString& FichierAide() const { return m_fichierAide; }
@@ -179,35 +167,31 @@ private:
     // Shows a modal window of the game (through the injected show).
     int MontreModal(QDialog& fenetre) { return m_monde->MontreModal(fenetre); }
 
-    // Windows and parts of the game that come later (CrochetsGrille95.cpp).
-    void OuvreReglages();
-    void OuvreScores();
-    void OuvreGestionMots();
-    void OuvreSons();
-    void OuvreApropos();
-    void OuvreAide();
-    void AppliqueTheme();
-    void MemoriseThemeAvantReglages();
-    void MontreCacheBureau();
-    void CacheCacheBureau();
-    void FermeFenetresTheme();
-
     // The five regions and the focus holder; then their input wired to the
     // controller and the commands.
     VuesGrille95 ConstruitVues();
     void ConnecteVues();
+    // What the outside world and the commands are given of the window.
+    LiensMondeGrille95 LiensMonde();
+    LiensCommandesGrille95 LiensCommandes();
 
+    // --- Layout ----------------------------------------------------------------
+    void MiseEnPage();
+    // Window height and visual keyboard from Visiclavier (normal state only).
+    void AjusteHauteur();
+    void CentreFenetre();
+    // On every activation of the window, and once the settings window has
+    // closed: the theme of the settings on every panel, and the keyboard layout.
+    void AppliqueTheme();
+
+    // --- Start-up, languages, the word length's files (DemarrageGrille95.cpp) ----
     void AppliqueConfiguration();
     void ChoisitLangueDemarrage();
-    void CommandeReglages();
+    void AppliqueLangue();
+    // Board reset for the word length: Jeu's reset, then the grid's width and place.
+    void PrepareGrille();
+    // A missing or damaged data file ends the program.
     void FinProgramme(int code);
-
-    void SurvolBouton(int i);
-    void EteintBouton();
-
-    // The command and the word-check toggle asked during a sequence, once it is over.
-    void LanceCommandesEnAttente();
-    void ApresRedimensionnement();
 
     // --- State -----------------------------------------------------------------
     DependancesGrille95 m_dependances;
@@ -233,30 +217,23 @@ private:
     QString m_repertoire;
     QString m_fichierAide;
     std::array<int, 6> m_finLigne{};
-    bool m_termine = false;
     bool m_premierChargement = true;
     // Centred before the window manager gave the window its frame: centred
     // again, frame and all, once the frame is known.
     bool m_centreSansCadre = false;
-    int m_commandeEnAttente = -1;   // command button asked during a sequence
-    int m_basculeEnAttente = -1;    // word-check toggle asked during a sequence
-    bool m_fermetureDemandee = false;
+    // The close sequence: the closing sound heard whole, the close waiting for it.
     bool m_sonFermetureFini = false;
     bool m_fermetureEnAttente = false;
 
-    // The desktop mask: when it is shown, hidden and refreshed (the resize
-    // handler and the settings command), the mask settings from before the
-    // settings window, and the mask window itself, made when first shown.
-    EtatMasque m_etatMasque;
-    MemoireMasque m_memoireMasque;
-    CacheBureau* m_cacheBureau = nullptr;
+    // The theme, the window's background and the desktop mask.
+    HabillageGrille95 m_habillage{m_reglages, *this, m_affichage.couleurFond};
+    // The command bar and the windows its commands open.
+    std::unique_ptr<CommandesGrille95> m_commandes;
 
     // Hidden holders.
     QPixmap m_imageTitre;           // GameTitr's picture
     QPixmap m_fondLogo;             // FondLogo
-    ThemeJeu m_theme;               // the game and desktop textures and the skin of the panels
     std::unique_ptr<VerrouDossier> m_verrou; // the data folder, held while the game's windows are open
-    FondFenetreJeu m_fondFenetre;   // the window background the theme chose; no texture: m_affichage.couleurFond
 
     // --- Regions of the window -----------------------------------------------------
     VueBarreCommandes* m_barre = nullptr;
