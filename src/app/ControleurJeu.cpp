@@ -50,7 +50,7 @@ ControleurJeu::ControleurJeu(Reglages& reglages, DonneesLongueur& donnees, Sourc
     });
 }
 
-const Ecran& ControleurJeu::EcranMontre() const
+Ecran ControleurJeu::EcranMontre() const
 {
     const ApercuJeu* apercu = m_sequenceur.ApercuCourant();
     return apercu ? apercu->ecran : m_jeu.ecran();

@@ -42,7 +42,7 @@ public:
     // asked), then sets the timers and starts a sequence that waits.
     void Rafraichit();
     // The state to show now.
-    const Ecran& EcranMontre() const;
+    Ecran EcranMontre() const;
     const Partie& PartieMontree() const;
 
     // --- The player's input -----------------------------------------------------

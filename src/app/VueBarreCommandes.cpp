@@ -128,7 +128,7 @@ void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int
         // A reader hears it greyed, and cannot press it, exactly when it is shown so.
         b->setProperty(k_inactif, !actif);
         if (i == 0 || i == 1 || i == 3 || i == 4) {
-            const IconeCommande ico = Jeu::IconeBouton(p, e, i);
+            const IconeCommande ico = Jeu::IconeBouton(p, i);
             if (ico != m_iconeAffichee[size_t(i)]) {
                 m_iconeAffichee[size_t(i)] = ico;
                 m_image[size_t(i)]->DefinitImageFond(Icone(ico));

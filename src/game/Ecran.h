@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the main window shows, as the rules leave it. The window reads this
-// after every event and paints it; it decides nothing itself.
+// What the main window shows, computed by the rules from the state of the
+// game (Jeu::ecran()). The window reads this after every event and paints it;
+// it decides nothing itself.
 #include "game/IndicesClavier.h"
 #include "game/Marques.h"
 
@@ -50,7 +51,6 @@ struct Ecran
     QString VisuPoids = QStringLiteral("X 1,00");
     int VisuMots = 0;                          // words found, shown beside the grid
     int VisuErreurs = 0;                       // words missed
-    bool IconeNouveauJeuEteinte = false;       // attract blink: Ico(9) instead of Ico(0)
 
     int BoutonEnfonce = -1;                    // command button shown inset while its command runs
 };

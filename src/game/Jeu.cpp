@@ -22,10 +22,6 @@ Jeu::Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard
     , m_env(environnement)
     , m_table(&k_tableVide)
 {
-    for (int k = 1; k <= 30; ++k)
-        m_ecran.ToucheVisible[k] = true;
-    for (int k = 1; k <= 27; ++k)
-        m_ecran.LegendeTouche[k] = Clavier::Legende(k, 1);
 }
 
 // --- Settings as the rules read them ------------------------------------------------
@@ -62,14 +58,15 @@ bool Jeu::MotExistantActif() const
     return m_reglages.MotExistant != 0;
 }
 
-QString Jeu::Texte(int numero) const
-{
-    return TexteLangue(numero, m_reglages.langue());
-}
-
 QChar Jeu::LettreMot1(int k) const
 {
     return k >= 0 && k < m_partie.Mot1.size() ? m_partie.Mot1.at(k) : QChar(' ');
+}
+
+void Jeu::Alerte(MessageAlerte message)
+{
+    m_partie.Alerte = message;
+    m_partie.LangueAlerte = m_reglages.langue();
 }
 
 // --- Start-up -----------------------------------------------------------------------
@@ -77,15 +74,12 @@ QChar Jeu::LettreMot1(int k) const
 void Jeu::Initialise()
 {
     m_partie = Partie();
-    m_ecran = Ecran();
     m_minuteries = Minuteries();
     m_boules.fill(0);
     m_boulesReprises.fill(0);
     m_saisiesDifferees.clear();
-    for (int k = 1; k <= 30; ++k)
-        m_ecran.ToucheVisible[k] = true;
-    for (int k = 1; k <= 27; ++k)
-        m_ecran.LegendeTouche[k] = Clavier::Legende(k, 1);
+    m_dispositionMontree = 0;
+    m_poidsMontre.reset();
     Clavier_INI();
 }
 
@@ -94,7 +88,7 @@ void Jeu::Initialise()
 void Jeu::CalculePoids()
 {
     m_poidsCentiemes = ::CalculePoids(m_reglages, m_locale);
-    m_ecran.VisuPoids = TexteVisuPoids(m_reglages.Poidscore);
+    m_poidsMontre = m_poidsCentiemes;
 }
 
 void Jeu::AfficheRang()
@@ -104,18 +98,20 @@ void Jeu::AfficheRang()
     const int rang = RangScore(*m_table, m_partie.Score);
     if (rang > 4)
         return;
-    for (int i = 0; i <= 4 - rang; ++i)
-        m_ecran.Logo[i] = FormeLogo::RectangleRouge;
+    // Shapes once red stay red until the gauge is lit again.
+    m_partie.LogoRouges = std::max(m_partie.LogoRouges, 5 - rang);
 }
 
 void Jeu::EteintLogo()
 {
-    m_ecran.Logo.fill(FormeLogo::Transparente);
+    m_partie.LogoAllume = false;
+    m_partie.LogoRouges = 0;
 }
 
 void Jeu::AllumeLogo()
 {
-    m_ecran.Logo.fill(FormeLogo::CercleVert);
+    m_partie.LogoAllume = true;
+    m_partie.LogoRouges = 0;
 }
 
 // --- Command bar -----------------------------------------------------------------------
@@ -141,10 +137,10 @@ bool Jeu::BoutonActif(EtatJeu e, int bouton)
 
 IconeCommande Jeu::IconeBouton(int bouton) const
 {
-    return IconeBouton(m_partie, m_ecran, bouton);
+    return IconeBouton(m_partie, bouton);
 }
 
-IconeCommande Jeu::IconeBouton(const Partie& partie, const Ecran& ecran, int bouton)
+IconeCommande Jeu::IconeBouton(const Partie& partie, int bouton)
 {
     const EtatJeu e = partie.Etat;
     switch (bouton) {
@@ -152,7 +148,7 @@ IconeCommande Jeu::IconeBouton(const Partie& partie, const Ecran& ecran, int bou
         switch (e) {
         case EtatJeu::MotEnCours: return IconeCommande::ArretJeu;
         case EtatJeu::EntreMots: return IconeCommande::ArretSauve;
-        default: return ecran.IconeNouveauJeuEteinte ? IconeCommande::NouveauJeuEteint : IconeCommande::NouveauJeu;
+        default: return partie.NouveauJeuEteint ? IconeCommande::NouveauJeuEteint : IconeCommande::NouveauJeu;
         }
     case 1: return BoutonActif(e, 1) ? IconeCommande::Reglages : IconeCommande::ReglagesGrise;
     case 3: return BoutonActif(e, 3) ? IconeCommande::Dictionnaire : IconeCommande::DictionnaireGrise;
@@ -189,22 +185,20 @@ void Jeu::RemetIconesNormales()
 {
     // The icons of buttons 1, 3 and 4 follow the game state; only the blink
     // of the new-game button can be left over.
-    m_ecran.IconeNouveauJeuEteinte = false;
+    m_partie.NouveauJeuEteint = false;
 }
 
 void Jeu::EtatAucunePartie()
 {
     m_partie.Etat = EtatJeu::AucunePartie;
-    m_ecran.IconeNouveauJeuEteinte = false;
+    m_partie.NouveauJeuEteint = false;
 }
 
 void Jeu::EtatEntreMots()
 {
     m_partie.Etat = EtatJeu::EntreMots;
     m_partie.PourcentTemps = 0;
-    m_ecran.SuivantVisible = true;
-    m_ecran.TempsRempli = false;
-    m_ecran.PourcentTemps = 0;
+    m_partie.JaugeTemps = false;
     EffaceTemps();
 }
 
@@ -213,13 +207,14 @@ void Jeu::CommandeNouveauOuArret()
     if (m_sequenceEnCours)
         return;
     const bool enJeu = m_partie.Etat == EtatJeu::MotEnCours || m_partie.Etat == EtatJeu::EntreMots;
-    m_ecran.BoutonEnfonce = 0;
+    m_partie.PremiereCommandeEnCours = true;
     // A game in play never ends by mistake: the player says so first, and a
     // No leaves the game exactly as it was, its countdown going on.
     if (enJeu && !m_env.ConfirmeArret()) {
-        m_ecran.BoutonEnfonce = -1;
+        m_partie.PremiereCommandeEnCours = false;
         return;
     }
+
     m_partie.position = 99;
 
     if (enJeu) {
@@ -235,8 +230,8 @@ void Jeu::CommandeNouveauOuArret()
     } else {
         DemarrePartie();
     }
-    m_ecran.BoutonEnfonce = -1;
-    MetAJourBarres();
+    m_partie.PremiereCommandeEnCours = false;
+    PlaceCurseur();
 }
 
 void Jeu::ArretePartie()
@@ -246,7 +241,6 @@ void Jeu::ArretePartie()
     ArreteChrono();
     VidePlateau();
     m_partie.position = 99;
-    m_ecran.TitreSaisieBleu = false;
     DemarreAnimation();
 }
 
@@ -281,14 +275,8 @@ void Jeu::DemarrePartie()
         m_partie.NbMotsJoues = 0;
         m_partie.Score = 0;
         m_partie.NbBonus = 0;
-        AfficheCompteurs();
+        m_partie.CompteursMontres = true;
     }
-}
-
-void Jeu::AfficheCompteurs()
-{
-    m_ecran.VisuMots = m_partie.NbMotsJoues - m_partie.NbErreurs;
-    m_ecran.VisuErreurs = m_partie.NbErreurs;
 }
 
 void Jeu::BasculeReglage(int k)

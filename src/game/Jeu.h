@@ -6,7 +6,7 @@
 // and the game states the command bar shows.
 //
 // Jeu holds no widget. The main window forwards keys, clicks and timer ticks
-// to it, then paints `ecran()`. A step never waits: its timed effects (sounds,
+// to it, then paints `ecran()`, computed from the game's state each time. A step never waits: its timed effects (sounds,
 // the ball fill, pauses, the windows that follow them) go to EnvironnementJeu
 // as a sequence; until the window has played it, the game takes no command
 // or tick and keeps what is typed for the row that opens after it.
@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <array>
 #include <deque>
+#include <optional>
 
 class Dictionnaire;
 
@@ -63,7 +64,9 @@ public:
     Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, EnvironnementJeu& environnement);
 
     const Partie& partie() const { return m_partie; }
-    const Ecran& ecran() const { return m_ecran; }
+    // What the window shows of the game as it stands: computed from the state
+    // of the game, never held.
+    Ecran ecran() const;
     const Minuteries& minuteries() const { return m_minuteries; }
     const AppuiTouche& dernierAppui() const { return m_appui; }
     const std::array<int, 25>& grilleBoules() const { return m_boules; }
@@ -100,7 +103,7 @@ public:
     TexteCommande TexteSuivant() const;
     // The same for a game state shown during a sequence.
     static bool BoutonActif(EtatJeu etat, int bouton);
-    static IconeCommande IconeBouton(const Partie& partie, const Ecran& ecran, int bouton);
+    static IconeCommande IconeBouton(const Partie& partie, int bouton);
     static TexteCommande TexteBouton0(EtatJeu etat);
     static TexteCommande TexteSuivant(EtatJeu etat);
     // The command bar takes its normal icons again (the captions are set
@@ -193,8 +196,9 @@ private:
     int LettresObligatoires() const;  // letters typed in advance: 0, 1 or 2
     bool ValidationAuto() const;      // MotValidAuto = 0
     bool MotExistantActif() const;
-    QString Texte(int numero) const;  // text of the current language
     QChar LettreMot1(int k) const;
+    // The message line says `message`, in the language of the moment.
+    void Alerte(MessageAlerte message);
 
     // Index of a filled entry, or -1: the draw of NouveauMot.
     int TireIndexMot();
@@ -206,7 +210,6 @@ private:
     // Input cell k holds `lettre` (null: empty); the display follows.
     void PoseSaisie(int k, QChar lettre, bool obligatoire = false);
     void VidePlateau();               // the board of a stopped or finished game
-    void AfficheCompteurs();
     void EffaceTemps();               // no countdown shown
 
     // Entry.
@@ -216,8 +219,10 @@ private:
     void TapeLettre(QChar lettre);
     void MontreTouche(int code);      // a typed character flashes its visual key
     void Appuie(int k, bool eclair);  // visual key k took a press
-    void MetAJourBarres();
-    void MontreIndices();             // the hints into the keys of the screen
+    // The cursor bars go where the input now stands. Done once an input is
+    // taken, so that the marks of a row play with the bars where the
+    // player last saw them.
+    void PlaceCurseur();
 
     // States of the command bar.
     void EtatAucunePartie();
@@ -260,13 +265,17 @@ private:
     QLocale m_locale;
 
     Partie m_partie;
-    Ecran m_ecran;
     Minuteries m_minuteries;
     AppuiTouche m_appui;
     std::array<int, 25> m_boules{};          // GrilleBoules: placed flags
     std::array<int, 25> m_boulesReprises{};  // flags of a restored game
     const TableScores* m_table;
     int m_poidsCentiemes = 100;
+    // The keyboard layout the keys show (Clavier_INI), 0 before the first:
+    // the azerty captions and every key shown.
+    int m_dispositionMontree = 0;
+    // The weight the panel shows (CalculePoids), none before the first.
+    std::optional<int> m_poidsMontre;
     bool m_partieBloqueeSignalee = false;  // told once a run
     SuiviStatistiques* m_suivi = nullptr;
     IndicesClavier m_indices;               // of the word in play

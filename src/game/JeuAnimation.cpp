@@ -18,7 +18,7 @@ void Jeu::ArreteAnimation()
 {
     if (!m_partie.AnimationEnCours)
         return;
-    m_ecran.IconeNouveauJeuEteinte = true;
+    m_partie.NouveauJeuEteint = true;
     m_partie.AnimationEnCours = false;
     m_minuteries.TimerDemo = false;
     VideGrilleBoules();
@@ -29,7 +29,7 @@ void Jeu::TickDemo()
     if (m_sequenceEnCours || !m_partie.AnimationEnCours)
         return;
     PasAnimation();
-    m_ecran.IconeNouveauJeuEteinte = m_partie.PhaseClignotement == 1;
+    m_partie.NouveauJeuEteint = m_partie.PhaseClignotement == 1;
     m_partie.PhaseClignotement = m_partie.PhaseClignotement == 0 ? 1 : 0;
 }
 
@@ -41,14 +41,10 @@ void Jeu::PasAnimation()
         v = TireArrondi(m_hasard, 24);
     while (m_boules[v] != 0);
     m_boules[v] = 1;
-    m_ecran.Boules[v] = ImageBoule::Jaune;
 
-    const int ligne = PremiereLigneComplete(m_boules);
-    if (ligne < 0)
+    if (PremiereLigneComplete(m_boules) < 0)
         return;
-    for (int c : LignesBoules()[ligne])
-        m_ecran.Boules[c] = ImageBoule::Verte;
-    // The completed line stays on screen for half a second, then the grid empties.
+    // The completed line stays on screen in green for half a second, then the grid empties.
     Effet(PasSequence::Pause(500));
     VideGrilleBoules();
 }

@@ -33,7 +33,6 @@ int Jeu::PremiereLigneComplete(const std::array<int, 25>& boules)
 void Jeu::VideGrilleBoules()
 {
     m_boules.fill(0);
-    m_ecran.Boules.fill(ImageBoule::Aucune);
 }
 
 void Jeu::PoseBouleAleatoire()
@@ -43,7 +42,6 @@ void Jeu::PoseBouleAleatoire()
         v = TireArrondi(m_hasard, 24);
     while (m_boules[v] != 0);
     m_boules[v] = 1;
-    m_ecran.Boules[v] = ImageBoule::Jaune;
 }
 
 void Jeu::TireGrilleNeuve(SourceAleatoire& hasard, std::array<int, 25>& boules)
@@ -70,8 +68,6 @@ void Jeu::RemplitGrilleBoules()
         if (reprise) {
             for (int i = 0; i < 25; ++i) {
                 m_boules[i] = m_boulesReprises[i] != 0 ? 1 : 0;
-                if (m_boules[i])
-                    m_ecran.Boules[i] = ImageBoule::Jaune;
             }
         } else {
             for (int i = 0; i < 6; ++i)
@@ -85,8 +81,8 @@ void Jeu::RemplitGrilleBoules()
 
 void Jeu::TireBoule()
 {
-    m_ecran.TempsRempli = false;
-    m_ecran.PourcentTemps = 0;
+    m_partie.JaugeTemps = false;
+    m_partie.PourcentTemps = 0;
     EffaceTemps();
 
     int v = 0;
@@ -95,16 +91,16 @@ void Jeu::TireBoule()
     while (v <= 24 && m_boules[v] != 0);
 
     if (v <= 24) {
-        m_ecran.BouleNoireVisible = false;
-        m_ecran.Alerteur = Texte(234);
-        m_boules[v] = 1;
+        m_partie.BouleNoire = false;
+        Alerte(MessageAlerte::Bravo);
+        // The cell fills under its circles, then holds its ball.
         Effet(PasSequence::Remplissage(v));
-        m_ecran.Boules[v] = ImageBoule::Jaune;
+        m_boules[v] = 1;
         Effet(PasSequence::Son(SonBouleJaune));
     } else {
         // A black ball places nothing and stays shown until the next word.
-        m_ecran.Alerteur.clear();
-        m_ecran.BouleNoireVisible = true;
+        m_partie.Alerte = MessageAlerte::Aucun;
+        m_partie.BouleNoire = true;
         Effet(PasSequence::Remplissage(-1));
         Effet(PasSequence::Son(SonBouleNoire));
     }
@@ -116,12 +112,10 @@ void Jeu::VerifieLigneBoules()
     const int ligne = PremiereLigneComplete(m_boules);
     if (ligne < 0)
         return;
-    for (int c : LignesBoules()[ligne])
-        m_ecran.Boules[c] = ImageBoule::Verte;
+    m_partie.LigneBonusFaite = true;  // painted green from now on
     Effet(PasSequence::Son(SonSuperBonus));
     Effet(PasSequence::Felicitation());
     m_partie.Score = ScoreAugmente(m_partie.Score, 500);
     AfficheRang();
     m_partie.NbBonus = CompteAugmente(m_partie.NbBonus);
-    m_partie.LigneBonusFaite = true;
 }

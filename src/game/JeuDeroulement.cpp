@@ -61,12 +61,10 @@ bool Jeu::NouveauMot()
         return false;
     Partie& p = m_partie;
 
-    m_ecran.TitreSaisieBleu = true;
     p.Etat = EtatJeu::MotEnCours;
 
-    m_ecran.Alerteur.clear();
-    m_ecran.BouleNoireVisible = false;
-    m_ecran.SuivantVisible = false;
+    p.Alerte = MessageAlerte::Aucun;
+    p.BouleNoire = false;
 
     if (p.LigneBonusFaite) {
         RemplitGrilleBoules();
@@ -76,7 +74,6 @@ bool Jeu::NouveauMot()
     p.MotPrecedent = p.Mot1;
     p.Mot1 = QString::fromLatin1(m_dictionnaire.Cellule(TireIndexMot()));
     m_indices.Efface();
-    MontreIndices();
 
     EffaceGrille();
     p.SaisieActive = true;
@@ -84,7 +81,7 @@ bool Jeu::NouveauMot()
     p.position = 0;
     p.EssaiCourant = 0;
     DemarreEssai();
-    MetAJourBarres();
+    PlaceCurseur();
     if (m_suivi)
         m_suivi->MotCommence();
     return true;
@@ -117,7 +114,7 @@ void Jeu::DevoileLettres()
     }
 
     for (int k = 0; k < n; ++k) {
-        m_ecran.Grille[k] = CaseGrille{montre[k] ? QString(LettreMot1(k)) : QStringLiteral(".")};
+        m_partie.Plateau[k] = montre[k] ? CasePlateau{ContenuCase::Lettre, LettreMot1(k)} : CasePlateau{ContenuCase::Inconnue, QChar()};
         m_partie.LettresTrouvees[k] = montre[k] ? 1 : 0;
         PoseSaisie(k, QChar());
         if (montre[k])
@@ -126,7 +123,7 @@ void Jeu::DevoileLettres()
     PrepareSaisie();
     for (int k = 0; k < n; ++k)
         m_partie.LettresMot[k] = LettreMot1(k);
-    MetAJourBarres();
+    PlaceCurseur();
 }
 
 // --- Attempts and thinking time -------------------------------------------------------------
@@ -136,10 +133,8 @@ void Jeu::DemarreEssai()
     ++m_partie.EssaisCommences;
     m_partie.PourcentTemps = 0;
     m_partie.SecondesEcoulees = 1;
-    m_ecran.TempsRempli = true;
-    m_ecran.PourcentTemps = 0;
+    m_partie.JaugeTemps = true;
     m_partie.SecondesRestantes = DureeEssai();
-    m_ecran.InfoTimer = QString::number(m_partie.SecondesRestantes);
     m_partie.SaisieActive = true;
     m_partie.CompteTouches = 0;
     m_minuteries.Timer1 = true;
@@ -148,8 +143,7 @@ void Jeu::DemarreEssai()
 
 void Jeu::EffaceTemps()
 {
-    m_partie.SecondesRestantes = 0;
-    m_ecran.InfoTimer.clear();
+    m_partie.SecondesRestantes = -1;
 }
 
 void Jeu::ArreteChrono()
@@ -157,7 +151,6 @@ void Jeu::ArreteChrono()
     m_minuteries.Timer1 = false;
     m_minuteries.Timer2 = false;
     m_partie.PourcentTemps = 0;
-    m_ecran.PourcentTemps = 0;
     EffaceTemps();
 }
 
@@ -170,20 +163,20 @@ void Jeu::TickTimer1()
     if (m_partie.PourcentTemps >= 100) {
         m_minuteries.Timer1 = false;
         m_minuteries.Timer2 = false;
+        // The full gauge is heard running out, then empties.
         Effet(PasSequence::Son(SonTempsDepasse));
-        m_ecran.PourcentTemps = 0;
+        m_partie.PourcentTemps = 0;
         EffaceTemps();
         EssaiPerdu();
-        MetAJourBarres();
+        PlaceCurseur();
         return;
     }
 
     const int duree = DureeEssai();
     const int pourcent = ArrondiPair(double(m_partie.SecondesEcoulees) * 100.0 / duree);
     m_partie.PourcentTemps = std::clamp(pourcent, 0, 100);
-    m_ecran.PourcentTemps = m_partie.PourcentTemps;
     if (m_partie.SecondesRestantes >= 1)
-        m_ecran.InfoTimer = QString::number(--m_partie.SecondesRestantes);
+        --m_partie.SecondesRestantes;
     ++m_partie.SecondesEcoulees;
 }
 
@@ -204,7 +197,7 @@ void Jeu::PrepareLigneSuivante()
     const int ligne = std::clamp(m_partie.EssaiCourant + 1, 0, 5) * 8;
     for (int k = 0; k < Nombre(); ++k) {
         const bool connue = m_partie.LettresTrouvees[k] == 1;
-        m_ecran.Grille[ligne + k] = CaseGrille{connue ? QString(m_partie.LettresMot[k]) : QStringLiteral(".")};
+        m_partie.Plateau[ligne + k] = connue ? CasePlateau{ContenuCase::Lettre, m_partie.LettresMot[k]} : CasePlateau{ContenuCase::Inconnue, QChar()};
     }
 }
 
@@ -225,7 +218,7 @@ void Jeu::MotTrouve()
     VerifieLigneBoules();
 
     p.NbMotsJoues = CompteAugmente(p.NbMotsJoues);
-    AfficheCompteurs();
+    p.CompteursMontres = true;
     if (m_suivi)
         m_suivi->MotTrouve(p.EssaiCourant);
     EtatEntreMots();
@@ -237,17 +230,12 @@ void Jeu::MotPerdu()
     m_minuteries.Timer1 = false;
     m_minuteries.Timer2 = false;
     Effet(PasSequence::Son(SonMotManque));
-    // The letters only: the spaces that fill the entry up to 8 would be
-    // centred with them and push the word to the left.
-    QString mot = p.Mot1;
-    while (mot.endsWith(QLatin1Char(' ')))
-        mot.chop(1);
-    m_ecran.Alerteur = Texte(232) + QLatin1Char('\n') + mot;
+    Alerte(MessageAlerte::MotEtait);
     p.SaisieActive = false;
 
     ++p.NbErreurs;
     p.NbMotsJoues = CompteAugmente(p.NbMotsJoues);
-    AfficheCompteurs();
+    p.CompteursMontres = true;
     if (m_suivi)
         m_suivi->MotPerdu();
 
@@ -258,11 +246,8 @@ void Jeu::MotPerdu()
         EtatAucunePartie();
         p.Etat = EtatJeu::PartieFinie;
         p.PourcentTemps = 0;
-        m_ecran.SuivantVisible = true;
-        m_ecran.TempsRempli = false;
-        m_ecran.PourcentTemps = 0;
+        p.JaugeTemps = false;
         EffaceTemps();
-        m_ecran.TitreSaisieBleu = false;
         if (p.FenetreVisible)
             Effet(PasSequence::EntreeScore());
         else
@@ -291,34 +276,32 @@ void Jeu::ClicSuivant()
         EtatAucunePartie();
         DemarreAnimation();
     }
-    MetAJourBarres();
+    PlaceCurseur();
 }
 
 // --- Board ---------------------------------------------------------------------------------------
 
 void Jeu::EffaceGrille()
 {
-    m_ecran.Grille.fill(CaseGrille());
+    m_partie.Plateau.fill(CasePlateau());
 }
 
 void Jeu::VidePlateau()
 {
     m_saisiesDifferees.clear();
     EteintLogo();
-    m_ecran.VisuMots = 0;
-    m_ecran.VisuErreurs = 0;
-    m_ecran.Alerteur.clear();
-    m_ecran.TempsRempli = false;
-    m_ecran.PourcentTemps = 0;
+    // The counts of the game stay until the next one; an empty board shows none.
+    m_partie.CompteursMontres = false;
+    m_partie.Alerte = MessageAlerte::Aucun;
+    m_partie.JaugeTemps = false;
+    m_partie.PourcentTemps = 0;
     EffaceTemps();
-    m_ecran.BouleNoireVisible = false;
+    m_partie.BouleNoire = false;
     m_partie.Score = 0;
-    m_ecran.SuivantVisible = false;
     EffaceGrille();
     VideGrilleBoules();
     VideCasesSaisie();
     m_indices.Efface();
-    MontreIndices();
 }
 
 void Jeu::PrepareGrille()
@@ -326,5 +309,5 @@ void Jeu::PrepareGrille()
     VidePlateau();
     if (m_partie.Etat == EtatJeu::PartieFinie)
         EtatAucunePartie();
-    MetAJourBarres();
+    PlaceCurseur();
 }

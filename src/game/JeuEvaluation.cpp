@@ -16,12 +16,13 @@ void Jeu::VerifieProposition()
 
     if (MotExistantActif()) {
         if (MotConnu(m_dictionnaire, p.Mot2)) {
-            m_ecran.Alerteur.clear();
+            p.Alerte = MessageAlerte::Aucun;
         } else {
-            m_ecran.Alerteur = Texte(230);
-            m_partie.QuestionAjoutOuverte = m_ecran.CacheVisible = true;
+            // The board is covered while the question is open.
+            Alerte(MessageAlerte::MotInconnu);
+            p.QuestionAjoutOuverte = true;
             const int reponse = m_env.AjoutMot(p.Mot2);
-            m_partie.QuestionAjoutOuverte = m_ecran.CacheVisible = false;
+            p.QuestionAjoutOuverte = false;
             if (reponse != ReponseAjoutAjoute && reponse != ReponseAjoutPlein) {
                 // Refused: the attempt is used up and nothing is written.
                 EssaiPerdu();
@@ -30,9 +31,9 @@ void Jeu::VerifieProposition()
             // "Mot ajouté !" only for a word that went into the list; a full
             // list has already said why it did not.
             if (reponse == ReponseAjoutAjoute)
-                m_ecran.Alerteur = Texte(514);
+                Alerte(MessageAlerte::MotAjoute);
             else
-                m_ecran.Alerteur.clear();
+                p.Alerte = MessageAlerte::Aucun;
         }
     }
 
@@ -47,13 +48,9 @@ void Jeu::VerifieProposition()
     const int ligne = std::clamp(p.EssaiCourant, 0, 5) * 8;
     qint64 points = 0;
     for (int k = 0; k < n; ++k) {
-        CaseGrille& c = m_ecran.Grille[ligne + k];
-        c.lettre = QString(p.LettresProposition[k]);
-        c.marque = p.Marques[k];
-        c.marquee = true;
+        p.Plateau[ligne + k] = CasePlateau{ContenuCase::Lettre, p.LettresProposition[k], p.Marques[k], true};
         // The key's hint comes with the mark and its sound.
         m_indices.Marque(p.LettresProposition[k], p.Marques[k]);
-        MontreIndices();
         switch (p.Marques[k]) {
         case MarqueLettre::BienPlacee:
             points += 3;

@@ -50,6 +50,6 @@ void Jeu::ReprendPartie()
     m_partie.NbErreurs = std::max(0, sauvee->NbErreurs);
     m_partie.NbMotsJoues = std::max(0, sauvee->NbMotsJoues);
     m_partie.NbBonus = std::max(0, sauvee->NbBonus);
-    AfficheCompteurs();
+    m_partie.CompteursMontres = true;
     m_partie.PartieReprise = true;
 }

@@ -8,36 +8,24 @@
 
 void Jeu::Clavier_INI()
 {
-    const int disposition = Clavier::Disposition(m_reglages.Typeclavier);
-    for (int k = 1; k <= 27; ++k)
-        m_ecran.LegendeTouche[k] = Clavier::Legende(k, disposition);
-    m_ecran.ToucheVisible[20] = disposition == 1;
-    m_ecran.ToucheVisible[27] = disposition == 2;
-    MontreIndices();
+    m_dispositionMontree = Disposition();
 }
 
 void Jeu::DefinitIndicesClavier(bool actifs)
 {
     m_indicesActifs = actifs;
-    MontreIndices();
-}
-
-void Jeu::MontreIndices()
-{
-    m_ecran.IndiceTouche = m_indicesActifs ? m_indices.ParTouche(Disposition()) : std::array<IndiceLettre, 31>{};
 }
 
 void Jeu::PrepareSaisie()
 {
     const int n = Nombre();
     for (int k = 0; k < n; ++k)
-        m_ecran.Saisie[k].obligatoire = false;
+        m_partie.SaisieImposee[k] = false;
     const int obligatoires = LettresObligatoires();
     for (int k = 0; k < obligatoires; ++k) {
         PoseSaisie(k, LettreMot1(k), true);
         m_indices.LettreConnue(LettreMot1(k));
     }
-    MontreIndices();
     if (obligatoires > 0)
         m_partie.position = obligatoires;
 }
@@ -45,7 +33,7 @@ void Jeu::PrepareSaisie()
 void Jeu::PoseSaisie(int k, QChar lettre, bool obligatoire)
 {
     m_partie.Saisie[k] = lettre;
-    m_ecran.Saisie[k] = lettre.isNull() ? CaseSaisie() : CaseSaisie{QString(lettre), obligatoire};
+    m_partie.SaisieImposee[k] = !lettre.isNull() && obligatoire;
 }
 
 void Jeu::VideCasesSaisie()
@@ -96,7 +84,7 @@ void Jeu::ValideProposition()
     m_partie.Mot2 = proposition;
     VerifieProposition();
     ViderSaisie();
-    MetAJourBarres();
+    PlaceCurseur();
 }
 
 void Jeu::TouchePressee(int code)
@@ -128,7 +116,7 @@ void Jeu::AppliqueCaractere(int code)
         return;
 
     if (m_partie.position == 1)
-        m_ecran.Alerteur.clear();
+        m_partie.Alerte = MessageAlerte::Aucun;
     const bool lettre = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
     if (m_partie.position < nombre) {
         if (code == CodeEffacement) {
@@ -139,7 +127,7 @@ void Jeu::AppliqueCaractere(int code)
         } else if (lettre) {
             MontreTouche(code);
             if (m_partie.position == 0)
-                m_ecran.Alerteur.clear();
+                m_partie.Alerte = MessageAlerte::Aucun;
             TapeLettre(QChar(code));
         }
     } else {
@@ -155,7 +143,7 @@ void Jeu::AppliqueCaractere(int code)
         MontreTouche(code);
         ValideProposition();
     }
-    MetAJourBarres();
+    PlaceCurseur();
 }
 
 void Jeu::ToucheEnfoncee(int codeTouche)
@@ -177,7 +165,7 @@ void Jeu::AppliqueVide()
         return;
     Appuie(Clavier::ToucheVide, false);
     ViderSaisie();
-    MetAJourBarres();
+    PlaceCurseur();
 }
 
 void Jeu::ToucheRelachee()
@@ -208,7 +196,7 @@ void Jeu::AppliqueSouris(int k, bool boutonDroit)
 
     if (m_partie.SaisieActive && !boutonDroit) {
         if (m_partie.position == 1)
-            m_ecran.Alerteur.clear();
+            m_partie.Alerte = MessageAlerte::Aucun;
         if (m_partie.position < nombre) {
             if (k <= 27) {
                 // The key a layout does not use types nothing.
@@ -216,7 +204,7 @@ void Jeu::AppliqueSouris(int k, bool boutonDroit)
                 if (code != 0) {
                     Appuie(k, false);
                     if (m_partie.position == 0)
-                        m_ecran.Alerteur.clear();
+                        m_partie.Alerte = MessageAlerte::Aucun;
                     TapeLettre(QChar(code));
                 }
             } else if (k == Clavier::ToucheEfface) {
@@ -250,7 +238,7 @@ void Jeu::AppliqueSouris(int k, bool boutonDroit)
     }
     if (m_partie.SaisieActive && m_partie.position == nombre && ValidationAuto())
         ValideProposition();
-    MetAJourBarres();
+    PlaceCurseur();
 }
 
 // --- Input kept during a sequence ------------------------------------------------------
@@ -310,16 +298,8 @@ void Jeu::Appuie(int k, bool eclair)
     m_appui.eclair = eclair;
 }
 
-void Jeu::MetAJourBarres()
+void Jeu::PlaceCurseur()
 {
-    const int n = Nombre();
     const int p = m_partie.position;
-    m_ecran.BarreVisible.fill(false);
-    if (!m_partie.SaisieActive)
-        return;
-    if (p >= 0 && p < n)
-        m_ecran.BarreVisible[p] = true;
-    else if (p == n)
-        for (int k = 0; k < n; ++k)
-            m_ecran.BarreVisible[k] = true;
+    m_partie.Curseur = m_partie.SaisieActive && p >= 0 && p <= Nombre() ? p : -1;
 }

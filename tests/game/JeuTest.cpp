@@ -99,7 +99,7 @@ public:
     {
         QString s;
         for (int k = 0; k < 6; ++k) {
-            const QString& l = jeu->ecran().Grille[rangee * 8 + k].lettre;
+            const QString l = jeu->ecran().Grille[rangee * 8 + k].lettre;
             s += l.isEmpty() ? QStringLiteral("_") : l;
         }
         return s;
@@ -420,7 +420,6 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
 {
     r.MotValidAuto = 1; // wait for Enter
     Demarre(0);
-    const auto& e = jeu->ecran();
 
     // Each taken press names its visual key: a typed one flashes, one
     // pressed with the mouse or Delete is held; a refused one counts nothing.
@@ -444,8 +443,8 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
     EXPECT_EQ(appui().numero, n);
     Tape("aX\b");
     EXPECT_EQ(Saisie(), "BA");
-    EXPECT_TRUE(e.BarreVisible[2]);
-    EXPECT_FALSE(e.BarreVisible[1]);
+    EXPECT_TRUE(jeu->ecran().BarreVisible[2]);
+    EXPECT_FALSE(jeu->ecran().BarreVisible[1]);
 
     n = appui().numero;
     jeu->ToucheEnfoncee(CodeSuppression); // Delete clears the row
@@ -476,7 +475,7 @@ TEST_F(JeuTest, TypingErasingClearingAndTheThreeWaysToValidate)
     Tape("Z");
     EXPECT_EQ(Saisie(), "CHEVAL");
     for (int k = 0; k < 6; ++k)
-        EXPECT_TRUE(e.BarreVisible[k]) << k;
+        EXPECT_TRUE(jeu->ecran().BarreVisible[k]) << k;
     EXPECT_TRUE(env.Sons.empty());
     Tape("\r");
     EXPECT_EQ(Ligne(0), "CHEVAL");
@@ -508,11 +507,10 @@ TEST_F(JeuTest, ObligatoryLettersAreTypedAgainAndCannotBeErased)
 {
     r.Futur3 = 2;
     Demarre(0);
-    const auto& e = jeu->ecran();
     EXPECT_EQ(Saisie(), "BA");
-    EXPECT_TRUE(e.Saisie[0].obligatoire && e.Saisie[1].obligatoire);
+    EXPECT_TRUE(jeu->ecran().Saisie[0].obligatoire && jeu->ecran().Saisie[1].obligatoire);
     EXPECT_EQ(jeu->partie().position, 2);
-    EXPECT_TRUE(e.BarreVisible[2]);
+    EXPECT_TRUE(jeu->ecran().BarreVisible[2]);
 
     Tape("\b");
     jeu->SourisEnfonceeTouche(28, false);
@@ -520,11 +518,11 @@ TEST_F(JeuTest, ObligatoryLettersAreTypedAgainAndCannotBeErased)
     Tape("L\b\b");
     EXPECT_EQ(Saisie(), "BA");
     Tape("L");
-    EXPECT_FALSE(e.Saisie[2].obligatoire);
+    EXPECT_FALSE(jeu->ecran().Saisie[2].obligatoire);
     jeu->ToucheEnfoncee(CodeSuppression);
     jeu->ToucheRelachee();
     EXPECT_EQ(Saisie(), "BA");
-    EXPECT_TRUE(e.Saisie[1].obligatoire);
+    EXPECT_TRUE(jeu->ecran().Saisie[1].obligatoire);
 
     Tape("RRES"); // validates at once and types the first letters again
     EXPECT_EQ(Ligne(0), "BARRES");
@@ -1170,7 +1168,7 @@ TEST_F(JeuTest, AttractAnimationFillsALineThenEmptiesTheGridAndStopsForAGame)
     std::vector<bool> eteinte;
     for (int t = 0; t < 4; ++t) {
         jeu->TickDemo();
-        eteinte.push_back(jeu->ecran().IconeNouveauJeuEteinte);
+        eteinte.push_back(jeu->partie().NouveauJeuEteint);
         EXPECT_EQ(jeu->IconeBouton(0), eteinte.back() ? IconeCommande::NouveauJeuEteint : IconeCommande::NouveauJeu);
     }
     EXPECT_EQ(eteinte, (std::vector<bool>{false, true, false, true}));
