@@ -63,6 +63,9 @@ public:
     // Under the lock: the sound leaves the server at once (nothing is
     // drained) and no callback will name it any more.
     void Detache(Flux& f);
+    // Under the lock: the stream of the sound, if it has one, is let go
+    // without a callback more; `connecte`: it was connected to the output.
+    void LibereFlux(Flux& f, bool connecte);
     void Oublie(Flux& f) { m_flux.erase(std::remove(m_flux.begin(), m_flux.end(), &f), m_flux.end()); }
     // From any thread: tells the game that the sound has stopped.
     void Signale(Flux& f, bool erreur);
@@ -76,6 +79,9 @@ private:
     enum Etat { Connexion, Prete, Echouee };
 
     void Connecte();
+    // Under the lock: the connection to the server is let go, and its
+    // callbacks will not come any more.
+    void LibereContexte();
     bool Lance(Flux& f);
     void CompteSorties();
     void Echoue();
@@ -106,24 +112,27 @@ public:
         : m_flux(std::move(flux)), m_sortie(sortie)
     {
     }
-    ~LectureAudioPulse() override
-    {
-        m_sortie.Verrouille();
-        m_sortie.Detache(*m_flux);
-        m_sortie.Oublie(*m_flux);
-        m_sortie.Deverrouille();
-    }
+    ~LectureAudioPulse() override { Detache(true); }
     void Arrete() override
     {
-        m_sortie.Verrouille();
-        const bool enCours = !m_flux->arrete;
-        m_sortie.Detache(*m_flux);
-        m_sortie.Deverrouille();
-        if (enCours)
+        if (Detache(false))
             m_sortie.Signale(*m_flux, false);
     }
 
 private:
+    // The sound leaves the server; `oublie`: the output forgets it too.
+    // True when it was still playing.
+    bool Detache(bool oublie)
+    {
+        m_sortie.Verrouille();
+        const bool enCours = !m_flux->arrete;
+        m_sortie.Detache(*m_flux);
+        if (oublie)
+            m_sortie.Oublie(*m_flux);
+        m_sortie.Deverrouille();
+        return enCours;
+    }
+
     std::shared_ptr<Flux> m_flux;
     PeripheriqueAudioPulse& m_sortie;
 };
@@ -153,13 +162,7 @@ PeripheriqueAudioPulse::~PeripheriqueAudioPulse()
     for (Flux* f : m_flux)
         Detache(*f);
     m_flux.clear();
-    if (m_contexte) {
-        pa_context_set_state_callback(m_contexte, nullptr, nullptr);
-        pa_context_set_subscribe_callback(m_contexte, nullptr, nullptr);
-        pa_context_disconnect(m_contexte);
-        pa_context_unref(m_contexte);
-        m_contexte = nullptr;
-    }
+    LibereContexte();
     Deverrouille();
     pa_threaded_mainloop_stop(m_boucle);
     pa_threaded_mainloop_free(m_boucle);
@@ -172,15 +175,20 @@ qint64 PeripheriqueAudioPulse::MaintenantMs()
         .count();
 }
 
+void PeripheriqueAudioPulse::LibereContexte()
+{
+    if (!m_contexte)
+        return;
+    pa_context_set_state_callback(m_contexte, nullptr, nullptr);
+    pa_context_set_subscribe_callback(m_contexte, nullptr, nullptr);
+    pa_context_disconnect(m_contexte);
+    pa_context_unref(m_contexte);
+    m_contexte = nullptr;
+}
+
 void PeripheriqueAudioPulse::Connecte()
 {
-    if (m_contexte) {
-        pa_context_set_state_callback(m_contexte, nullptr, nullptr);
-        pa_context_set_subscribe_callback(m_contexte, nullptr, nullptr);
-        pa_context_disconnect(m_contexte);
-        pa_context_unref(m_contexte);
-        m_contexte = nullptr;
-    }
+    LibereContexte();
     m_sorties = -1;
     m_etat = Connexion;
     pa_proplist* proprietes = pa_proplist_new();
@@ -293,26 +301,30 @@ bool PeripheriqueAudioPulse::Lance(Flux& f)
     tampon.prebuf = uint32_t(-1);
     tampon.minreq = uint32_t(-1);
     tampon.fragsize = uint32_t(-1);
+    f.flux = s;
     if (pa_stream_connect_playback(s, nullptr, &tampon, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-        pa_stream_set_state_callback(s, nullptr, nullptr);
-        pa_stream_set_write_callback(s, nullptr, nullptr);
-        pa_stream_unref(s);
+        LibereFlux(f, false);
         return false;
     }
-    f.flux = s;
     return true;
 }
 
 void PeripheriqueAudioPulse::Detache(Flux& f)
 {
     f.arrete = true;
+    LibereFlux(f, true);
+}
+
+void PeripheriqueAudioPulse::LibereFlux(Flux& f, bool connecte)
+{
     if (!f.flux)
         return;
     pa_stream_set_state_callback(f.flux, nullptr, nullptr);
     pa_stream_set_write_callback(f.flux, nullptr, nullptr);
     // Disconnecting drops what the server still holds of the sound and
     // cancels the drain, whose notice then never comes.
-    pa_stream_disconnect(f.flux);
+    if (connecte)
+        pa_stream_disconnect(f.flux);
     pa_stream_unref(f.flux);
     f.flux = nullptr;
 }
