@@ -90,7 +90,7 @@ copie=$(mktemp -d)
 trap 'rm -rf "$copie"' EXIT
 cas=(
   "storage/Reglages.h|#include \"game/Jeu.h\"|storage may not include game"
-  "platform/Twips.h|#include \"options/SortieSon.h\"|platform may not include options"
+  "platform/Twips.h|#include \"options/EvenementSon.h\"|platform may not include options"
   "game/Jeu.h|#include \"platform/Twips.h\"|a rule may not include"
   "options/EvenementSon.h|#include \"options/ui/Sons.h\"|a rule may not include"
   "dictionary/ui/AjoutMot.h|#include \"storage/ui/Scores.h\"|windows of dictionary may not include windows of storage"

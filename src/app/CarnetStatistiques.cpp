@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-CarnetStatistiques::CarnetStatistiques(QWidget* parent, std::shared_ptr<HorlogeJeu> horloge,
+CarnetStatistiques::CarnetStatistiques(QWidget* parent, std::shared_ptr<Horloge> horloge,
                                        std::function<int()> langue)
     : m_parent(parent)
     , m_horloge(horloge ? std::move(horloge) : std::make_shared<HorlogeSysteme>())

@@ -22,7 +22,7 @@ class CarnetStatistiques
 public:
     // `horloge` null: the system's clock. `langue` gives the language of
     // the messages when they are shown.
-    CarnetStatistiques(QWidget* parent, std::shared_ptr<HorlogeJeu> horloge, std::function<int()> langue);
+    CarnetStatistiques(QWidget* parent, std::shared_ptr<Horloge> horloge, std::function<int()> langue);
 
     // Reads the file of `repertoire`; tells a damaged one and replaces it by
     // empty statistics.
@@ -36,7 +36,7 @@ public:
 
 private:
     QWidget* m_parent;
-    std::shared_ptr<HorlogeJeu> m_horloge;
+    std::shared_ptr<Horloge> m_horloge;
     std::function<int()> m_langue;
     Statistiques m_stats;
     SuiviStatistiques m_suivi;

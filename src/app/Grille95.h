@@ -43,7 +43,7 @@
 
 class AccessibiliteGrille95;
 class CarnetStatistiques;
-class HorlogeJeu;
+class Horloge;
 class Forme;
 class Panneau3D;
 class QDialog;
@@ -73,7 +73,7 @@ struct DependancesGrille95
     // Number formatting of the score weight; the user's locale by default.
     QLocale locale;
     // The clock that times the words in play for the statistics; null: the system's.
-    std::shared_ptr<HorlogeJeu> horloge;
+    std::shared_ptr<Horloge> horloge;
     // The circles of a drawn ball and the pauses end at once (tests drain
     // every sequence within the call that made it).
     bool sequencesImmediates = false;

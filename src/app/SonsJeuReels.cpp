@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SonsJeuReels.h"
 
-#include "options/EvenementsSons.h"
-#include "platform/Sablier.h"
+#include "app/EvenementsSons.h"
 #include "app/SortieSonQt.h"
+#include "game/Horloge.h"
 
 SonsJeuReels::SonsJeuReels()
-    : m_sortie(std::make_unique<SortieSonQt>())
-    // The window is repainted by the game before each sound; the pointer is
-    // the normal one while a sound plays.
-    , m_evenements(std::make_unique<EvenementsSons>(*m_sortie, *m_sortie, [] { RetireSablier(); },
-                                                    [] { RetireSablier(); }))
+    : m_horloge(std::make_unique<HorlogeSysteme>())
+    , m_sortie(std::make_unique<SortieSonQt>(*m_horloge))
+    , m_evenements(std::make_unique<EvenementsSons>(*m_sortie, *m_horloge))
 {
 }
 

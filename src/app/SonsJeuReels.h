@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The sound events of the game on the machine's wave output.
+// The sound events of the game on the machine's wave output, paced by the
+// system's clock.
 #include "app/SortieSonsJeu.h"
 
 #include <memory>
 
 class EvenementsSons;
+class HorlogeSysteme;
 class SortieSonQt;
 
 class SonsJeuReels : public SortieSonsJeu
@@ -21,6 +23,8 @@ public:
     void QuandSilence(Fin fin) override;
 
 private:
+    // In this order: each one's calls go with it, before what it uses.
+    std::unique_ptr<HorlogeSysteme> m_horloge;
     std::unique_ptr<SortieSonQt> m_sortie;
     std::unique_ptr<EvenementsSons> m_evenements;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SortieSonQt.h"
 
+#include "game/Horloge.h"
 #include "options/FichierWave.h"
 #include "platform/BoitesMessages.h"
 #include "platform/PeripheriqueAudio.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
@@ -16,14 +19,14 @@ struct SortieSonQt::Lecture
     bool entendue = false; // nothing more will be heard of it: heard whole, stopped or failed
 };
 
-SortieSonQt::SortieSonQt(QObject* parent)
+SortieSonQt::SortieSonQt(Horloge& horloge, QObject* parent)
     : QObject(parent)
+    , m_horloge(horloge)
 {
-    m_horloge.start();
 }
 
-SortieSonQt::SortieSonQt(std::unique_ptr<PeripheriqueAudio> peripherique, QObject* parent)
-    : SortieSonQt(parent)
+SortieSonQt::SortieSonQt(std::unique_ptr<PeripheriqueAudio> peripherique, Horloge& horloge, QObject* parent)
+    : SortieSonQt(horloge, parent)
 {
     m_peripherique = std::move(peripherique);
     m_peripheriqueCherche = true;
@@ -51,11 +54,6 @@ int SortieSonQt::NombrePeripheriques()
     return peripherique ? peripherique->NombreSorties() : 0;
 }
 
-qint64 SortieSonQt::MaintenantMs()
-{
-    return m_horloge.elapsed();
-}
-
 SortieSonQt::Lecture* SortieSonQt::Trouve(quint64 numero) const
 {
     for (const auto& l : m_lectures)
@@ -64,7 +62,7 @@ SortieSonQt::Lecture* SortieSonQt::Trouve(quint64 numero) const
     return nullptr;
 }
 
-bool SortieSonQt::SonEnCours()
+bool SortieSonQt::SonEnCours() const
 {
     return std::any_of(m_lectures.begin(), m_lectures.end(), [](const auto& l) { return !l->terminee; });
 }
@@ -108,14 +106,14 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
     lecture->numero = numero;
     lecture->sortie = std::move(depart.lecture);
     m_lectures.push_back(std::move(lecture));
-    QTimer::singleShot(int(qMin<qint64>(duree, 24 * 3600 * 1000)), this, [this, numero] {
+    Programme(int(qMin<qint64>(duree, 24 * 3600 * 1000)), [this, numero] {
         Lecture* l = Trouve(numero);
         if (!l || l->terminee)
             return;
         TermineLecture(*l);
         // A server that never tells does not keep the sound for ever.
         if (Lecture* encore = Trouve(numero); encore && !encore->entendue)
-            QTimer::singleShot(k_vidangeMaxMs, Qt::PreciseTimer, this, [this] { Nettoie(); });
+            Programme(k_vidangeMaxMs, [this] { Nettoie(); });
         else
             NettoieBientot();
     });
@@ -128,7 +126,7 @@ DemarrageSon SortieSonQt::Demarre(const QString& chemin)
 void SortieSonQt::TermineLecture(Lecture& lecture)
 {
     lecture.terminee = true;
-    lecture.finMs = MaintenantMs();
+    lecture.finMs = m_horloge.Millisecondes();
     emit FinSon();
 }
 
@@ -143,7 +141,7 @@ void SortieSonQt::ArreteSon()
         }
         if (!l->terminee) {
             l->terminee = true;
-            l->finMs = MaintenantMs();
+            l->finMs = m_horloge.Millisecondes();
             arrete = true;
         }
     }
@@ -177,7 +175,7 @@ void SortieSonQt::NettoieBientot()
     if (m_nettoyageDemande)
         return;
     m_nettoyageDemande = true;
-    QTimer::singleShot(0, this, [this] {
+    Programme(0, [this] {
         m_nettoyageDemande = false;
         Nettoie();
     });
@@ -185,7 +183,7 @@ void SortieSonQt::NettoieBientot()
 
 void SortieSonQt::Nettoie()
 {
-    const qint64 maintenant = MaintenantMs();
+    const qint64 maintenant = m_horloge.Millisecondes();
     std::vector<std::unique_ptr<Lecture>> finies;
     for (auto it = m_lectures.begin(); it != m_lectures.end();) {
         const Lecture& l = **it;
@@ -207,21 +205,8 @@ void SortieSonQt::Nettoie()
 
 void SortieSonQt::Programme(int millisecondes, std::function<void()> suite)
 {
-    // One timer per call; the end of a sound fires it early. Whichever comes
-    // first calls `suite`, once.
-    auto* minuterie = new QTimer(this);
-    minuterie->setSingleShot(true);
-    auto reste = std::make_shared<std::function<void()>>(std::move(suite));
-    const auto declenche = [minuterie, reste] {
-        if (!*reste)
-            return;
-        const std::function<void()> appel = std::move(*reste);
-        *reste = nullptr;
-        minuterie->stop();
-        minuterie->deleteLater();
-        appel();
-    };
-    connect(minuterie, &QTimer::timeout, minuterie, declenche);
-    connect(this, &SortieSonQt::FinSon, minuterie, declenche);
-    minuterie->start(qMax(0, millisecondes));
+    m_horloge.Programme(millisecondes, [garde = QPointer<SortieSonQt>(this), suite = std::move(suite)] {
+        if (garde)
+            suite();
+    });
 }

@@ -1,35 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/SuiviStatistiques.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 
-namespace {
-
-QElapsedTimer& Chrono()
-{
-    static QElapsedTimer chrono = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return chrono;
-}
-
-} // namespace
-
-HorlogeSysteme::HorlogeSysteme()
-    : m_origine(Chrono().elapsed())
-{
-}
-
-qint64 HorlogeSysteme::Millisecondes() const
-{
-    return Chrono().elapsed() - m_origine;
-}
-
-SuiviStatistiques::SuiviStatistiques(Statistiques& statistiques, const HorlogeJeu& horloge, Enregistre enregistre)
+SuiviStatistiques::SuiviStatistiques(Statistiques& statistiques, const Horloge& horloge, Enregistre enregistre)
     : m_stats(statistiques)
     , m_horloge(horloge)
     , m_enregistre(std::move(enregistre))

@@ -10,35 +10,17 @@
 // played a second time. A word given up by stopping the game during it is
 // not a word played (neither found nor lost), but ends the run of words
 // found; its time in play counts.
+#include "game/Horloge.h"
 #include "storage/Statistiques.h"
 
 #include <functional>
-
-// A clock that only goes forward, in milliseconds.
-class HorlogeJeu
-{
-public:
-    virtual ~HorlogeJeu() = default;
-    virtual qint64 Millisecondes() const = 0;
-};
-
-// The real clock (monotonic, from the start of the process).
-class HorlogeSysteme : public HorlogeJeu
-{
-public:
-    HorlogeSysteme();
-    qint64 Millisecondes() const override;
-
-private:
-    qint64 m_origine;
-};
 
 class SuiviStatistiques
 {
 public:
     using Enregistre = std::function<void(const Statistiques&)>;
 
-    SuiviStatistiques(Statistiques& statistiques, const HorlogeJeu& horloge, Enregistre enregistre = {});
+    SuiviStatistiques(Statistiques& statistiques, const Horloge& horloge, Enregistre enregistre = {});
 
     // A game of `nombre` letters in `langue` begins; `reprise`: it is a saved
     // game taken up again.
@@ -60,7 +42,7 @@ private:
     void Change();
 
     Statistiques& m_stats;
-    const HorlogeJeu& m_horloge;
+    const Horloge& m_horloge;
     Enregistre m_enregistre;
     int m_nombre = 0;      // 0: no game being counted
     int m_langue = 0;

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real wave output on a machine without a sound server (no wave-output
-// device): silence without a message and without waiting; when a sound is
-// over, on an output of the test's own; and its clock, which calls back
-// later and never waits.
+// device): silence without a message and without waiting; and when a sound
+// is over, on a device of the test's own and the scripted clock.
 // Playing through a real server is checked by tests/options/son-reel.test.sh.
 #include "app/SortieSonQt.h"
 
-#include "options/EvenementsSons.h"
+#include "HorlogeScriptee.h"
+#include "PeripheriqueFactice.h"
+#include "app/EvenementsSons.h"
+#include "options/FichierWave.h"
 #include "platform/BoitesMessagesSimulees.h"
-#include "platform/PeripheriqueAudio.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,17 +51,18 @@ bool ClientSonCharge()
 }
 
 // The sound server's client comes with the audio module, loaded at the
-// first sound asked for: not by the wave output's creation nor by its clock,
-// so a game whose sounds are off never loads it. (First in this program:
-// nothing before it has asked for a sound.)
+// first sound asked for: not by the wave output's creation, nor by asking
+// whether a sound plays or stopping none, so a game whose sounds are off
+// never loads it. (First in this program: nothing before it has asked for a
+// sound.)
 TEST(SortieSonQt, TheSoundClientIsLoadedAtTheFirstSoundOnly)
 {
     ASSERT_FALSE(ClientSonCharge()) << "the game itself links the sound server's client";
-    SortieSonQt sortie;
-    int appels = 0;
-    sortie.Programme(0, [&] { ++appels; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return appels == 1; }, 5000));
+    HorlogeScriptee horloge;
+    SortieSonQt sortie(horloge);
     EXPECT_FALSE(sortie.SonEnCours());
+    sortie.ArreteSon();
+    horloge.Draine();
     EXPECT_FALSE(ClientSonCharge());
 
     // The module is found beside the programs and answers.
@@ -77,14 +75,15 @@ TEST(SortieSonQt, TheSoundClientIsLoadedAtTheFirstSoundOnly)
 TEST(SortieSonQt, NoDeviceMeansSilenceWithoutMessageOrWait)
 {
     BoitesMessagesSimulees boites;
-    SortieSonQt sortie;
+    HorlogeScriptee horloge;
+    SortieSonQt sortie(horloge);
     EXPECT_EQ(sortie.NombrePeripheriques(), 0);
 
     Reglages reglages;
     reglages.SonsActifs = 1;
     reglages.FichiersSons = QStringList(13, Donnee("wsup.wav"));
     reglages.FichiersSons[SonFermeture] = QStringLiteral("/pas/de/fichier.wav");
-    EvenementsSons sons(sortie, sortie);
+    EvenementsSons sons(sortie, horloge);
     int fins = 0;
     sons.JoueSonOuverture(reglages);
     sons.JoueSon(SonSuperBonus, reglages, [&] { ++fins; });
@@ -92,6 +91,7 @@ TEST(SortieSonQt, NoDeviceMeansSilenceWithoutMessageOrWait)
     sons.Ecoute(Donnee("wsup.wav"), [&] { ++fins; });
     EXPECT_EQ(fins, 3) << "a request waited for a sound that cannot play";
     EXPECT_FALSE(sons.Occupe());
+    EXPECT_EQ(horloge.Prevus(), 0) << "something waits on the clock";
     EXPECT_TRUE(boites.messages.isEmpty());
     EXPECT_EQ(boites.bips, 0) << "no alert sound either without a device";
     EXPECT_FALSE(sortie.SonEnCours());
@@ -101,7 +101,8 @@ TEST(SortieSonQt, NoDeviceMeansSilenceWithoutMessageOrWait)
 TEST(SortieSonQt, AnswersToRequestsWithoutDevice)
 {
     BoitesMessagesSimulees boites;
-    SortieSonQt sortie;
+    HorlogeScriptee horloge;
+    SortieSonQt sortie(horloge);
     // A file that cannot be played is told apart from a device that fails.
     EXPECT_EQ(sortie.Demarre(QStringLiteral("/pas/de/fichier.wav")).etat, DemarrageSon::Illisible);
     EXPECT_EQ(sortie.Demarre(Donnee("README.md")).etat, DemarrageSon::Illisible);
@@ -114,51 +115,12 @@ TEST(SortieSonQt, AnswersToRequestsWithoutDevice)
     EXPECT_EQ(boites.bips, 1);
 }
 
-// An output of the test's own: it keeps the end notice of the last sound it
-// was handed, for the test to give, and counts stops and released sounds.
-struct TraceSortie
-{
-    int joues = 0;
-    int arrets = 0;
-    int liberees = 0;
-    bool refuse = false;
-    PeripheriqueAudio::Arret arret;
-};
-
-class SortieFactice : public PeripheriqueAudio
-{
-    class Lecture : public LectureAudio
-    {
-    public:
-        explicit Lecture(std::shared_ptr<TraceSortie> trace) : m_trace(std::move(trace)) {}
-        ~Lecture() override { ++m_trace->liberees; }
-        void Arrete() override { ++m_trace->arrets; }
-
-    private:
-        std::shared_ptr<TraceSortie> m_trace;
-    };
-
-public:
-    explicit SortieFactice(std::shared_ptr<TraceSortie> trace) : m_trace(std::move(trace)) {}
-    int NombreSorties() override { return 1; }
-    Depart Joue(QByteArray, int, int, Arret arret) override
-    {
-        ++m_trace->joues;
-        m_trace->arret = std::move(arret);
-        Depart depart;
-        depart.lecture = std::make_unique<Lecture>(m_trace);
-        depart.demarre = !m_trace->refuse;
-        return depart;
-    }
-
-private:
-    std::shared_ptr<TraceSortie> m_trace;
-};
-
+// The wave output on a device of the test's own and the scripted clock.
 struct SortieSurFactice
 {
-    std::shared_ptr<TraceSortie> trace = std::make_shared<TraceSortie>();
-    SortieSonQt sortie{std::make_unique<SortieFactice>(trace)};
+    std::shared_ptr<PeripheriqueFactice::Trace> trace = std::make_shared<PeripheriqueFactice::Trace>();
+    HorlogeScriptee horloge;
+    SortieSonQt sortie{std::make_unique<PeripheriqueFactice>(trace), horloge};
     int fins = 0;
 
     SortieSurFactice()
@@ -167,22 +129,36 @@ struct SortieSurFactice
     }
 };
 
-// For the game a sound is over once its length has gone by, whenever the
-// server tells it has played it: the game's pace never hangs on a late
-// notice. The sound is let go (and silence told) only once heard whole, so
-// the end of the closing sound is not cut, or a few seconds later when no
-// notice ever comes.
+qint64 DureeFichier(const char* nom)
+{
+    const auto son = LitFichierWave(Donnee(nom));
+    return son ? son->DureeMs() : -1;
+}
+
+// For the game a sound is over once its length (and the output's start-up
+// delay) has gone by, whenever the server tells it has played it: the game's
+// pace never hangs on a late notice, nor hurries on an early one. The sound
+// is let go (and silence told) only once heard whole, so the end of the
+// closing sound is not cut, or a few seconds later when no notice ever comes.
 TEST(SortieSonQt, ASoundEndsWithItsLengthAndIsLetGoOnceHeard)
 {
+    const qint64 duree = DureeFichier("wlgod.wav") + SortieSonQt::k_delaiDemarrageMs;
+    ASSERT_GT(duree, SortieSonQt::k_delaiDemarrageMs);
     {
         SortieSurFactice s;
-        ASSERT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Demarre);
+        const DemarrageSon d = s.sortie.Demarre(Donnee("wlgod.wav"));
+        ASSERT_EQ(d.etat, DemarrageSon::Demarre);
+        EXPECT_EQ(d.dureeMs, duree);
         s.trace->arret(false); // the server says at once that it has played it all
+        s.horloge.Avance(duree - 1);
         EXPECT_TRUE(s.sortie.SonEnCours()) << "over before its own length";
         EXPECT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Occupe);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.sortie.SonEnCours(); }, 5000));
+        EXPECT_EQ(s.fins, 0);
+        s.horloge.Avance(1);
+        EXPECT_FALSE(s.sortie.SonEnCours()) << "still playing past its length";
         EXPECT_EQ(s.fins, 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return s.trace->liberees == 1; }, 5000)) << "a heard sound is kept";
+        s.horloge.Avance(0);
+        EXPECT_EQ(s.trace->liberees, 1) << "a heard sound is kept";
         EXPECT_EQ(s.trace->arrets, 0);
     }
     {
@@ -190,40 +166,39 @@ TEST(SortieSonQt, ASoundEndsWithItsLengthAndIsLetGoOnceHeard)
         ASSERT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Demarre);
         int silences = 0;
         s.sortie.QuandSilence([&] { ++silences; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !s.sortie.SonEnCours(); }, 5000))
-            << "the game waits for a server that tells late";
+        s.horloge.Avance(duree);
+        EXPECT_FALSE(s.sortie.SonEnCours()) << "the game waits for a server that tells late";
         EXPECT_EQ(s.fins, 1);
         const PeripheriqueAudio::Arret premiere = s.trace->arret;
         // The next sound plays beside it; that one fails, and its own
         // cleaning must leave the first one be.
         ASSERT_EQ(s.sortie.Demarre(Donnee("wlbad.wav")).etat, DemarrageSon::Demarre);
         s.trace->arret(true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return s.trace->liberees == 1; }, 5000));
+        EXPECT_EQ(s.fins, 2) << "a lost output does not end the sound at once";
+        s.horloge.Avance(0);
+        EXPECT_EQ(s.trace->liberees, 1);
         EXPECT_EQ(s.sortie.LecturesOuvertes(), 1) << "let go while the server still plays it";
         EXPECT_EQ(silences, 0);
         premiere(false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return silences == 1; }, 5000));
+        s.horloge.Avance(0);
+        EXPECT_EQ(silences, 1);
         EXPECT_EQ(s.trace->liberees, 2);
         EXPECT_EQ(s.trace->arrets, 0) << "the end of a sound heard whole was cut";
         EXPECT_EQ(s.fins, 2);
     }
     {
-        // The output lost while it plays: over at once.
-        SortieSurFactice s;
-        ASSERT_EQ(s.sortie.Demarre(Donnee("wsup.wav")).etat, DemarrageSon::Demarre);
-        s.trace->arret(true);
-        EXPECT_FALSE(s.sortie.SonEnCours());
-        EXPECT_EQ(s.fins, 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return s.trace->liberees == 1; }, 5000));
-    }
-    {
-        // No notice ever: let go some time after its end, silence told then.
+        // No notice ever: let go a few seconds after its end, silence told then.
         SortieSurFactice s;
         ASSERT_EQ(s.sortie.Demarre(Donnee("wlgod.wav")).etat, DemarrageSon::Demarre);
         int silences = 0;
         s.sortie.QuandSilence([&] { ++silences; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return silences == 1; }, 3 * SortieSonQt::k_vidangeMaxMs));
+        s.horloge.Avance(duree + SortieSonQt::k_vidangeMaxMs - 1);
+        EXPECT_EQ(silences, 0) << "let go before the server could tell";
+        EXPECT_EQ(s.sortie.LecturesOuvertes(), 1);
+        s.horloge.Avance(1);
+        EXPECT_EQ(silences, 1);
         EXPECT_EQ(s.sortie.LecturesOuvertes(), 0);
+        EXPECT_EQ(s.trace->liberees, 1);
     }
 }
 
@@ -239,10 +214,12 @@ TEST(SortieSonQt, StopCutsAndReleasesAtOnce)
     EXPECT_EQ(s.fins, 1);
     int silences = 0;
     s.sortie.QuandSilence([&] { ++silences; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.sortie.LecturesOuvertes() == 0; }, 5000));
+    s.horloge.Avance(0);
+    EXPECT_EQ(s.sortie.LecturesOuvertes(), 0);
     EXPECT_EQ(s.trace->liberees, 1);
     EXPECT_EQ(silences, 1);
     s.trace->arret(false);
+    s.horloge.Draine(); // its length goes by: nothing is told again
     EXPECT_EQ(s.fins, 1);
     s.sortie.ArreteSon();
     EXPECT_EQ(s.trace->arrets, 1) << "a sound stopped twice";
@@ -255,24 +232,19 @@ TEST(SortieSonQt, StopCutsAndReleasesAtOnce)
     EXPECT_EQ(s.trace->liberees, 2);
 }
 
-// The clock of the sound events never waits: the call comes later, from the
-// event loop, once; the end of a sound brings it early.
-TEST(SortieSonQt, ScheduledCallComesOnceAfterReturningAndEarlyAtTheEndOfASound)
+// The output goes (the game ends) with its calls still on the clock: they
+// never come.
+TEST(SortieSonQt, CallsOnTheClockDieWithTheOutput)
 {
-    SortieSonQt sortie;
-    int appels = 0;
-    sortie.Programme(0, [&] { ++appels; });
-    EXPECT_EQ(appels, 0) << "called before returning";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return appels == 1; }, 5000));
-
-    int tot = 0;
-    sortie.Programme(60000, [&] { ++tot; });
-    emit sortie.FinSon();
-    EXPECT_EQ(tot, 1) << "the end of a sound did not bring the call early";
-    emit sortie.FinSon();
-    QTest::qWait(20);
-    EXPECT_EQ(tot, 1) << "called twice";
-    EXPECT_TRUE(sortie.findChildren<QTimer*>().isEmpty()) << "a finished call left its timer";
+    auto trace = std::make_shared<PeripheriqueFactice::Trace>();
+    HorlogeScriptee horloge;
+    {
+        SortieSonQt sortie(std::make_unique<PeripheriqueFactice>(trace), horloge);
+        ASSERT_EQ(sortie.Demarre(Donnee("wsup.wav")).etat, DemarrageSon::Demarre);
+        EXPECT_GT(horloge.Prevus(), 0);
+    }
+    EXPECT_EQ(trace->liberees, 1);
+    horloge.Draine(); // under the sanitizers, a call into the dead output fails here
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 // the sanitizers cannot make it fail. Without ZIRVO_SON_REEL (a plain run of
 // the binary) every test reports itself skipped: a developer's machine may
 // have no sound server, or one that would really play.
-#include "options/EvenementsSons.h"
-#include "options/FichierWave.h"
+#include "app/EvenementsSons.h"
 #include "app/SortieSonQt.h"
+#include "game/Horloge.h"
+#include "options/FichierWave.h"
+#include "platform/BoitesMessagesSimulees.h"
+#include "platform/PeripheriqueAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -145,47 +148,56 @@ Analyse AnalyseEnregistrement(const QByteArray& pcm, int frequence)
     return a;
 }
 
-// The wave output, watched: what the sound events asked of it. It tells
-// whether a sound had to be stopped (its end was never noticed) and whether
-// a request waited, without reading a clock.
-class SortieObservee : public SortieSon, public HorlogeSon
+// The machine's audio device, watched: what the wave output asked of it. It
+// tells whether a sound had to be stopped (its end was never noticed),
+// without reading a clock.
+class PeripheriqueObserve : public PeripheriqueAudio
 {
 public:
-    explicit SortieObservee(SortieSonQt& sortie) : m_sortie(sortie) {}
-
-    int NombrePeripheriques() override { return m_sortie.NombrePeripheriques(); }
-    DemarrageSon Demarre(const QString& chemin) override
+    struct Compte
     {
-        const DemarrageSon d = m_sortie.Demarre(chemin);
-        if (d.demarre())
-            ++demarres;
+        int demarres = 0;
+        int arrets = 0;
+    };
+
+    PeripheriqueObserve(std::unique_ptr<PeripheriqueAudio> reel, std::shared_ptr<Compte> compte)
+        : m_reel(std::move(reel)), m_compte(std::move(compte))
+    {
+    }
+    int NombreSorties() override { return m_reel ? m_reel->NombreSorties() : 0; }
+    Depart Joue(QByteArray echantillons, int frequence, int canaux, Arret arret) override
+    {
+        if (!m_reel)
+            return {};
+        Depart d = m_reel->Joue(std::move(echantillons), frequence, canaux, std::move(arret));
+        if (d.demarre)
+            ++m_compte->demarres;
+        if (d.lecture)
+            d.lecture = std::make_unique<LectureObservee>(std::move(d.lecture), m_compte);
         return d;
     }
-    bool SonEnCours() override { return m_sortie.SonEnCours(); }
-    void ArreteSon() override
-    {
-        ++arrets;
-        m_sortie.ArreteSon();
-    }
-    void SonAlerte() override
-    {
-        ++alertes;
-        m_sortie.SonAlerte();
-    }
-    qint64 MaintenantMs() override { return m_sortie.MaintenantMs(); }
-    void Programme(int millisecondes, std::function<void()> suite) override
-    {
-        ++attentes;
-        m_sortie.Programme(millisecondes, std::move(suite));
-    }
-
-    int demarres = 0;
-    int arrets = 0;
-    int alertes = 0;
-    int attentes = 0;
 
 private:
-    SortieSonQt& m_sortie;
+    class LectureObservee : public LectureAudio
+    {
+    public:
+        LectureObservee(std::unique_ptr<LectureAudio> reelle, std::shared_ptr<Compte> compte)
+            : m_reelle(std::move(reelle)), m_compte(std::move(compte))
+        {
+        }
+        void Arrete() override
+        {
+            ++m_compte->arrets;
+            m_reelle->Arrete();
+        }
+
+    private:
+        std::unique_ptr<LectureAudio> m_reelle;
+        std::shared_ptr<Compte> m_compte;
+    };
+
+    std::unique_ptr<PeripheriqueAudio> m_reel;
+    std::shared_ptr<Compte> m_compte;
 };
 
 // Records the null output through its monitor. Qt lists no monitor among its
@@ -270,8 +282,10 @@ protected:
     }
 
     Reglages reglages;
-    SortieSonQt sortie;
-    SortieObservee observee{sortie};
+    BoitesMessagesSimulees boites;
+    std::shared_ptr<PeripheriqueObserve::Compte> observee = std::make_shared<PeripheriqueObserve::Compte>();
+    HorlogeSysteme horloge;
+    SortieSonQt sortie{std::make_unique<PeripheriqueObserve>(ChargePeripheriqueAudio(), observee), horloge};
 };
 
 TEST_F(SonReel, EightLetterRowIsHeardInOrderEachForItsLength)
@@ -283,8 +297,7 @@ TEST_F(SonReel, EightLetterRowIsHeardInOrderEachForItsLength)
     ASSERT_TRUE(enregistreur.Demarre()) << "parec (pulseaudio-utils) cannot be started";
     QTest::qWait(500); // let the recording settle
 
-    int rafraichissements = 0;
-    EvenementsSons sons(observee, observee, [&] { ++rafraichissements; });
+    EvenementsSons sons(sortie, horloge);
     const int rangee[8] = {SonLettreBienPlacee, SonLettreAbsente, SonLettreMalPlacee, SonLettreBienPlacee,
                            SonLettreMalPlacee, SonLettreAbsente, SonLettreBienPlacee, SonLettreAbsente};
     // The whole row is asked at once, as a sequence would; the sounds play
@@ -297,11 +310,9 @@ TEST_F(SonReel, EightLetterRowIsHeardInOrderEachForItsLength)
         attendu += QLatin1Char(GenreEvenement(e));
     }
     ASSERT_TRUE(AttendFins(fins, 8));
-    EXPECT_EQ(rafraichissements, 8);
-    EXPECT_EQ(observee.demarres, 8);
-    // Each sound ended on its own: none outlived its length and had to be
-    // stopped.
-    EXPECT_EQ(observee.arrets, 0);
+    EXPECT_EQ(observee->demarres, 8);
+    // Each sound ended on its own: none had to be stopped.
+    EXPECT_EQ(observee->arrets, 0);
 
     const Analyse a = enregistreur.Arrete();
     EXPECT_GT(a.crete, 0.2) << "nothing reached the sound server";
@@ -346,21 +357,20 @@ TEST_F(SonReel, StopCutsALongSoundAtOnce)
 TEST_F(SonReel, EventSoundWaitsForTheOpeningSound)
 {
     EXIGE_SERVEUR_DE_TEST();
-    EvenementsSons sons(observee, observee);
+    EvenementsSons sons(sortie, horloge);
     sons.JoueSonOuverture(reglages);
-    // Start-up goes on at once: nothing waited, and the sound still plays.
-    EXPECT_EQ(observee.attentes, 0) << "the opening sound held start-up";
-    EXPECT_EQ(observee.demarres, 1);
-    EXPECT_TRUE(sortie.SonEnCours());
+    // Start-up goes on at once: the sound still plays.
+    EXPECT_EQ(observee->demarres, 1);
+    EXPECT_TRUE(sortie.SonEnCours()) << "the opening sound held start-up";
 
     // A letter asked for now is refused while the opening sound plays, and
     // is played once it has ended, without cutting it.
     int fins = 0;
     sons.JoueSon(SonLettreBienPlacee, reglages, [&] { ++fins; });
+    EXPECT_EQ(observee->demarres, 1) << "the letter did not wait for the opening sound";
     ASSERT_TRUE(AttendFins(fins, 1));
-    EXPECT_EQ(observee.demarres, 2);
-    EXPECT_EQ(observee.arrets, 0) << "the opening sound was cut";
-    EXPECT_GT(observee.attentes, 0);
+    EXPECT_EQ(observee->demarres, 2);
+    EXPECT_EQ(observee->arrets, 0) << "the opening sound was cut";
     EXPECT_FALSE(sortie.SonEnCours());
 }
 
@@ -368,20 +378,19 @@ TEST_F(SonReel, UnplayableFileAndListening)
 {
     EXIGE_SERVEUR_DE_TEST();
     reglages.FichiersSons[SonMotTrouve] = QStringLiteral(ZIRVO_BINARY_DIR "/pas-de-fichier.wav");
-    EvenementsSons sons(observee, observee);
+    EvenementsSons sons(sortie, horloge);
     int fins = 0;
     sons.JoueSon(SonMotTrouve, reglages, [&] { ++fins; }); // the alert sound, without waiting
     EXPECT_EQ(fins, 1);
-    EXPECT_EQ(observee.alertes, 1);
-    EXPECT_EQ(observee.attentes, 0);
+    EXPECT_EQ(boites.bips, 1);
     EXPECT_FALSE(sortie.SonEnCours());
 
     // Listening plays whatever the sounds switch says, to the sound's end.
     reglages.SonsActifs = 0;
     sons.Ecoute(reglages.FichiersSons[SonBouleJaune], [&] { ++fins; });
     ASSERT_TRUE(AttendFins(fins, 2));
-    EXPECT_EQ(observee.demarres, 1);
-    EXPECT_EQ(observee.arrets, 0);
+    EXPECT_EQ(observee->demarres, 1);
+    EXPECT_EQ(observee->arrets, 0);
     EXPECT_FALSE(sortie.SonEnCours());
 }
 

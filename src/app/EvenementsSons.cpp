@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "options/EvenementsSons.h"
+#include "app/EvenementsSons.h"
+
+#include "app/SortieSonQt.h"
+#include "game/Horloge.h"
+#include "platform/Sablier.h"
+
+#include <QPointer>
 
 #include <utility>
 
-EvenementsSons::EvenementsSons(SortieSon& sortie, HorlogeSon& horloge, Rafraichissement rafraichit,
-                               PointeurNormal pointeurNormal)
+EvenementsSons::EvenementsSons(SortieSonQt& sortie, Horloge& horloge)
     : m_sortie(sortie)
     , m_horloge(horloge)
-    , m_rafraichit(std::move(rafraichit))
-    , m_pointeurNormal(std::move(pointeurNormal))
 {
-}
-
-void EvenementsSons::Rafraichit()
-{
-    if (m_rafraichit)
-        m_rafraichit();
-}
-
-void EvenementsSons::RemetPointeur()
-{
-    if (m_pointeurNormal)
-        m_pointeurNormal();
+    QObject::connect(&m_sortie, &SortieSonQt::FinSon, &m_relais, [this] { SurFinSon(); });
 }
 
 void EvenementsSons::JoueSon(int evenement, const Reglages& reglages, Fin fin, int plafondMs)
@@ -56,10 +48,7 @@ void EvenementsSons::JoueSonOuverture(const Reglages& reglages)
     const QString chemin = reglages.FichiersSons.value(SonOuverture);
     if (chemin.isEmpty())
         return;
-    const DemarrageSon d = m_sortie.Demarre(chemin);
-    if (d.demarre())
-        m_finSonFond = m_horloge.MaintenantMs() + d.dureeMs;
-    else if (d.etat == DemarrageSon::Illisible)
+    if (m_sortie.Demarre(chemin).etat == DemarrageSon::Illisible)
         m_sortie.SonAlerte();
 }
 
@@ -68,8 +57,8 @@ void EvenementsSons::Abandonne()
     ++m_numero;
     m_file.clear();
     m_enCours = false;
+    m_attente = Attente::Rien;
     m_courante = Demande();
-    m_finSonFond = -1;
     m_sortie.ArreteSon();
 }
 
@@ -92,20 +81,11 @@ void EvenementsSons::Suivante()
         m_enCours = true;
         ++m_numero;
         if (m_courante.evenement)
-            Rafraichit();
+            RetireSablier();
         if (m_courante.chemin.isEmpty()) {
             Termine();
             continue;
         }
-        // A sound still playing (the opening sound) makes the request fail:
-        // it is repeated until that sound is over. The repeats are bounded by
-        // the end that sound should have plus a margin, or by a few seconds
-        // when its end is not known; past it the stuck sound is stopped and
-        // the request made once more.
-        const qint64 debut = m_horloge.MaintenantMs();
-        m_limiteOccupe = debut + k_attenteOccupeMs;
-        if (m_finSonFond >= 0 && m_finSonFond + k_margeFinMs > debut)
-            m_limiteOccupe = m_finSonFond + k_margeFinMs;
         EssaieDemarrer();
     }
     m_dansSuivante = false;
@@ -113,22 +93,12 @@ void EvenementsSons::Suivante()
 
 void EvenementsSons::EssaieDemarrer()
 {
-    DemarrageSon d = m_sortie.Demarre(m_courante.chemin);
+    const DemarrageSon d = m_sortie.Demarre(m_courante.chemin);
     if (d.etat == DemarrageSon::Occupe) {
-        if (m_horloge.MaintenantMs() < m_limiteOccupe) {
-            const quint64 numero = m_numero;
-            m_horloge.Programme(k_intervalleEssaiMs, [this, numero] {
-                if (numero == m_numero && m_enCours)
-                    EssaieDemarrer();
-            });
-            return;
-        }
-        m_sortie.ArreteSon();
-        d = m_sortie.Demarre(m_courante.chemin);
+        // The opening sound still plays: this one starts at its end.
+        m_attente = Attente::SortieLibre;
+        return;
     }
-    if (d.demarre())
-        m_finSonFond = -1; // whatever played in the background is over now
-
     if (d.etat == DemarrageSon::Illisible)
         m_sortie.SonAlerte();
     if (!d.demarre()) {
@@ -136,32 +106,32 @@ void EvenementsSons::EssaieDemarrer()
         Suivante();
         return;
     }
-
-    // Wait for the end of the sound; one that outlasts its length by the
-    // margin, or its ceiling, is stopped.
-    qint64 duree = qMax<qint64>(0, d.dureeMs) + k_margeFinMs;
-    if (m_courante.plafondMs >= 0)
-        duree = qMin<qint64>(duree, m_courante.plafondMs);
-    m_finAuPlusTard = m_horloge.MaintenantMs() + duree;
-    Surveille();
+    m_attente = Attente::FinSon;
+    if (m_courante.plafondMs >= 0) {
+        const quint64 numero = m_numero;
+        m_horloge.Programme(m_courante.plafondMs, [garde = QPointer<QObject>(&m_relais), this, numero] {
+            if (garde && numero == m_numero && m_attente == Attente::FinSon)
+                m_sortie.ArreteSon(); // its end notice ends the request
+        });
+    }
 }
 
-void EvenementsSons::Surveille()
+void EvenementsSons::SurFinSon()
 {
-    if (m_sortie.SonEnCours()) {
-        const qint64 reste = m_finAuPlusTard - m_horloge.MaintenantMs();
-        if (reste > 0) {
-            const quint64 numero = m_numero;
-            m_horloge.Programme(int(qMin<qint64>(reste, k_intervalleSurveillanceMs)), [this, numero] {
-                if (numero == m_numero && m_enCours)
-                    Surveille();
-            });
-            return;
-        }
-        m_sortie.ArreteSon();
+    if (!m_enCours)
+        return;
+    switch (m_attente) {
+    case Attente::SortieLibre:
+        m_attente = Attente::Rien;
+        EssaieDemarrer();
+        break;
+    case Attente::FinSon:
+        Termine();
+        Suivante();
+        break;
+    case Attente::Rien:
+        break;
     }
-    Termine();
-    Suivante();
 }
 
 void EvenementsSons::Termine()
@@ -169,12 +139,13 @@ void EvenementsSons::Termine()
     // The request is over before its end is told: the end may ask for the
     // next sound at once.
     m_enCours = false;
+    m_attente = Attente::Rien;
     ++m_numero;
     Fin fin = std::move(m_courante.fin);
     const bool silence = m_courante.silence;
     m_courante = Demande();
     if (!silence)
-        RemetPointeur();
+        RetireSablier();
     if (fin)
         fin();
 }
