@@ -41,19 +41,6 @@ private:
     QRandomGenerator m_generateur{2001};
 };
 
-class SonsMuets : public SortieSonsJeu
-{
-public:
-    void JoueSon(int, const Reglages&, Fin fin, int) override
-    {
-        if (fin)
-            fin();
-    }
-    void DemarreSonOuverture(const Reglages&) override {}
-    void Ecoute(const QString&) override {}
-    void Abandonne() override {}
-};
-
 class Capture
 {
 public:
@@ -152,7 +139,7 @@ bool Capture::Joue()
     DependancesGrille95 d;
     d.repertoire = m_dossier.path();
     d.hasard = std::make_shared<HasardGraine>();
-    d.sons = std::make_shared<SonsMuets>();
+    d.sons = std::make_shared<SortieSonsMuette>();
     d.sequencesImmediates = true;
     d.locale = QLocale(m_langage == 0 ? QLocale::French : QLocale::English);
     d.montreModal = [this](QDialog& f) { return Repond(f); };
