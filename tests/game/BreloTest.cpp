@@ -25,7 +25,7 @@ TEST(BreloTest, SeulSuperFermeLaFenetre)
 {
     Brelo brelo(0);
     brelo.show();
-    EXPECT_EQ(brelo.windowTitle(), TexteLangue(128, 0));
+    EXPECT_EQ(brelo.windowTitle(), TexteLangue(IdTexte::Felicitations, 0));
     ASSERT_EQ(brelo.focusWidget(), brelo.Bid());
     EXPECT_LT(brelo.Bid()->geometry().bottom(), 0);  // outside the visible area
 

@@ -214,7 +214,7 @@ TEST_F(PartieEnregistree, ASaveThatCannotBeRemovedStaysAndIsToldOncePerRunInTheG
         }
         ASSERT_EQ(boites.messages.size(), 1);
         EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Avertissement);
-        EXPECT_EQ(boites.messages[0].titre, TexteLangue(134, langage));
+        EXPECT_EQ(boites.messages[0].titre, TexteLangue(IdTexte::LecturePartie, langage));
         EXPECT_EQ(boites.messages[0].texte, attendus[langage] + QDir::toNativeSeparators(env.chemin));
         EXPECT_EQ(Octets(env.chemin), avant);
     }
