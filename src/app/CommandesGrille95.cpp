@@ -80,7 +80,7 @@ void CommandesGrille95::Commande(int i)
         // A dictionary without a single word (a file whose header says 0)
         // cannot give a word: the game does not start and says why.
         if (nouveauJeu && !jeu.PeutTirerMot())
-            MessageErreur(m_liens.fenetre, MessageEchecFichier(EchecDictionnaireIncorrect, m_liens.reglages->langue()));
+            MessageErreur(m_liens.fenetre, MessageEchecFichier(IdTexte::EchecDictionnaireIncorrect, m_liens.reglages->langue()));
         m_liens.monde->RendFocusJeu();
         return;
     }
@@ -139,7 +139,7 @@ void CommandesGrille95::Bascule(int k)
     // that it will not be kept, as by the settings window.
     c.Rafraichit();
     if (!EcritConfiguration(*m_liens.repertoire, r, GuillemetsConfiguration::Commun))
-        MessageErreur(m_liens.fenetre, MessageEchecFichier(EchecEcriture, r.langue()));
+        MessageErreur(m_liens.fenetre, MessageEchecFichier(IdTexte::EchecEcriture, r.langue()));
 }
 
 void CommandesGrille95::LanceEnAttente()

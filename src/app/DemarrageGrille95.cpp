@@ -183,7 +183,7 @@ bool Grille95::ChoisitDictionnaire()
     AfficheSablier();
     PrepareGrille();
     if (!m_donnees.Choisit(m_repertoire, longueur, langage)) {
-        MessageErreur(this, MessageEchecFichier(EchecScoresIntrouvables, m_reglages.langue()));
+        MessageErreur(this, MessageEchecFichier(IdTexte::EchecScoresIntrouvables, m_reglages.langue()));
         FinProgramme(1);
         return false;
     }

@@ -175,8 +175,8 @@ bool MondeGrille95::ConfirmeArret()
 {
     m_vues.barre->Bouton(0)->repaint();
     const int l = m_liens.reglages->langue();
-    return QuestionOuiNon(m_vues.fenetre, TitreApplication(), TexteLangue(244, l), BoutonParDefaut::Non,
-                          TexteLangue(106, l), TexteLangue(108, l));
+    return QuestionOuiNon(m_vues.fenetre, TitreApplication(), TexteLangue(IdTexte::QuestionArret, l), BoutonParDefaut::Non,
+                          TexteLangue(IdTexte::Oui, l), TexteLangue(IdTexte::Non, l));
 }
 
 // The save question of the window `Sauve` when a game is stopped between words.

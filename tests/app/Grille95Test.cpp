@@ -313,14 +313,14 @@ TEST_F(Grille95Test, UnFichierManquantOuAbimeEstSignaleEtTermineLeJeu)
     {
         const char* nom;
         std::function<void()> abime;
-        TexteEchec texte;
+        IdTexte texte;
     };
     const Cas cas[] = {
-        {"dictionnaire absent", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.da6"))); }, EchecDictionnaireIntrouvable},
+        {"dictionnaire absent", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.da6"))); }, IdTexte::EchecDictionnaireIntrouvable},
         // One word more than the header says.
-        {"dictionnaire incorrect", [this] { EcritFichier(QStringLiteral("zirvo2K.da6"), " 1    ABACASABAQUE"); }, EchecDictionnaireIncorrect},
-        {"scores absents", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.SC6"))); }, EchecScoresIntrouvables},
-        {"scores trop courts", [this] { EcritFichier(QStringLiteral("zirvo2K.SC6"), "\"A\",\"1\",\"1\",\"0\",\"\"\r\n"); }, EchecScoresIntrouvables},
+        {"dictionnaire incorrect", [this] { EcritFichier(QStringLiteral("zirvo2K.da6"), " 1    ABACASABAQUE"); }, IdTexte::EchecDictionnaireIncorrect},
+        {"scores absents", [this] { QFile::remove(Chemin(QStringLiteral("zirvo2K.SC6"))); }, IdTexte::EchecScoresIntrouvables},
+        {"scores trop courts", [this] { EcritFichier(QStringLiteral("zirvo2K.SC6"), "\"A\",\"1\",\"1\",\"0\",\"\"\r\n"); }, IdTexte::EchecScoresIntrouvables},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -565,7 +565,8 @@ TEST_F(Grille95Test, UneBasculeQuiNePeutEtreEcriteEstSignaleeEtVautPourLaSession
         QTest::mouseClick(Controle(*w, QStringLiteral("Reg(1)")), Qt::LeftButton); // word check on
         SimuleEchecEcriture(-1);
 
-        const QString attendu = TexteLangue(124, langue) + QLatin1Char('\n') + TexteLangue(118, langue);
+        const QString attendu = TexteLangue(IdTexte::EchecEcriture, langue) + QLatin1Char('\n')
+                                + TexteLangue(IdTexte::EchecReinstaller, langue);
         ASSERT_EQ(m_boites.messages.size(), 2);
         for (const MessageAffiche& m : m_boites.messages) {
             EXPECT_EQ(m.genre, MessageAffiche::Genre::Erreur);
@@ -660,7 +661,7 @@ TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
     EXPECT_FALSE(w->ApresReglages(5, 1));
     EXPECT_EQ(m_fin.appels, 1);
     ASSERT_EQ(m_boites.messages.size(), 1);
-    EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(EchecDictionnaireIntrouvable, 1));
+    EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(IdTexte::EchecDictionnaireIntrouvable, 1));
 }
 
 // --- A word played with the keyboard ---------------------------------------------------------
