@@ -18,7 +18,9 @@ using namespace PanneauxFenetre;
 namespace {
 
 // Texts of the command buttons 1 to 6 (button 0 follows the game state).
-constexpr std::array<int, 7> k_texteBouton = {200, 204, 206, 208, 210, 212, 214};
+constexpr std::array<IdTexte, 7> k_texteBouton = {IdTexte::NouveauJeu, IdTexte::Reglages, IdTexte::Scores,
+                                                  IdTexte::Dictionnaire, IdTexte::Sons, IdTexte::APropos,
+                                                  IdTexte::Notice};
 // Width of the window in the game's layout, in twips.
 constexpr int k_largeurFenetre = 8150;
 

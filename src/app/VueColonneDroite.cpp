@@ -99,10 +99,10 @@ void VueColonneDroite::MiseEnPage()
 
 void VueColonneDroite::DefinitTextes(int langage)
 {
-    m_titre[0]->DefinitTexte(TexteLangue(220, langage));
-    m_titre[1]->DefinitTexte(TexteLangue(222, langage));
-    m_titre[2]->DefinitTexte(TexteLangue(224, langage));
-    m_titre[4]->DefinitTexte(TexteLangue(226, langage));
+    m_titre[0]->DefinitTexte(TexteLangue(IdTexte::ColonneMots, langage));
+    m_titre[1]->DefinitTexte(TexteLangue(IdTexte::ColonneErreurs, langage));
+    m_titre[2]->DefinitTexte(TexteLangue(IdTexte::ColonneRegles, langage));
+    m_titre[4]->DefinitTexte(TexteLangue(IdTexte::ColonneSons, langage));
 }
 
 QList<Panneau3D*> VueColonneDroite::PanneauxTheme() const

@@ -139,8 +139,8 @@ void VueColonneGauche::MiseEnPage()
 
 void VueColonneGauche::DefinitTextes(int langage)
 {
-    m_titre[0]->DefinitTexte(TexteLangue(216, langage));
-    m_titre[3]->DefinitTexte(TexteLangue(218, langage));
+    m_titre[0]->DefinitTexte(TexteLangue(IdTexte::ColonneTemps, langage));
+    m_titre[3]->DefinitTexte(TexteLangue(IdTexte::ColonneResultat, langage));
     m_titre[1]->DefinitTexte(QString());
 }
 

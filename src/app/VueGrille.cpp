@@ -166,7 +166,7 @@ void VueGrille::Dimensionne(int nombre)
 
 void VueGrille::DefinitTextes(int langage)
 {
-    m_titreSaisie->DefinitTexte(TexteLangue(228, langage));
+    m_titreSaisie->DefinitTexte(TexteLangue(IdTexte::EspaceSaisie, langage));
 }
 
 QList<Panneau3D*> VueGrille::PanneauxTheme() const
