@@ -104,9 +104,10 @@ TEST(Textes, EveryNumberTheCodeAsksForHoldsAPair)
         for (auto it = appel.globalMatch(texte); it.hasNext();)
             demandes.emplace(it.next().captured(1).toInt(), QFileInfo(f.fileName()).fileName());
     }
-    // The code asks for dozens of texts this way; finding only a few means
-    // the search above no longer sees the calls.
-    ASSERT_GE(demandes.size(), 30u);
+    // The windows still asking by number (the settings, the sounds, the
+    // rules) ask for a score of texts this way; finding only a few means the
+    // search above no longer sees the calls.
+    ASSERT_GE(demandes.size(), 20u);
     for (const auto& [numero, fichier] : demandes) {
         EXPECT_EQ(numero % 2, 0) << numero << " asked for by " << qPrintable(fichier) << " is not a French number";
         EXPECT_FALSE(TexteLangue(numero, 0).isEmpty()) << numero << " asked for by " << qPrintable(fichier);
