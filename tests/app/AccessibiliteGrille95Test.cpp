@@ -298,4 +298,46 @@ TEST_F(AccessibiliteGrille95Test, CommandsAreReadAndPressedExactlyAsTheBarShowsT
     }
 }
 
+TEST_F(AccessibiliteGrille95Test, RegionsReadAsThePlayerSeesThem)
+{
+    auto w = Partie();
+    // Each panel with its role, its words and its children: a value reads
+    // as one, without the labels it is drawn with.
+    struct Cas { const char* objet; QAccessible::Role role; const char* nom; const char* description; int enfants; };
+    const Cas cas[] = {
+        {"FondBout", QAccessible::ToolBar, "Commandes", "", 7},
+        {"Temps", QAccessible::ProgressBar, "Temps : 20 secondes restantes, 0 % écoulé", "", 0},
+        {"Score(1)", QAccessible::StaticText, "Score : 0", "", 0},
+        {"Alerteur", QAccessible::StaticText, "Résultat : rien", "", 0},
+        {"GrilleBoules", QAccessible::Table, "Grille de boules : 6 boules sur 25", "", 0},
+        {"Roue(7)", QAccessible::Cell, "Rangée 2, colonne 3 : vide", "", 0},
+        {"VisuMots(1)", QAccessible::StaticText, "Mots trouvés : 0", "", 0},
+        {"VisuErreurs(1)", QAccessible::StaticText, "Mots perdus : 0 sur 3", "", 0},
+        {"VisuPoids", QAccessible::StaticText, "Pondération du score : X 3.00", "", 0},
+        {"Tektonik", QAccessible::Table, "Grille des essais", "", 6 * 5 + 10},
+        {"Key(1)", QAccessible::Button, "A", "Clavier visuel", 0},
+        {"Key(28)", QAccessible::Button, "Effacer la dernière lettre", "Clavier visuel", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.objet);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(QString::fromLatin1(c.objet)));
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->role(), c.role);
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(c.nom));
+        EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(c.description));
+        EXPECT_EQ(i->childCount(), c.enfants);
+    }
+
+    // The ball grid lies over its 25 cells; a cell with a ball says which.
+    QWidget* boules = w->findChild<QWidget*>(QStringLiteral("GrilleBoules"));
+    const QRect cellules = w->findChild<QWidget*>(QStringLiteral("Roue(0)"))->geometry().united(
+        w->findChild<QWidget*>(QStringLiteral("Roue(24)"))->geometry());
+    EXPECT_EQ(boules->geometry(), cellules);
+    const auto images = w->jeu().ecran().Boules;
+    const int k = int(std::find(images.begin(), images.end(), ImageBoule::Jaune) - images.begin());
+    ASSERT_LT(k, 25);
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Roue(%1)").arg(k))->accessibleName(),
+              QStringLiteral("Rangée %1, colonne %2 : boule jaune").arg(k / 5 + 1).arg(k % 5 + 1));
+}
+
 } // namespace
