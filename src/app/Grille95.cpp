@@ -84,6 +84,8 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     m_monde->Suit(*m_controleur);
     jeu().DefinitLocale(m_dependances.locale);
     m_commandes = std::make_unique<CommandesGrille95>(LiensCommandes());
+    m_fermeture = std::make_unique<FermetureGrille95>(*this, *m_controleur, *m_sons, m_reglages, m_habillage,
+                                                      [this] { m_verrou.reset(); });
     ConnecteVues();
 
     // The keyboard hints follow their setting at once, as the settings window changes it.
@@ -331,42 +333,12 @@ void Grille95::resizeEvent(QResizeEvent* evenement)
 
 void Grille95::closeEvent(QCloseEvent* evenement)
 {
-    // Nothing is asked and nothing is saved. The game's windows go at once,
-    // whatever plays (a close asked while a sequence plays drops the rest of
-    // it); the closing sound plays on after them, cut after a few seconds,
-    // and the program ends once it has been heard whole. The data folder is
-    // let go with the windows, so the game can be started again meanwhile.
-    if (!m_controleur->FermetureDemandee()) {
-        m_controleur->Ferme();
-        m_sons->Abandonne();
-        if (m_controleur->EstArrete()) {
-            m_sonFermetureFini = true;
-        } else {
-            m_sons->JoueSon(SonFermeture, m_reglages, [this] {
-                m_sons->QuandSilence([this] {
-                    const bool attendue = !m_sonFermetureFini;
-                    m_sonFermetureFini = true;
-                    // Called from inside this handler when there is nothing to play.
-                    if (attendue && m_fermetureEnAttente)
-                        QTimer::singleShot(0, this, [this] { close(); });
-                });
-            }, k_plafondSonFermetureMs);
-        }
-        if (!m_sonFermetureFini) {
-            m_habillage.FermeFenetres();
-            hide();
-            m_verrou.reset();
-        }
-    }
-    if (!m_sonFermetureFini) {
-        m_fermetureEnAttente = true;
+    if (!m_fermeture->Demande()) {
         evenement->ignore();
         return;
     }
-    m_habillage.FermeFenetres();
     evenement->accept();
-    // Closing a window already hidden does not end the program by itself.
-    if (m_fermetureEnAttente)
+    if (m_fermeture->AttendaitLeSon())
         QCoreApplication::quit();
 }
 

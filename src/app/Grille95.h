@@ -22,6 +22,7 @@
 // are in twips (15 twips make one logical pixel).
 #include "app/CommandesGrille95.h"
 #include "app/ControleurJeu.h"
+#include "app/FermetureGrille95.h"
 #include "app/HabillageGrille95.h"
 #include "app/MondeGrille95.h"
 #include "dictionary/DonneesLongueur.h"
@@ -96,7 +97,7 @@ public:
     // panel's bottom border is cut.
     static constexpr int HauteurSansClavier = 840 + 4524 + 120;
     // The closing sound is cut after this long: closing always ends promptly.
-    static constexpr int k_plafondSonFermetureMs = 3000;
+    static constexpr int k_plafondSonFermetureMs = FermetureGrille95::k_plafondSonMs;
 
     explicit Grille95(DependancesGrille95 dependances = {}, QWidget* parent = nullptr);
     ~Grille95() override;
@@ -143,14 +144,6 @@ public:
     Sequenceur& sequenceur() { return m_controleur->sequenceur(); }
     QWidget* GameTitr() const { return m_gameTitr; }
 
-    // Return, Enter or Space pressed on a control of the command bar or a
-    // quick toggle that has the focus: true when the game takes the key
-    // instead of the control. While a word is in play Enter is the game's
-    // (it validates the row, the focus back on it); the first button never
-    // stops a game on such a key: stopping from the keyboard takes its
-    // Alt letter, and the question that follows.
-    bool ToucheCommandeAuJeu(QWidget* controle, QKeyEvent* touche);
-
 protected:
     void changeEvent(QEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
@@ -163,6 +156,14 @@ protected:
 
 private:
     friend class ZoneFocus;
+
+    // Return, Enter or Space pressed on a control of the command bar or a
+    // quick toggle that has the focus: true when the game takes the key
+    // instead of the control. While a word is in play Enter is the game's
+    // (it validates the row, the focus back on it); the first button never
+    // stops a game on such a key: stopping from the keyboard takes its
+    // Alt letter, and the question that follows.
+    bool ToucheCommandeAuJeu(QWidget* controle, QKeyEvent* touche);
 
     // Shows a modal window of the game (through the injected show).
     int MontreModal(QDialog& fenetre) { return m_monde->MontreModal(fenetre); }
@@ -221,14 +222,12 @@ private:
     // Centred before the window manager gave the window its frame: centred
     // again, frame and all, once the frame is known.
     bool m_centreSansCadre = false;
-    // The close sequence: the closing sound heard whole, the close waiting for it.
-    bool m_sonFermetureFini = false;
-    bool m_fermetureEnAttente = false;
-
     // The theme, the window's background and the desktop mask.
     HabillageGrille95 m_habillage{m_reglages, *this, m_affichage.couleurFond};
     // The command bar and the windows its commands open.
     std::unique_ptr<CommandesGrille95> m_commandes;
+    // The close sequence and its closing sound.
+    std::unique_ptr<FermetureGrille95> m_fermeture;
 
     // Hidden holders.
     QPixmap m_imageTitre;           // GameTitr's picture

@@ -338,6 +338,10 @@ TEST_F(Grille95Test, UnFichierManquantOuAbimeEstSignaleEtTermineLeJeu)
         EXPECT_EQ(m_boites.messages[0].genre, MessageAffiche::Genre::Erreur);
         EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(c.texte, 0));
         EXPECT_EQ(m_sons->ouvertures, 0);
+        // The program has ended: a close goes at once, without the closing sound.
+        m_sons->joues.clear();
+        EXPECT_TRUE(w->close());
+        EXPECT_TRUE(m_sons->joues.isEmpty());
     }
 }
 
@@ -500,8 +504,21 @@ TEST_F(Grille95Test, UneFermeturePendantUneSequenceCacheLaFenetreAussitotPuisFin
     EXPECT_FALSE(w->close()) << "the game ended while its closing sound was still heard";
     ASSERT_EQ(m_sons->silences.size(), 1u);
     const SortieSonsJeu::Fin silence = std::move(m_sons->silences.front());
+    // Heard whole: the hidden window closes again by itself, and this time it goes.
+    struct CompteFermetures : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Close ? 1 : 0;
+            return false;
+        }
+    } fermetures;
+    w->installEventFilter(&fermetures);
     silence();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->close(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fermetures.n > 0; }, 5000)) << "the game never closed once its sound was heard";
+    EXPECT_EQ(fermetures.n, 1);
+    EXPECT_TRUE(w->close());
     EXPECT_EQ(m_sons->joues.count(SonFermeture), 1);
     EXPECT_FALSE(w->isVisible());
 }
