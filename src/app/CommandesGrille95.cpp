@@ -224,6 +224,7 @@ void CommandesGrille95::OuvreSons()
 {
     LiensSons liens;
     liens.reglages = m_liens.reglages;
+    liens.objet = m_liens.objetReglages;
     liens.repertoire = *m_liens.repertoire;
     liens.fenetreJeu = m_liens.fenetre;
     liens.montreModal = m_liens.montreModal;

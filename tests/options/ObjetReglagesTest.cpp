@@ -5,6 +5,9 @@
 #include "options/ui/LiaisonsReglages.h"
 #include "storage/ObjetReglages.h"
 
+#include "platform/Panneau3D.h"
+#include "platform/Twips.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -112,6 +115,94 @@ TEST(LiaisonsReglages, ControlsShowTheirFieldAndWriteIt)
     suspendue = true;
     animation.click();
     EXPECT_EQ(r.CurAnim, 1);
+}
+
+TEST(LiaisonsReglages, BoundControlsWriteBackWhatTheyCanShow)
+{
+    // A choice of two holds any number, a bar only its range: at binding,
+    // each writes back what it shows; a change from elsewhere is shown again.
+    Reglages r = ReglagesParDefaut(QStringLiteral("/nulle/part"));
+    r.MotValidAuto = 7;
+    r.IntervalTemps = 30;
+    ObjetReglages objet(r);
+    Journal journal;
+    journal.Ecoute(objet);
+    QWidget parent;
+    QButtonGroup groupe;
+    QRadioButton automatique(&parent), manuelle(&parent);
+    groupe.addButton(&automatique, 0);
+    groupe.addButton(&manuelle, 1);
+    LieOptions(&groupe, objet, QStringLiteral("MotValidAuto"));
+    QScrollBar temps;
+    temps.setRange(5, 20);
+    LieBarre(&temps, objet, QStringLiteral("IntervalTemps"));
+    EXPECT_TRUE(manuelle.isChecked());
+    EXPECT_EQ(r.MotValidAuto, 1);
+    r.MotValidAuto = -3;
+    QCheckBox attend;
+    LieCase(&attend, objet, QStringLiteral("MotValidAuto"));
+    EXPECT_TRUE(attend.isChecked());
+    EXPECT_EQ(r.MotValidAuto, 1);
+    EXPECT_EQ(temps.value(), 20);
+    EXPECT_EQ(r.IntervalTemps, 20);
+    EXPECT_EQ(journal.changes, (QStringList{"MotValidAuto", "IntervalTemps", "MotValidAuto"}));
+
+    // Held back, nothing is written at binding either.
+    r.IntervalTemps = 40;
+    const bool suspendue = true;
+    QScrollBar autre;
+    autre.setRange(5, 20);
+    LieBarre(&autre, objet, QStringLiteral("IntervalTemps"), &suspendue);
+    EXPECT_EQ(autre.value(), 20);
+    EXPECT_EQ(r.IntervalTemps, 40);
+}
+
+TEST(LiaisonsReglages, ShowingControlsFollowTheirField)
+{
+    Reglages r = ReglagesParDefaut(QStringLiteral("/nulle/part"));
+    r.OptionVal = 2;
+    r.Aleatoire = 2;
+    r.Nombre = 6;
+    r.MaxiJoueur = 0x0000FF;
+    r.Futur2 = QStringLiteral("un.gif");
+    ObjetReglages objet(r);
+
+    QScrollBar aleatoires;
+    aleatoires.setRange(0, 2);
+    LieMaximum(&aleatoires, objet, QStringLiteral("OptionVal"));
+    LieBarre(&aleatoires, objet, QStringLiteral("Aleatoire"));
+    Panneau3D nombre, nuance, vignette;
+    LieNombre(&nombre, objet, QStringLiteral("Nombre"));
+    LieNuance(&nuance, objet, QStringLiteral("MaxiJoueur"));
+    QStringList lus;
+    LieImage(&vignette, objet, QStringLiteral("Futur2"), [&lus](const QString& chemin) {
+        lus << chemin;
+        QPixmap image(2, 2);
+        image.fill(Qt::green);
+        return chemin.isEmpty() ? QPixmap() : image;
+    });
+    EXPECT_EQ(aleatoires.maximum(), 2);
+    EXPECT_EQ(aleatoires.value(), 2);
+    EXPECT_EQ(nombre.Texte(), QStringLiteral("6"));
+    EXPECT_EQ(nuance.CouleurFond(), QColor(255, 0, 0));
+    EXPECT_EQ(lus, QStringList{"un.gif"});
+    EXPECT_FALSE(vignette.ImageFond().isNull());
+
+    // The maximum cuts the bar's value silently: its own field says the value.
+    objet.DefinitEntier(QStringLiteral("OptionVal"), 1);
+    EXPECT_EQ(aleatoires.maximum(), 1);
+    EXPECT_EQ(aleatoires.value(), 1);
+    EXPECT_EQ(r.Aleatoire, 2);
+    objet.DefinitEntier(QStringLiteral("Nombre"), 8);
+    objet.DefinitEntier(QStringLiteral("MaxiJoueur"), 0xFF0000);
+    objet.DefinitTexte(QStringLiteral("Futur2"), QString());
+    EXPECT_EQ(nombre.Texte(), QStringLiteral("8"));
+    EXPECT_EQ(nuance.CouleurFond(), QColor(0, 0, 255));
+    EXPECT_EQ(lus, (QStringList{"un.gif", ""}));
+    EXPECT_TRUE(vignette.ImageFond().isNull());
+    // Another field changing shows nothing again.
+    objet.DefinitEntier(QStringLiteral("CurAnim"), r.CurAnim ? 0 : 1);
+    EXPECT_EQ(lus.size(), 2);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // configuration file and refreshes the game window, Enter and Escape do nothing.
 #include "options/ui/Regles.h"
 
+#include "storage/ObjetReglages.h"
+
 #include "options/PaletteCouleurs.h"
 #include "options/ui/Texture.h"
 #include "options/ui/ThemeJeu.h"
@@ -11,6 +13,7 @@
 #include "platform/Twips.h"
 #include "storage/Configuration.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -118,6 +121,84 @@ protected:
     LiensReglages liens;
     BoitesMessagesSimulees boites;
 };
+
+// The fields of the record that differ between two of them, the derived
+// weight aside.
+QStringList ChampsChanges(const Reglages& avant, const Reglages& apres)
+{
+    QStringList champs;
+    for (const ChampReglages& c : ChampsReglages())
+        if (c.genre != GenreChamp::Poids && ChampDiffere(c, avant, apres))
+            champs << QLatin1String(c.nom);
+    return champs;
+}
+
+TEST_F(ReglesTest, ChaqueControleMontreEtEcritSonChamp)
+{
+    // Each control, by the player, sets its own field and no other; a change
+    // of its field from elsewhere shows in it.
+    ObjetReglages objet(reglages);
+    liens.objet = &objet;
+    reglages.OptionVal = 1;
+    reglages.Aleatoire = 0;
+    reglages.Futur3 = 0;
+    reglages.MotValidAuto = 0;
+    reglages.TypColJeu = reglages.TypColBur = reglages.TypColTxt = 0;
+    auto fenetre = Ouvre();
+    const struct Cas { const char* controle; const char* champ; } cases[] = {
+        {"Bouton2", "MotExistant"}, {"BoutonBur", "MaskBur"}, {"BoutonAnim", "CurAnim"},
+        {"Bouton3", "Visiclavier"}, {"Clavier(1)", "Typeclavier"}, {"Motauto(1)", "MotValidAuto"},
+        {"Langue(1)", "Langage"}, {"Optjeu(1)", "TypColJeu"}, {"Optbur(1)", "TypColBur"}, {"OptTxt(1)", "TypColTxt"},
+    };
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(c.controle);
+        auto* bouton = Controle<QAbstractButton>(fenetre.get(), QLatin1String(c.controle));
+        const QString champ = QLatin1String(c.champ);
+        ASSERT_NE(bouton, nullptr);
+        const Reglages avant = reglages;
+        bouton->click();
+        EXPECT_EQ(objet.Entier(champ), bouton->isChecked() ? 1 : 0);
+        EXPECT_EQ(ChampsChanges(avant, reglages), QStringList{champ});
+        objet.DefinitEntier(champ, bouton->isChecked() ? 0 : 1);
+        EXPECT_EQ(bouton->isChecked(), objet.Entier(champ) != 0);
+    }
+
+    // The bars and the panels that show their values; the letter counts
+    // from 1 visible letter, where each step moves only its own.
+    const struct Barre { const char* barre; const char* panneau; const char* champ; } barres[] = {
+        {"Scrolling", "InterTemps", "IntervalTemps"}, {"VScroll1", "Nombre", "Nombre"},
+        {"VScroll3", "Nbvisi", "OptionVal"}, {"VScroll4", "Nbalea", "Aleatoire"}, {"VScroll5", "Nbobli", "Futur3"},
+    };
+    for (const Barre& b : barres) {
+        SCOPED_TRACE(b.barre);
+        auto* barre = Controle<QScrollBar>(fenetre.get(), QLatin1String(b.barre));
+        const QString champ = QLatin1String(b.champ);
+        ASSERT_NE(barre, nullptr);
+        const Reglages avant = reglages;
+        barre->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(objet.Entier(champ), barre->value());
+        EXPECT_EQ(Legende(fenetre.get(), QLatin1String(b.panneau)), QString::number(barre->value()));
+        EXPECT_EQ(ChampsChanges(avant, reglages), QStringList{champ});
+        const int precedente = barre->value() - 1;
+        objet.DefinitEntier(champ, precedente);
+        EXPECT_EQ(barre->value(), precedente);
+        EXPECT_EQ(Legende(fenetre.get(), QLatin1String(b.panneau)), QString::number(precedente));
+    }
+
+    // The pictures of the three rows follow their own path.
+    const QString image = CheminImage(QStringLiteral("rangee.png"), true);
+    const char* vignettes[3] = {"NcolJeu(1)", "NcolBur(1)", "NcolTxt(1)"};
+    const char* chemins[3] = {"Futur1", "Futur2", "Futur4"};
+    for (int rangee = 0; rangee < 3; ++rangee) {
+        for (const char* champ : chemins)
+            objet.DefinitTexte(QLatin1String(champ), QString());
+        objet.DefinitTexte(QLatin1String(chemins[rangee]), image);
+        for (int autre = 0; autre < 3; ++autre)
+            EXPECT_EQ(Controle<Panneau3D>(fenetre.get(), QLatin1String(vignettes[autre]))->ImageFond().isNull(),
+                      autre != rangee)
+                << chemins[rangee] << " shown in " << vignettes[autre];
+    }
+}
 
 TEST_F(ReglesTest, EntreeEtEchapNeFontRien)
 {
@@ -287,7 +368,10 @@ TEST_F(ReglesTest, PaletteSelonLOnglet)
     EXPECT_EQ(boites.bips, 1);
     EXPECT_EQ(fenetre->CouleurBureau(), PaletteReglages()[5]);
     EXPECT_EQ(fenetre->CouleurJeu(), jeu);
-    // The settings change only at OK.
+    // The swatch of the tab shows it; the settings change only at OK.
+    EXPECT_EQ(Controle<Panneau3D>(fenetre.get(), QStringLiteral("NcolBur(0)"))->CouleurFond(),
+              CouleurWindows(PaletteReglages()[5]));
+    EXPECT_EQ(Controle<Panneau3D>(fenetre.get(), QStringLiteral("NcolJeu(0)"))->CouleurFond(), CouleurWindows(jeu));
     EXPECT_EQ(reglages.Fondclavier, 16711680);
     // A click on a swatch selects its row's tab and fill type.
     fenetre->ClicCouleur(0);
@@ -406,4 +490,39 @@ TEST_F(ReglesTest, LeSelecteurDeTextureSeCentreSurLaFenetreDuJeu)
     ASSERT_TRUE(place.isValid());
     // Within a few pixels of rounding; the settings window's centre is far off.
     EXPECT_LE((place.center() - jeu.geometry().center()).manhattanLength(), 6);
+}
+
+TEST_F(ReglesTest, LesTroisBarresDesLettresSuiventLeurRegleDansTousLesCas)
+{
+    // From every consistent opening, each arrow of each bar: the window's
+    // settings are what the letter-count rule gives for that move.
+    for (int v = 0; v <= 2; ++v)
+        for (int r = 0; r <= v; ++r)
+            for (int o = 0; r + o <= v; ++o)
+                for (int barre = 0; barre < 3; ++barre)
+                    for (auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub}) {
+                        reglages.OptionVal = v;
+                        reglages.Aleatoire = r;
+                        reglages.Futur3 = o;
+                        CompteursLettres regle;
+                        regle.Ouvre(v, r, o);
+                        auto fenetre = Ouvre();
+                        auto* b = Controle<QScrollBar>(fenetre.get(), QStringLiteral("VScroll%1").arg(3 + barre));
+                        b->triggerAction(action);
+                        if (barre == 0)
+                            regle.ChangeVisibles(b->value());
+                        else if (barre == 1)
+                            regle.ChangeAleatoires(b->value());
+                        else
+                            regle.ChangeObligatoires(b->value());
+                        SCOPED_TRACE(testing::Message() << v << r << o << " bar " << barre << " " << action);
+                        EXPECT_EQ(reglages.OptionVal, regle.Visibles());
+                        EXPECT_EQ(reglages.Aleatoire, regle.Aleatoires());
+                        EXPECT_EQ(reglages.Futur3, regle.Obligatoires());
+                        for (int i = 0; i < 3; ++i) {
+                            auto* autre = Controle<QScrollBar>(fenetre.get(), QStringLiteral("VScroll%1").arg(3 + i));
+                            EXPECT_EQ(autre->value(), i == 0 ? regle.Visibles() : i == 1 ? regle.Aleatoires() : regle.Obligatoires());
+                            EXPECT_EQ(autre->maximum(), i == 0 ? 2 : regle.Visibles());
+                        }
+                    }
 }

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/ui/LiaisonsReglages.h"
 
+#include "platform/Panneau3D.h"
+#include "platform/Twips.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,11 +22,20 @@ bool Suspendue(const bool* ecritureSuspendue)
 template <typename Montre>
 void Suit(QObject* controle, SourceReglages& reglages, const QString& champ, Montre montre)
 {
+    // A name the table does not have is a window bound wrong: said at once.
+    Q_ASSERT_X(reglages.ChampEntier(champ) || reglages.ChampTexte(champ), "LiaisonsReglages", qPrintable(champ));
     montre();
     QObject::connect(&reglages, &SourceReglages::Change, controle, [champ, montre](const QString& change) {
         if (change == champ)
             montre();
     });
+}
+
+// Writes back what a control shows, as it was bound.
+void EcritCommeMontre(SourceReglages& reglages, const QString& champ, qint64 montre, const bool* ecritureSuspendue)
+{
+    if (!Suspendue(ecritureSuspendue))
+        reglages.DefinitEntier(champ, montre);
 }
 
 } // namespace
@@ -33,6 +47,7 @@ void LieCase(QAbstractButton* caseACocher, SourceReglages& reglages, const QStri
         const QSignalBlocker bloque(caseACocher);
         caseACocher->setChecked(reglages.Entier(champ) != 0);
     });
+    EcritCommeMontre(reglages, champ, caseACocher->isChecked() ? 1 : 0, ecritureSuspendue);
     QObject::connect(caseACocher, &QAbstractButton::toggled, &reglages,
                      [&reglages, champ, ecritureSuspendue](bool coche) {
                          if (!Suspendue(ecritureSuspendue))
@@ -49,6 +64,8 @@ void LieOptions(QButtonGroup* groupe, SourceReglages& reglages, const QString& c
             option->setChecked(true);
         }
     });
+    if (groupe->checkedId() == 0 || groupe->checkedId() == 1)
+        EcritCommeMontre(reglages, champ, groupe->checkedId(), ecritureSuspendue);
     QObject::connect(groupe, &QButtonGroup::idToggled, &reglages,
                      [&reglages, champ, ecritureSuspendue](int id, bool coche) {
                          if (coche && !Suspendue(ecritureSuspendue))
@@ -58,9 +75,42 @@ void LieOptions(QButtonGroup* groupe, SourceReglages& reglages, const QString& c
 
 void LieBarre(QScrollBar* barre, SourceReglages& reglages, const QString& champ, const bool* ecritureSuspendue)
 {
-    Suit(barre, reglages, champ, [barre, &reglages, champ] { barre->setValue(int(reglages.Entier(champ))); });
+    Suit(barre, reglages, champ, [barre, &reglages, champ] {
+        const QSignalBlocker bloque(barre);
+        barre->setValue(int(std::clamp<qint64>(reglages.Entier(champ), barre->minimum(), barre->maximum())));
+    });
+    EcritCommeMontre(reglages, champ, barre->value(), ecritureSuspendue);
     QObject::connect(barre, &QScrollBar::valueChanged, &reglages, [&reglages, champ, ecritureSuspendue](int valeur) {
         if (!Suspendue(ecritureSuspendue))
             reglages.DefinitEntier(champ, valeur);
+    });
+}
+
+void LieMaximum(QScrollBar* barre, SourceReglages& reglages, const QString& champ)
+{
+    Suit(barre, reglages, champ, [barre, &reglages, champ] {
+        const QSignalBlocker bloque(barre);
+        barre->setMaximum(int(std::clamp<qint64>(reglages.Entier(champ), 0, std::numeric_limits<int>::max())));
+    });
+}
+
+void LieNombre(Panneau3D* panneau, SourceReglages& reglages, const QString& champ)
+{
+    Suit(panneau, reglages, champ,
+         [panneau, &reglages, champ] { panneau->DefinitTexte(QString::number(reglages.Entier(champ))); });
+}
+
+void LieNuance(Panneau3D* nuance, SourceReglages& reglages, const QString& champ)
+{
+    Suit(nuance, reglages, champ, [nuance, &reglages, champ] {
+        nuance->DefinitCouleurFond(CouleurWindows(static_cast<quint32>(reglages.Entier(champ)) & 0xFFFFFFu));
+    });
+}
+
+void LieImage(Panneau3D* vignette, SourceReglages& reglages, const QString& champ,
+              std::function<QPixmap(const QString& chemin)> image)
+{
+    Suit(vignette, reglages, champ, [vignette, &reglages, champ, image = std::move(image)] {
+        vignette->DefinitImageFond(image(reglages.Texte(champ)));
     });
 }

@@ -95,16 +95,6 @@ void EcarteOptions(QRadioButton* premiere, QRadioButton* seconde)
     premiere->setGeometry(x1, premiere->y(), x2 - x1, premiere->height());
     seconde->setGeometry(x2, seconde->y(), std::max(largeur2, std::min(seconde->width(), droite - x2)), seconde->height());
 }
-int Drapeau(bool on)
-{
-    return on ? 1 : 0;
-}
-
-quint32 Couleur(int valeur)
-{
-    return static_cast<quint32>(valeur) & 0xFFFFFFu;
-}
-
 TextureConfiguration TextureDeRangee(int rangee)
 {
     switch (rangee) {
@@ -117,30 +107,15 @@ TextureConfiguration TextureDeRangee(int rangee)
     }
 }
 
-// The texture path of a row of the colour section, in the settings.
-QString& CheminRangee(Reglages& reglages, int rangee)
-{
-    switch (rangee) {
-    case 0:
-        return reglages.Futur1;
-    case 1:
-        return reglages.Futur2;
-    default:
-        return reglages.Futur4;
-    }
-}
-
-int& TypeRangee(Reglages& reglages, int rangee)
-{
-    switch (rangee) {
-    case 0:
-        return reglages.TypColJeu;
-    case 1:
-        return reglages.TypColBur;
-    default:
-        return reglages.TypColTxt;
-    }
-}
+// The fields of the colour section's rows (game, desktop, panels): colour
+// or texture, and the texture's path; the colours of the first two.
+const QString k_champsRemplissage[3] = {QStringLiteral("TypColJeu"), QStringLiteral("TypColBur"),
+                                        QStringLiteral("TypColTxt")};
+const QString k_champsTexture[3] = {QStringLiteral("Futur1"), QStringLiteral("Futur2"), QStringLiteral("Futur4")};
+const QString k_champsCouleur[2] = {QStringLiteral("MaxiJoueur"), QStringLiteral("Fondclavier")};
+const QString k_visibles = QStringLiteral("OptionVal");
+const QString k_aleatoires = QStringLiteral("Aleatoire");
+const QString k_obligatoires = QStringLiteral("Futur3");
 
 constexpr int k_hautOnglets[3] = {200, 620, 1020};
 }
@@ -149,17 +124,18 @@ Regles::Regles(const LiensReglages& liens, QWidget* parent)
     : DialogueJeu(parent, 7845, 5955, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint)
     , m_liens(liens)
     , m_reglages(*liens.reglages)
-    , m_objetPropre(liens.objet ? nullptr : std::make_unique<ObjetReglages>(*liens.reglages))
-    , m_objet(liens.objet ? *liens.objet : *m_objetPropre)
-    , m_objetAjoutesPropre(liens.objetAjoutes ? nullptr : std::make_unique<ObjetReglagesAjoutes>(m_ajoutesPropres))
-    , m_objetAjoutes(liens.objetAjoutes ? *liens.objetAjoutes : *m_objetAjoutesPropre)
+    , m_objet(ObjetDonneOuPropre(liens.objet, *liens.reglages, m_objetPropre))
+    , m_objetAjoutes(ObjetDonneOuPropre(liens.objetAjoutes, m_ajoutesPropres, m_objetAjoutesPropre))
     , m_ajoutesOuverture(m_objetAjoutes.valeurs())
+    , m_couleursRetenues(*liens.reglages)
+    , m_objetCouleurs(m_couleursRetenues)
 {
     setObjectName(QStringLiteral("regles"));
     // Modal to the game window only, so that the help it opens stays usable.
     setWindowModality(Qt::WindowModal);
     PrepareDialogue(this);
     Construit();
+    Lie();
     Ouvre();
 }
 
@@ -273,10 +249,6 @@ void Regles::Construit()
         m_langue[i] = option(langues, QStringLiteral("Langue(%1)").arg(i), textesLangues[i], 840 + 2640 * i, 405, 1500);
         groupeLangue->addButton(m_langue[i], i);
     }
-    connect(groupeLangue, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
-        if (coche && !m_miseAJour)
-            ChoisitLangue(id);
-    });
 
     // Colours and textures.
     ConstruitCouleurs(cadre(5, 120, 3720, 7572, 1500));
@@ -309,7 +281,6 @@ void Regles::Construit()
     EcarteOptions(m_clavier[0], m_clavier[1]);
     groupeClavier->addButton(m_clavier[0], 0);
     groupeClavier->addButton(m_clavier[1], 1);
-    LieOptions(groupeClavier, m_objet, QStringLiteral("Typeclavier"), &m_miseAJour);
 
     Cadre* validation = cadre(10, 5760, 2280, 1932, 612);
     auto* groupeValidation = new QButtonGroup(this);
@@ -317,42 +288,9 @@ void Regles::Construit()
     m_motauto[1] = option(validation, QStringLiteral("Motauto(1)"), QString(), 960, 270, 930);
     groupeValidation->addButton(m_motauto[0], 0);
     groupeValidation->addButton(m_motauto[1], 1);
-    LieOptions(groupeValidation, m_objet, QStringLiteral("MotValidAuto"), &m_miseAJour);
 
     Cadre* controle = cadre(2, 5760, 3000, 1932, 612);
     m_bouton2 = caseACocher(controle, "Bouton2", 180, 270, 1680);
-
-    // Live changes of the controls.
-    // Each bar's panel shows its value.
-    for (const Valeur* v : {&m_nombre, &m_temps}) {
-        connect(v->barre, &QScrollBar::valueChanged, v->panneau,
-                [panneau = v->panneau](int valeur) { panneau->DefinitTexte(QString::number(valeur)); });
-    }
-    LieBarre(m_nombre.barre, m_objet, QStringLiteral("Nombre"), &m_miseAJour);
-    LieBarre(m_temps.barre, m_objet, QStringLiteral("IntervalTemps"), &m_miseAJour);
-    connect(m_visibles.barre, &QScrollBar::valueChanged, this, [this](int v) {
-        if (!m_miseAJour)
-            ChangeVisibles(v);
-    });
-    connect(m_aleatoires.barre, &QScrollBar::valueChanged, this, [this](int r) {
-        if (!m_miseAJour)
-            ChangeAleatoires(r);
-    });
-    connect(m_obligatoires.barre, &QScrollBar::valueChanged, this, [this](int o) {
-        if (!m_miseAJour)
-            ChangeObligatoires(o);
-    });
-    LieCase(m_bouton2, m_objet, QStringLiteral("MotExistant"), &m_miseAJour);
-    LieCase(m_boutonBur, m_objet, QStringLiteral("MaskBur"), &m_miseAJour);
-    LieCase(m_boutonAnim, m_objet, QStringLiteral("CurAnim"), &m_miseAJour);
-    LieCase(m_bouton3, m_objet, QStringLiteral("Visiclavier"), &m_miseAJour);
-    LieCase(m_indices, m_objetAjoutes, QStringLiteral("IndicesClavier"), &m_miseAJour);
-    // The weight follows the thinking time and the dictionary check.
-    connect(&m_objet, &SourceReglages::Change, this, [this](const QString& champ) {
-        if (champ == QLatin1String("MotExistant") || champ == QLatin1String("IntervalTemps")
-            || champ == QLatin1String("Nombre"))
-            AffichePoids();
-    });
 
     // The buttons, and the invisible default button that swallows Enter.
     m_aide = new QPushButton(this);
@@ -427,7 +365,7 @@ void Regles::ConstruitCouleurs(QWidget* cadre)
         }
         PlaceTwips(couleur, 5280, y, 375, 375);
         connect(couleur, &Panneau3D::Clic, this, [this, rangee] { ClicCouleur(rangee); });
-        m_couleurs[rangee] = couleur;
+        m_nuances[rangee] = couleur;
 
         auto* paire = new Panneau3D(SymboleWingdings(243), cadre);
         paire->setObjectName(QStringLiteral("%1Paire").arg(QString::fromLatin1(nomsOptions[rangee])));
@@ -449,10 +387,6 @@ void Regles::ConstruitCouleurs(QWidget* cadre)
             m_options[rangee][droite] = bouton;
             connect(bouton, &QRadioButton::clicked, this, [this, rangee] { ClicOnglet(rangee); });
         }
-        connect(groupe, &QButtonGroup::idToggled, this, [this, rangee](int id, bool coche) {
-            if (coche && !m_miseAJour)
-                ChoisitTypeRemplissage(rangee, id);
-        });
 
         auto* texture = new Panneau3D(cadre);
         texture->setObjectName(QString::fromLatin1(nomsTextures[rangee]));
@@ -468,51 +402,59 @@ void Regles::ConstruitCouleurs(QWidget* cadre)
     }
 }
 
+void Regles::Lie()
+{
+    // Each control and the field it shows, and sets when the player changes it.
+    LieMaximum(m_aleatoires.barre, m_objet, k_visibles);
+    LieMaximum(m_obligatoires.barre, m_objet, k_visibles);
+    const std::pair<const Valeur*, QString> valeurs[] = {
+        {&m_visibles, k_visibles},
+        {&m_aleatoires, k_aleatoires},
+        {&m_obligatoires, k_obligatoires},
+        {&m_temps, QStringLiteral("IntervalTemps")},
+        {&m_nombre, QStringLiteral("Nombre")},
+    };
+    for (const auto& [valeur, champ] : valeurs) {
+        LieBarre(valeur->barre, m_objet, champ);
+        LieNombre(valeur->panneau, m_objet, champ);
+    }
+    LieCase(m_bouton2, m_objet, QStringLiteral("MotExistant"));
+    LieCase(m_boutonBur, m_objet, QStringLiteral("MaskBur"));
+    LieCase(m_boutonAnim, m_objet, QStringLiteral("CurAnim"));
+    LieCase(m_bouton3, m_objet, QStringLiteral("Visiclavier"));
+    LieCase(m_indices, m_objetAjoutes, QStringLiteral("IndicesClavier"));
+    LieOptions(m_clavier[0]->group(), m_objet, QStringLiteral("Typeclavier"));
+    LieOptions(m_motauto[0]->group(), m_objet, QStringLiteral("MotValidAuto"));
+    LieOptions(m_langue[0]->group(), m_objet, QStringLiteral("Langage"));
+    const QString repertoire = m_liens.repertoire;
+    for (size_t rangee = 0; rangee < 3; ++rangee) {
+        LieOptions(m_options[rangee][0]->group(), m_objet, k_champsRemplissage[rangee]);
+        LieImage(m_textures[rangee], m_objet, k_champsTexture[rangee], [repertoire](const QString& chemin) {
+            return ThemeJeu::LitImage(CheminTexture(repertoire, chemin));
+        });
+    }
+    for (size_t rangee = 0; rangee < 2; ++rangee)
+        LieNuance(m_nuances[rangee], m_objetCouleurs, k_champsCouleur[rangee]);
+
+    // What follows a change: the letter counts keep to their rule, the
+    // captions follow the language, the weight every setting.
+    connect(&m_objet, &SourceReglages::Change, this, [this](const QString& champ) {
+        if (champ == k_visibles || champ == k_aleatoires || champ == k_obligatoires)
+            RegleCompteurs(champ);
+        else if (champ == QLatin1String("Langage"))
+            Legendes();
+        AffichePoids();
+    });
+}
+
 void Regles::Ouvre()
 {
-    m_miseAJour = true;
-    m_bouton2->setChecked(m_reglages.MotExistant != 0);
-    m_temps.barre->setValue(m_reglages.IntervalTemps);
-    m_temps.panneau->DefinitTexte(QString::number(m_temps.barre->value()));
-
-    m_couleurJeu = Couleur(m_reglages.MaxiJoueur);
-    m_couleurBureau = Couleur(m_reglages.Fondclavier);
-    m_couleurs[0]->DefinitCouleurFond(CouleurWindows(m_couleurJeu));
-    m_couleurs[1]->DefinitCouleurFond(CouleurWindows(m_couleurBureau));
-    for (int rangee = 0; rangee < 3; ++rangee)
-        AfficheTexture(rangee, ThemeJeu::LitImage(CheminTexture(m_liens.repertoire, CheminRangee(m_reglages, rangee))));
-
-    m_nombre.barre->setValue(m_reglages.Nombre);
-    m_nombre.panneau->DefinitTexte(QString::number(m_nombre.barre->value()));
+    // The letter counts as their bars take them at opening (a saved game
+    // may have left others).
     m_compteurs.Ouvre(m_reglages.OptionVal, m_reglages.Aleatoire, m_reglages.Futur3);
-    AfficheCompteurs();
-
-    m_boutonBur->setChecked(m_reglages.MaskBur != 0);
-    m_boutonAnim->setChecked(m_reglages.CurAnim != 0);
-    m_bouton3->setChecked(m_reglages.Visiclavier != 0);
-    m_langue[m_reglages.Langage != 0 ? 1 : 0]->setChecked(true);
-    m_clavier[m_reglages.Typeclavier != 0 ? 1 : 0]->setChecked(true);
-    m_motauto[m_reglages.MotValidAuto != 0 ? 1 : 0]->setChecked(true);
-    for (int rangee = 0; rangee < 3; ++rangee)
-        m_options[rangee][TypeRangee(m_reglages, rangee) != 0 ? 1 : 0]->setChecked(true);
+    EcritCompteurs();
     m_onglet = 0;
     AfficheOnglets();
-    m_miseAJour = false;
-
-    // Each control writes its setting back as it shows it: a value outside
-    // its bar comes back inside it.
-    m_reglages.MotExistant = Drapeau(m_bouton2->isChecked());
-    m_reglages.IntervalTemps = m_temps.barre->value();
-    m_reglages.Nombre = m_nombre.barre->value();
-    m_reglages.MaskBur = Drapeau(m_boutonBur->isChecked());
-    m_reglages.CurAnim = Drapeau(m_boutonAnim->isChecked());
-    m_reglages.Visiclavier = Drapeau(m_bouton3->isChecked());
-    m_reglages.Langage = Drapeau(m_langue[1]->isChecked());
-    m_reglages.Typeclavier = Drapeau(m_clavier[1]->isChecked());
-    m_reglages.MotValidAuto = Drapeau(m_motauto[1]->isChecked());
-    for (int rangee = 0; rangee < 3; ++rangee)
-        TypeRangee(m_reglages, rangee) = Drapeau(m_options[rangee][1]->isChecked());
-
     Legendes();
 }
 
@@ -570,54 +512,24 @@ void Regles::AffichePoids()
     m_affPoids->DefinitTexte(TexteAffPoids(centiemes, m_reglages.Langage, locale));
 }
 
-void Regles::AfficheCompteurs()
+void Regles::RegleCompteurs(const QString& champ)
 {
-    const bool avant = m_miseAJour;
-    m_miseAJour = true;
-    m_visibles.barre->setValue(m_compteurs.Visibles());
-    m_aleatoires.barre->setMaximum(m_compteurs.MaxiAleatoires());
-    m_obligatoires.barre->setMaximum(m_compteurs.MaxiObligatoires());
-    m_aleatoires.barre->setValue(m_compteurs.Aleatoires());
-    m_obligatoires.barre->setValue(m_compteurs.Obligatoires());
-    m_visibles.panneau->DefinitTexte(QString::number(m_compteurs.Visibles()));
-    m_aleatoires.panneau->DefinitTexte(QString::number(m_compteurs.Aleatoires()));
-    m_obligatoires.panneau->DefinitTexte(QString::number(m_compteurs.Obligatoires()));
-    m_reglages.OptionVal = m_compteurs.Visibles();
-    m_reglages.Aleatoire = m_compteurs.Aleatoires();
-    m_reglages.Futur3 = m_compteurs.Obligatoires();
-    m_miseAJour = avant;
+    // A bar moved: its rule may move the other two.
+    const int valeur = static_cast<int>(m_objet.Entier(champ));
+    if (champ == k_visibles)
+        m_compteurs.ChangeVisibles(valeur);
+    else if (champ == k_aleatoires)
+        m_compteurs.ChangeAleatoires(valeur);
+    else
+        m_compteurs.ChangeObligatoires(valeur);
+    EcritCompteurs();
 }
 
-void Regles::ChangeVisibles(int v)
+void Regles::EcritCompteurs()
 {
-    m_compteurs.ChangeVisibles(v);
-    AfficheCompteurs();
-    AffichePoids();
-}
-
-void Regles::ChangeAleatoires(int r)
-{
-    m_compteurs.ChangeAleatoires(r);
-    AfficheCompteurs();
-    AffichePoids();
-}
-
-void Regles::ChangeObligatoires(int o)
-{
-    m_compteurs.ChangeObligatoires(o);
-    AfficheCompteurs();
-    AffichePoids();
-}
-
-void Regles::ChoisitLangue(int langue)
-{
-    m_reglages.Langage = Drapeau(langue == 1);
-    Legendes();
-}
-
-void Regles::ChoisitTypeRemplissage(int rangee, int droite)
-{
-    TypeRangee(m_reglages, rangee) = Drapeau(droite == 1);
+    m_objet.DefinitEntier(k_visibles, m_compteurs.Visibles());
+    m_objet.DefinitEntier(k_aleatoires, m_compteurs.Aleatoires());
+    m_objet.DefinitEntier(k_obligatoires, m_compteurs.Obligatoires());
 }
 
 void Regles::AfficheOnglets()
@@ -627,22 +539,13 @@ void Regles::AfficheOnglets()
                                                                       : Panneau3D::TypeBiseau::Releve);
 }
 
-void Regles::AfficheTexture(int rangee, const QPixmap& image)
-{
-    m_textures[static_cast<size_t>(rangee)]->DefinitImageFond(image);
-}
-
 void Regles::ClicPalette(int index)
 {
     if (index < 0 || index >= k_couleursPalette)
         return;
     const quint32 couleur = PaletteReglages()[static_cast<size_t>(index)];
-    if (m_onglet == 0) {
-        m_couleurJeu = couleur;
-        m_couleurs[0]->DefinitCouleurFond(CouleurWindows(couleur));
-    } else if (m_onglet == 1) {
-        m_couleurBureau = couleur;
-        m_couleurs[1]->DefinitCouleurFond(CouleurWindows(couleur));
+    if (m_onglet == 0 || m_onglet == 1) {
+        m_objetCouleurs.DefinitEntier(k_champsCouleur[m_onglet], couleur);
     } else {
         // The panels are plain grey or skinned: no colour for them.
         Bip();
@@ -697,8 +600,7 @@ void Regles::DoubleClicTexture(int rangee)
         if (image.isNull())
             return;
     }
-    AfficheTexture(rangee, image);
-    CheminRangee(m_reglages, rangee) = *choisie;
+    m_objet.DefinitTexte(k_champsTexture[rangee], *choisie);
 }
 
 void Regles::Valide()
@@ -708,20 +610,15 @@ void Regles::Valide()
     const int langue = Langue();
 
     // 1. The colours of the swatches become the settings.
-    m_reglages.MaxiJoueur = static_cast<int>(m_couleurJeu);
-    m_reglages.Fondclavier = static_cast<int>(m_couleurBureau);
-    emit CouleurFondJeuChangee(CouleurWindows(m_couleurJeu));
+    for (const QString& champ : k_champsCouleur)
+        m_objet.DefinitEntier(champ, m_objetCouleurs.Entier(champ));
+    emit CouleurFondJeuChangee(CouleurWindows(CouleurJeu()));
     // 2 to 4. The game window's indicator, weight and keyboard.
     emit ReglagesJeuChanges();
     emit ClavierChange();
 
-    // 5. The configuration file, with the dictionary check and the keyboard
-    // as their boxes show them.
-    Reglages enregistres = m_reglages;
-    enregistres.MotExistant = Drapeau(m_bouton2->isChecked());
-    enregistres.Visiclavier = Drapeau(m_bouton3->isChecked());
-    m_configurationEcrite = EcritConfiguration(m_liens.repertoire, enregistres,
-                                               GuillemetsConfiguration::FenetreReglages);
+    // 5. The configuration file, every setting as its control shows it.
+    m_configurationEcrite = EcritConfiguration(m_liens.repertoire, m_reglages, GuillemetsConfiguration::FenetreReglages);
     if (!m_configurationEcrite)
         MessageErreur(this, MessageEchecFichier(EchecEcriture, langue));
     // The second file, only once one of its settings changed: a game whose

@@ -79,9 +79,9 @@ public:
 
     // The colour tab selected: 0 game, 1 desktop, 2 titles.
     int OngletCouleur() const { return m_onglet; }
-    // The colours of the game and desktop swatches (0x00BBGGRR).
-    quint32 CouleurJeu() const { return m_couleurJeu; }
-    quint32 CouleurBureau() const { return m_couleurBureau; }
+    // The colours of the game and desktop swatches (0x00BBGGRR), held until OK.
+    quint32 CouleurJeu() const { return static_cast<quint32>(m_couleursRetenues.MaxiJoueur); }
+    quint32 CouleurBureau() const { return static_cast<quint32>(m_couleursRetenues.Fondclavier); }
     // Whether the configuration file was written at the last OK.
     bool ConfigurationEcrite() const { return m_configurationEcrite; }
 
@@ -125,6 +125,9 @@ private:
     };
 
     void Construit();
+    void Lie();
+    void RegleCompteurs(const QString& champ);
+    void EcritCompteurs();
     Valeur CreeValeur(QWidget* cadre, const char* nomPanneau, const char* nomBarre, int xPanneau, int yPanneau,
                       int xBarre, int yBarre, int mini, int maxi);
     Panneau3D* CreeSigne(QWidget* cadre, int index, const QString& texte, int x, int y);
@@ -132,14 +135,7 @@ private:
     void Ouvre();
     void Legendes();
     void AffichePoids();
-    void AfficheCompteurs();
-    void ChangeVisibles(int v);
-    void ChangeAleatoires(int r);
-    void ChangeObligatoires(int o);
-    void ChoisitLangue(int langue);
-    void ChoisitTypeRemplissage(int rangee, int droite);
     void AfficheOnglets();
-    void AfficheTexture(int rangee, const QPixmap& image);
     int Langue() const;
 
     LiensReglages m_liens;
@@ -150,13 +146,14 @@ private:
     std::unique_ptr<ObjetReglagesAjoutes> m_objetAjoutesPropre;
     ObjetReglagesAjoutes& m_objetAjoutes;
     ReglagesAjoutes m_ajoutesOuverture;                        // to write the file only when they changed
+    // The colours are chosen in the window and become the settings at OK:
+    // the swatches show a copy of the settings, written back then.
+    Reglages m_couleursRetenues;
+    ObjetReglages m_objetCouleurs;
     CompteursLettres m_compteurs;
-    bool m_miseAJour = false;  // controls being set by code: no feedback loop
     bool m_valide = false;
     bool m_configurationEcrite = false;
     int m_onglet = 0;
-    quint32 m_couleurJeu = 0;
-    quint32 m_couleurBureau = 0;
 
     std::array<Cadre*, 11> m_cadres{};
     QLabel* m_titreVisible = nullptr;
@@ -174,7 +171,7 @@ private:
     std::array<QLabel*, 2> m_drapeaux{};
     QList<Panneau3D*> m_palette;
     std::array<Panneau3D*, 3> m_onglets{};
-    std::array<Panneau3D*, 3> m_couleurs{};  // NcolJeu(0), NcolBur(0), NcolTx
+    std::array<Panneau3D*, 3> m_nuances{};   // NcolJeu(0), NcolBur(0), NcolTx
     std::array<Panneau3D*, 3> m_textures{};  // NcolJeu(1), NcolBur(1), NcolTxt(1)
     std::array<std::array<QRadioButton*, 2>, 3> m_options{};  // Optjeu, Optbur, OptTxt
     QPushButton* m_aide = nullptr;

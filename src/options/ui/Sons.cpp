@@ -4,6 +4,7 @@
 #include "options/EvenementSon.h"
 #include "options/ui/BandeGravee.h"
 #include "options/ui/Dialogue.h"
+#include "options/ui/LiaisonsReglages.h"
 #include "platform/Mnemoniques.h"
 #include "platform/NomsAccessibles.h"
 #include "platform/BoitesMessages.h"
@@ -106,6 +107,7 @@ Sons::Sons(const LiensSons& liens, QWidget* parent)
     : DialogueJeu(parent, 7095, 6690, k_cadreTitre | Qt::MSWindowsFixedSizeDialogHint)
     , m_liens(liens)
     , m_reglages(*liens.reglages)
+    , m_objet(ObjetDonneOuPropre(liens.objet, *liens.reglages, m_objetPropre))
 {
     setObjectName(QStringLiteral("Sons"));
     setWindowModality(Qt::WindowModal);
@@ -186,7 +188,6 @@ void Sons::Construit()
 
     m_activationWav = new QCheckBox(m_libelle[0]);
     m_activationWav->setObjectName(QStringLiteral("ActivationWav"));
-    connect(m_activationWav, &QCheckBox::toggled, this, &Sons::ChangeActivation);
 
     m_playFic = new QPushButton(m_libelle[1]);
     m_playFic->setObjectName(QStringLiteral("PlayFic"));
@@ -224,6 +225,16 @@ void Sons::Construit()
     m_bid->setObjectName(QStringLiteral("Bid"));
     PlaceTwips(m_bid, 0, -10000, 300, 300);
     m_bid->setDefault(true);
+
+    // The switch is the sounds' setting; its caption and the game window's
+    // quick toggle follow it.
+    LieCase(m_activationWav, m_objet, QStringLiteral("SonsActifs"));
+    connect(&m_objet, &SourceReglages::Change, this, [this](const QString& champ) {
+        if (champ != QLatin1String("SonsActifs"))
+            return;
+        AfficheActivation();
+        emit ActivationSonsChangee();
+    });
 }
 
 void Sons::Ouvre()
@@ -250,11 +261,6 @@ void Sons::Ouvre()
     NommeControle(m_openFic, TexteLangue(608, langue));
     NommePiegeFocus(m_bid, windowTitle(), langue);
 
-    // The check box shows the setting; it changes nothing on opening.
-    {
-        const QSignalBlocker bloque(m_activationWav);
-        m_activationWav->setChecked(m_reglages.SonsActifs != 0);
-    }
     AfficheActivation();
 
     PlaceSurEspaces(m_playFic, m_libelle[1], k_espacesEcoute.size());
@@ -290,13 +296,6 @@ void Sons::AfficheActivation()
     const int langue = Langue();
     m_libelle[0]->DefinitTexte(k_espacesActivation + TexteLangue(m_activationWav->isChecked() ? 604 : 602, langue));
     NommeControle(m_activationWav, TexteLangue(604, langue));
-}
-
-void Sons::ChangeActivation(bool coche)
-{
-    m_reglages.SonsActifs = coche ? 1 : 0;
-    AfficheActivation();
-    emit ActivationSonsChangee();
 }
 
 void Sons::SelectionneEvenement(int evenement)

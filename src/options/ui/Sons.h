@@ -7,6 +7,7 @@
 // Every control changes the settings at once; there is nothing to cancel.
 // OK rewrites the configuration file and closes the window. The window has no
 // close box, and Escape does nothing.
+#include "storage/ObjetReglages.h"
 #include "storage/Reglages.h"
 
 #include "platform/DialogueJeu.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class Panneau3D;
 class QButtonGroup;
@@ -28,6 +30,10 @@ class QRadioButton;
 struct LiensSons
 {
     Reglages* reglages = nullptr;   // the game's settings, changed live
+    // The settings object over `reglages` the switch is bound to (the game
+    // window's, so that its other parts hear each change); null: the window
+    // makes its own.
+    ObjetReglages* objet = nullptr;
     QString repertoire;             // data directory: the configuration file
     QWidget* fenetreJeu = nullptr;  // the window is centred on it
     // Shows the wave-file chooser modally and returns its result; empty:
@@ -76,10 +82,11 @@ private:
     int Langue() const;
     void AfficheFichier(int evenement);
     void AfficheActivation();
-    void ChangeActivation(bool coche);
 
     LiensSons m_liens;
     Reglages& m_reglages;
+    std::unique_ptr<ObjetReglages> m_objetPropre;  // when the game window gives none
+    ObjetReglages& m_objet;
     int m_courant = 0;
     bool m_valide = false;
     bool m_configurationEcrite = false;
