@@ -202,11 +202,8 @@ void Jeu::EtatEntreMots()
     EffaceTemps();
 }
 
-void Jeu::CommandeNouveauOuArret()
+void Jeu::PremiereCommande(bool enJeu)
 {
-    if (m_sequenceEnCours)
-        return;
-    const bool enJeu = m_partie.Etat == EtatJeu::MotEnCours || m_partie.Etat == EtatJeu::EntreMots;
     m_partie.PremiereCommandeEnCours = true;
     // A game in play never ends by mistake: the player says so first, and a
     // No leaves the game exactly as it was, its countdown going on.

@@ -19,6 +19,7 @@
 #include "game/IndicesClavier.h"
 #include "game/LibellesCommandes.h"
 #include "game/Partie.h"
+#include "game/TableEntrees.h"
 #include "storage/Reglages.h"
 #include "storage/TableScores.h"
 
@@ -236,24 +237,31 @@ private:
     // A timed effect of the step in progress, after those already asked.
     void Effet(const PasSequence& pas);
 
+    // One key or click, as the entry table (game/TableEntrees.h) sorts it.
+    struct EntreeJeu
+    {
+        GenreEntree genre;
+        int valeur = 0;     // the character, or the visual key
+        bool droit = false; // the mouse's right button
+    };
+    // Every key and click: the table decides, then this carries it out.
+    void Recoit(const EntreeJeu& entree);
+    void Execute(const EntreeJeu& entree, SuiteEntree suite);
     // Keys and clicks that come while a sequence plays wait for its end (for
     // the next word's row when the word has ended), in order; a game that
     // stops or ends drops them.
-    struct SaisieDifferee
-    {
-        enum class Genre { Caractere, Vide, Souris };
-        Genre genre;
-        int valeur;  // the character, or the visual key
-        bool droit;  // the mouse's right button
-    };
     static constexpr size_t k_saisiesDiffereesMax = 64;  // a whole row several times over
-    std::deque<SaisieDifferee> m_saisiesDifferees;
-    // False when it cannot wait (no game, too many waiting).
-    bool Differe(const SaisieDifferee& saisie);
+    std::deque<EntreeJeu> m_saisiesDifferees;
     void RejoueSaisies();
+    // What goes to the input row.
     void AppliqueCaractere(int code);
     void AppliqueVide();
     void AppliqueSouris(int k, bool boutonDroit);
+    // The first command of the bar: stop (after its question) or start a game.
+    void PremiereCommande(bool arret);
+    // The button over the input row.
+    void MotSuivant();
+    void RemiseApresPartie();
     // The effects of a step are still being played: input and timer ticks
     // are ignored until FinSequence().
     bool m_sequenceEnCours = false;

@@ -257,25 +257,24 @@ void Jeu::MotPerdu()
     }
 }
 
-void Jeu::ClicSuivant()
+void Jeu::MotSuivant()
 {
-    if (m_sequenceEnCours)
-        return;
-
-    if (m_partie.Etat == EtatJeu::EntreMots) {
-        m_partie.position = 99;
-        // With no word left to draw (the list emptied in the editor) the
-        // game waits between words; it can still be stopped and saved.
-        if (NouveauMot()) {
-            DevoileLettres();
-            RejoueSaisies();
-        }
-    } else if (m_partie.Etat == EtatJeu::PartieFinie) {
-        m_partie.position = 99;
-        VidePlateau();
-        EtatAucunePartie();
-        DemarreAnimation();
+    m_partie.position = 99;
+    // With no word left to draw (the list emptied in the editor) the
+    // game waits between words; it can still be stopped and saved.
+    if (NouveauMot()) {
+        DevoileLettres();
+        RejoueSaisies();
     }
+    PlaceCurseur();
+}
+
+void Jeu::RemiseApresPartie()
+{
+    m_partie.position = 99;
+    VidePlateau();
+    EtatAucunePartie();
+    DemarreAnimation();
     PlaceCurseur();
 }
 

@@ -87,25 +87,98 @@ void Jeu::ValideProposition()
     PlaceCurseur();
 }
 
+// --- Every key and click through the entry table -----------------------------------------
+
 void Jeu::TouchePressee(int code)
 {
     // A key held down types once: only the first press after a release counts.
-    const int n = m_partie.CompteTouches;
-    m_partie.CompteTouches = n + 1;
-    if (n != 0)
-        return;
-    if (m_sequenceEnCours) {
-        // Typed while the row is marked or a ball drawn: kept for the next
-        // row, its key shown pressed at once.
-        const bool lettre = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-        if (lettre || code == CodeEffacement || code == CodeEntree) {
-            if (Differe({SaisieDifferee::Genre::Caractere, code, false}))
-                MontreTouche(code);
-        }
-        return;
-    }
-    AppliqueCaractere(code);
+    const bool repetee = m_partie.CompteTouches++ != 0;
+    const bool lettre = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    const bool utile = lettre || code == CodeEffacement || code == CodeEntree;
+    Recoit({repetee ? GenreEntree::Repetition : utile ? GenreEntree::Caractere : GenreEntree::AutreCaractere, code});
 }
+
+void Jeu::ToucheEnfoncee(int codeTouche)
+{
+    Recoit({codeTouche == CodeSuppression ? GenreEntree::Suppression : GenreEntree::AutreTouche});
+}
+
+void Jeu::ToucheRelachee()
+{
+    Recoit({GenreEntree::Relachement});
+}
+
+void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
+{
+    GenreEntree genre = GenreEntree::ToucheVisuelle;
+    if (k < 1 || k > 30)
+        genre = GenreEntree::AutreTouche;
+    else if (!boutonDroit && k <= 27 && Clavier::TableCaracteres(k, Disposition()) == 0)
+        genre = GenreEntree::ToucheMorte;  // the key a layout does not use types nothing
+    Recoit({genre, k, boutonDroit});
+}
+
+void Jeu::ClicSuivant()
+{
+    Recoit({GenreEntree::Suivant});
+}
+
+void Jeu::CommandeNouveauOuArret()
+{
+    Recoit({GenreEntree::Commande});
+}
+
+void Jeu::Recoit(const EntreeJeu& entree)
+{
+    const MomentEntree moment = m_sequenceEnCours ? MomentEntree::Sequence : MomentEntree::Libre;
+    const bool pleines = m_saisiesDifferees.size() >= k_saisiesDiffereesMax;
+    Execute(entree, DecideEntree(entree.genre, moment, m_partie.Etat, pleines));
+}
+
+void Jeu::Execute(const EntreeJeu& e, SuiteEntree suite)
+{
+    switch (suite) {
+    case SuiteEntree::Ignoree:
+        break;
+    case SuiteEntree::Ligne:
+        if (e.genre == GenreEntree::Suppression)
+            AppliqueVide();
+        else if (e.genre == GenreEntree::ToucheVisuelle || e.genre == GenreEntree::ToucheMorte)
+            AppliqueSouris(e.valeur, e.droit);
+        else
+            AppliqueCaractere(e.valeur);
+        break;
+    case SuiteEntree::Gardee:
+        // Typed or clicked while the row is marked or a ball drawn: kept for
+        // the next row, its key shown pressed at once.
+        m_saisiesDifferees.push_back(e);
+        if (e.genre == GenreEntree::Suppression)
+            Appuie(Clavier::ToucheVide, false);
+        else if (e.genre == GenreEntree::ToucheVisuelle)
+            Appuie(e.droit ? Clavier::ToucheValide : e.valeur, false);
+        else
+            MontreTouche(e.valeur);
+        break;
+    case SuiteEntree::Abandonnee:
+        m_saisiesDifferees.clear();
+        break;
+    case SuiteEntree::Relachee:
+        m_partie.CompteTouches = 0;
+        break;
+    case SuiteEntree::MotSuivant:
+        MotSuivant();
+        break;
+    case SuiteEntree::Remise:
+        RemiseApresPartie();
+        break;
+    case SuiteEntree::Demarre:
+    case SuiteEntree::Arret:
+        PremiereCommande(suite == SuiteEntree::Arret);
+        break;
+    }
+}
+
+// --- The input row ----------------------------------------------------------------------------
 
 void Jeu::AppliqueCaractere(int code)
 {
@@ -146,18 +219,6 @@ void Jeu::AppliqueCaractere(int code)
     PlaceCurseur();
 }
 
-void Jeu::ToucheEnfoncee(int codeTouche)
-{
-    if (codeTouche != CodeSuppression)
-        return;
-    if (m_sequenceEnCours) {
-        if (Differe({SaisieDifferee::Genre::Vide, 0, false}))
-            Appuie(Clavier::ToucheVide, false);
-        return;
-    }
-    AppliqueVide();
-}
-
 void Jeu::AppliqueVide()
 {
     const int p = m_partie.position;
@@ -166,26 +227,6 @@ void Jeu::AppliqueVide()
     Appuie(Clavier::ToucheVide, false);
     ViderSaisie();
     PlaceCurseur();
-}
-
-void Jeu::ToucheRelachee()
-{
-    m_partie.CompteTouches = 0;
-}
-
-void Jeu::SourisEnfonceeTouche(int k, bool boutonDroit)
-{
-    if (k < 1 || k > 30)
-        return;
-    if (m_sequenceEnCours) {
-        // The key a layout does not use types nothing, now or later.
-        if (!boutonDroit && k <= 27 && Clavier::TableCaracteres(k, Disposition()) == 0)
-            return;
-        if (Differe({SaisieDifferee::Genre::Souris, k, boutonDroit}))
-            Appuie(boutonDroit ? Clavier::ToucheValide : k, false);
-        return;
-    }
-    AppliqueSouris(k, boutonDroit);
 }
 
 void Jeu::AppliqueSouris(int k, bool boutonDroit)
@@ -243,36 +284,18 @@ void Jeu::AppliqueSouris(int k, bool boutonDroit)
 
 // --- Input kept during a sequence ------------------------------------------------------
 
-bool Jeu::Differe(const SaisieDifferee& saisie)
-{
-    // Only while a game runs: between games there is no row to go to.
-    if (m_partie.Etat != EtatJeu::MotEnCours && m_partie.Etat != EtatJeu::EntreMots)
-        return false;
-    if (m_saisiesDifferees.size() >= k_saisiesDiffereesMax)
-        return false;
-    m_saisiesDifferees.push_back(saisie);
-    return true;
-}
-
 void Jeu::RejoueSaisies()
 {
     // In the order typed, each once, on the row that is open; a validation
     // among them starts a sequence of its own, and the rest waits again.
     while (!m_sequenceEnCours && !m_saisiesDifferees.empty()) {
-        if (!m_partie.SaisieActive) {
-            // Between words they wait for the next word's row; a game that
-            // has ended or stopped has no row for them.
-            if (m_partie.Etat != EtatJeu::EntreMots)
-                m_saisiesDifferees.clear();
-            return;
-        }
-        const SaisieDifferee s = m_saisiesDifferees.front();
-        m_saisiesDifferees.pop_front();
-        switch (s.genre) {
-        case SaisieDifferee::Genre::Caractere: AppliqueCaractere(s.valeur); break;
-        case SaisieDifferee::Genre::Vide: AppliqueVide(); break;
-        case SaisieDifferee::Genre::Souris: AppliqueSouris(s.valeur, s.droit); break;
-        }
+        const EntreeJeu e = m_saisiesDifferees.front();
+        const SuiteEntree suite = DecideEntree(e.genre, MomentEntree::Reprise, m_partie.Etat, false);
+        if (suite == SuiteEntree::Gardee)
+            return;  // between words: for the next word's row
+        if (suite != SuiteEntree::Abandonnee)
+            m_saisiesDifferees.pop_front();
+        Execute(e, suite);
     }
 }
 

@@ -1257,4 +1257,258 @@ TEST_F(JeuTest, LengthChangeResetsTheBoard)
     EXPECT_EQ(jeu->ecran().Alerteur, "");
 }
 
+// Keys kept during a row that ends the game go with it, whatever comes first.
+TEST_F(JeuTest, KeysKeptBeyondTheRowThatEndsTheGameAreDropped)
+{
+    for (const bool suppressionDAbord : {true, false}) {
+        SCOPED_TRACE(suppressionDAbord ? "Delete first" : "a letter first");
+        NouveauJeu();
+        env.Differe = false;
+        Demarre(0);
+        PerdMot("CHEVAL");
+        Suivant(1);
+        PerdMot("BALLON");
+        Suivant(2);
+        for (int i = 0; i < 4; ++i)
+            Tape("CHEVAL");
+        env.Differe = true;
+        Tape("CHEVAL");
+        Tape("CHEVAL");  // the sixth row, kept: it ends the game
+        if (suppressionDAbord)
+            jeu->ToucheEnfoncee(CodeSuppression);
+        Tape("ab");
+        if (!suppressionDAbord)
+            jeu->ToucheEnfoncee(CodeSuppression);
+        jeu->ToucheRelachee();
+        jeu->FinSequence();
+        ASSERT_EQ(jeu->partie().Etat, EtatJeu::PartieFinie);
+        EXPECT_EQ(jeu->SaisiesEnAttente(), 3) << "waiting for the end of the last marks";
+        jeu->FinSequence();
+        EXPECT_EQ(jeu->SaisiesEnAttente(), 0);
+    }
+}
+
+// A row several times over can wait; past that a key is lost, and not shown
+// pressed.
+TEST_F(JeuTest, AtMostSixtyFourKeysWaitForTheRow)
+{
+    Demarre(0);
+    env.Differe = true;
+    Tape("CHEVAL");
+    for (int i = 0; i < 64; ++i)
+        Tape("a");
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 64);
+    const quint32 appuis = jeu->dernierAppui().numero;
+    Tape("b");
+    jeu->SourisEnfonceeTouche(25, false);
+    EXPECT_EQ(jeu->SaisiesEnAttente(), 64);
+    EXPECT_EQ(jeu->dernierAppui().numero, appuis);
+}
+
+// --- Every key and click, in every state of the game ---------------------------------------------
+
+// What the player does.
+enum class Geste { Lettre, LettreTenue, Chiffre, Suppr, AutreTouche, Relache, SourisB, SourisMorte, Suivant, Commande };
+// What it does, as seen from outside.
+enum class Effet
+{
+    Rien,    // nothing changes
+    Rangee,  // the input row takes it: a letter, a cleared row or a message gone
+    Gardee,  // kept for the next row, its key shown pressed at once
+    Relache, // the held key counts as released
+    Mot,     // the next word
+    Remise,  // the finished game's board cleared
+    Partie,  // a new game
+    Arret,   // the stop question
+};
+
+struct CasEntree
+{
+    const char* nom;
+    EtatJeu etat;
+    bool sequence;
+    Geste geste;
+    Effet effet;
+};
+
+void PrintTo(const CasEntree& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+class EntreeSelonEtat : public JeuTest, public ::testing::WithParamInterface<CasEntree>
+{
+public:
+    // The game in the state of the case, with a sequence playing or not. A
+    // word in play has "Mot ajouté !" under the board and its first letter
+    // typed in advance, so that a key which types nothing is still seen
+    // clearing the message.
+    void Amene(EtatJeu etat, bool sequence)
+    {
+        switch (etat) {
+        case EtatJeu::AucunePartie:
+            if (sequence) {
+                Demarre(0);
+                env.Differe = true;
+                jeu->CommandeNouveauOuArret();  // the stop sound
+            }
+            break;
+        case EtatJeu::MotEnCours:
+            r.Futur3 = 1;
+            r.MotExistant = 1;
+            Demarre(0);
+            env.ReponsesAjout = {ReponseAjoutAjoute};
+            env.Differe = sequence;
+            Tape("ZZZZZ");  // after the obligatory B: a full row, added, marked
+            ASSERT_EQ(jeu->ecran().Alerteur, QStringLiteral("Mot ajouté !"));
+            ASSERT_EQ(Saisie(), "B");
+            break;
+        case EtatJeu::EntreMots:
+            Demarre(0);
+            env.Differe = sequence;
+            hasard.AjouteArrondi(2, 30);
+            Tape("BALLON");
+            break;
+        case EtatJeu::PartieFinie:
+            Demarre(0);
+            PerdMot("CHEVAL");
+            Suivant(1);
+            PerdMot("BALLON");
+            Suivant(2);
+            for (int i = 0; i < 5; ++i)
+                Tape("CHEVAL");
+            env.Differe = sequence;
+            Tape("CHEVAL");
+            break;
+        }
+        ASSERT_EQ(jeu->partie().Etat, etat);
+        ASSERT_EQ(jeu->SequenceEnCours(), sequence);
+        env.Oublie();
+        env.NbConfirmationsArret = 0;
+    }
+
+    void Fait(Geste g)
+    {
+        switch (g) {
+        case Geste::Lettre: jeu->TouchePressee('c'); break;
+        case Geste::LettreTenue:
+            PartieEnCours::De(*jeu).CompteTouches = 1;  // a key is held down
+            jeu->TouchePressee('c');
+            break;
+        case Geste::Chiffre: jeu->TouchePressee('4'); break;
+        case Geste::Suppr: jeu->ToucheEnfoncee(CodeSuppression); break;
+        case Geste::AutreTouche: jeu->ToucheEnfoncee(16); break;
+        case Geste::Relache:
+            PartieEnCours::De(*jeu).CompteTouches = 1;
+            jeu->ToucheRelachee();
+            break;
+        case Geste::SourisB: jeu->SourisEnfonceeTouche(25, false); break;
+        case Geste::SourisMorte: jeu->SourisEnfonceeTouche(27, false); break;  // no letter in azerty
+        case Geste::Suivant: jeu->ClicSuivant(); break;
+        case Geste::Commande: jeu->CommandeNouveauOuArret(); break;
+        }
+    }
+};
+
+TEST_P(EntreeSelonEtat, FaitCeQueLEtatDuJeuPermet)
+{
+    const CasEntree& c = GetParam();
+    Amene(c.etat, c.sequence);
+    const QString saisie = Saisie();
+    const QString alerte = jeu->ecran().Alerteur;
+    const quint32 appuis = jeu->dernierAppui().numero;
+    const int gardees = jeu->SaisiesEnAttente();
+    const quint32 essais = jeu->partie().EssaisCommences;
+
+    Fait(c.geste);
+
+    const Partie& p = jeu->partie();
+    const bool rangee = Saisie() != saisie || jeu->ecran().Alerteur != alerte || jeu->dernierAppui().numero != appuis;
+    const bool etatGarde = p.Etat == c.etat && env.NbConfirmationsArret == 0;
+    switch (c.effet) {
+    case Effet::Rien:
+        EXPECT_FALSE(rangee);
+        EXPECT_TRUE(etatGarde);
+        EXPECT_EQ(jeu->SaisiesEnAttente(), gardees);
+        EXPECT_EQ(p.EssaisCommences, essais);
+        if (c.geste == Geste::Relache)
+            ADD_FAILURE() << "a release always counts";
+        break;
+    case Effet::Rangee:
+        EXPECT_TRUE(rangee);
+        EXPECT_TRUE(etatGarde);
+        EXPECT_EQ(jeu->SaisiesEnAttente(), gardees) << "taken now, not kept";
+        break;
+    case Effet::Gardee:
+        EXPECT_EQ(jeu->SaisiesEnAttente(), gardees + 1);
+        EXPECT_NE(jeu->dernierAppui().numero, appuis) << "its key shown pressed";
+        EXPECT_EQ(Saisie(), saisie) << "the row waits";
+        EXPECT_TRUE(etatGarde);
+        break;
+    case Effet::Relache:
+        EXPECT_EQ(p.CompteTouches, 0);
+        EXPECT_FALSE(rangee);
+        EXPECT_TRUE(etatGarde);
+        break;
+    case Effet::Mot:
+        EXPECT_EQ(p.Etat, EtatJeu::MotEnCours);
+        EXPECT_EQ(p.EssaisCommences, essais + 1);
+        break;
+    case Effet::Remise:
+        EXPECT_EQ(p.Etat, EtatJeu::AucunePartie);
+        EXPECT_TRUE(GrilleVide());
+        break;
+    case Effet::Partie:
+        EXPECT_EQ(p.Etat, EtatJeu::MotEnCours);
+        EXPECT_EQ(p.NbMotsJoues, 0);
+        EXPECT_EQ(env.NbConfirmationsArret, 0);
+        break;
+    case Effet::Arret:
+        EXPECT_EQ(env.NbConfirmationsArret, 1);
+        EXPECT_EQ(p.Etat, EtatJeu::AucunePartie);
+        break;
+    }
+}
+
+// The table the game follows, state by state: each line is one gesture in
+// the eight situations (no game, word in play, between words, game over;
+// first with nothing playing, then during a sequence).
+std::vector<CasEntree> TableDesEntrees()
+{
+    using E = Effet;
+    struct Ligne
+    {
+        Geste geste;
+        const char* nom;
+        std::array<Effet, 8> effets;
+    };
+    const Ligne lignes[] = {
+        //                                  ---------- nothing playing ----------  ------------ a sequence ------------
+        //                                  none      word      between   over      none     word      between   over
+        {Geste::Lettre, "Lettre",           {E::Rien, E::Rangee, E::Rien, E::Rien,   E::Rien, E::Gardee, E::Gardee, E::Rien}},
+        {Geste::LettreTenue, "LettreTenue", {E::Rien, E::Rien, E::Rien, E::Rien,     E::Rien, E::Rien, E::Rien, E::Rien}},
+        {Geste::Chiffre, "Chiffre",         {E::Rien, E::Rangee, E::Rien, E::Rien,   E::Rien, E::Rien, E::Rien, E::Rien}},
+        {Geste::Suppr, "Suppr",             {E::Rien, E::Rangee, E::Rien, E::Rien,   E::Rien, E::Gardee, E::Gardee, E::Rien}},
+        {Geste::AutreTouche, "AutreTouche", {E::Rien, E::Rien, E::Rien, E::Rien,     E::Rien, E::Rien, E::Rien, E::Rien}},
+        {Geste::Relache, "Relache",         {E::Relache, E::Relache, E::Relache, E::Relache, E::Relache, E::Relache, E::Relache, E::Relache}},
+        {Geste::SourisB, "SourisB",         {E::Rien, E::Rangee, E::Rien, E::Rien,   E::Rien, E::Gardee, E::Gardee, E::Rien}},
+        {Geste::SourisMorte, "SourisMorte", {E::Rien, E::Rangee, E::Rien, E::Rien,   E::Rien, E::Rien, E::Rien, E::Rien}},
+        {Geste::Suivant, "Suivant",         {E::Rien, E::Rien, E::Mot, E::Remise,    E::Rien, E::Rien, E::Rien, E::Rien}},
+        {Geste::Commande, "Commande",       {E::Partie, E::Arret, E::Arret, E::Partie, E::Rien, E::Rien, E::Rien, E::Rien}},
+    };
+    static const char* const situations[] = {"SansPartie", "MotEnCours", "EntreMots", "PartieFinie"};
+    static std::vector<std::string> noms;  // the names outlive the cases
+    std::vector<CasEntree> cas;
+    noms.reserve(std::size(lignes) * 8);
+    for (const Ligne& l : lignes)
+        for (int i = 0; i < 8; ++i) {
+            noms.push_back(std::string(l.nom) + situations[i % 4] + (i >= 4 ? "Sequence" : ""));
+            cas.push_back({noms.back().c_str(), EtatJeu(i % 4), i >= 4, l.geste, l.effets[size_t(i)]});
+        }
+    return cas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EntreeSelonEtat, ::testing::ValuesIn(TableDesEntrees()),
+                         [](const ::testing::TestParamInfo<CasEntree>& i) { return std::string(i.param.nom); });
+
 } // namespace
