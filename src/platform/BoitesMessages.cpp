@@ -4,10 +4,12 @@
 #include "platform/Mnemoniques.h"
 #include "platform/Sablier.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -107,6 +109,11 @@ bool BoitesMessagesReelles::Question(QWidget* parent, const QString& titre, cons
 void BoitesMessagesReelles::Bip()
 {
     QApplication::beep();
+}
+
+bool BoitesMessagesReelles::OuvreAdresse(const QUrl& adresse)
+{
+    return QDesktopServices::openUrl(adresse);
 }
 
 BoitesMessages& BoitesActuelles()

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's message boxes and its beep, behind one replaceable interface so
-// that tests never wait on a modal box: a test installs BoitesMessagesSimulees
-// (BoitesMessagesSimulees.h), which records what would have been shown and
-// answers questions from a script.
+// The game's message boxes, its beep and the desktop's opening of an
+// address, behind one replaceable interface so that tests never wait on a
+// modal box nor start a browser: a test installs BoitesMessagesSimulees
+// (BoitesMessagesSimulees.h), which records what would have been shown or
+// opened and answers questions from a script.
 #include <QString>
 
+class QUrl;
 class QWidget;
 
 class BoitesMessages
@@ -23,6 +25,9 @@ public:
                           const QString& oui, const QString& non) = 0;
     // The system beep.
     virtual void Bip() = 0;
+    // The desktop's default action on `adresse` (a page in the browser, a
+    // file in its program); true when the desktop took it.
+    virtual bool OuvreAdresse(const QUrl& adresse) = 0;
 };
 
 // The boxes shown on screen.
@@ -34,6 +39,7 @@ public:
     bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut,
                   const QString& oui, const QString& non) override;
     void Bip() override;
+    bool OuvreAdresse(const QUrl& adresse) override;
 };
 
 // The boxes in use: the real ones unless a replacement is installed.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/BoitesMessagesSimulees.h"
 
+#include <QUrl>
+
 BoitesMessagesSimulees::BoitesMessagesSimulees()
     : m_precedentes(InstalleBoitesMessages(this))
 {
@@ -32,4 +34,10 @@ bool BoitesMessagesSimulees::Question(QWidget*, const QString& titre, const QStr
 void BoitesMessagesSimulees::Bip()
 {
     ++bips;
+}
+
+bool BoitesMessagesSimulees::OuvreAdresse(const QUrl& adresse)
+{
+    adresses << adresse.toString();
+    return adresseOuverte;
 }

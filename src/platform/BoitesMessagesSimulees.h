@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes for tests: nothing is shown; every box is recorded, questions
-// are answered from a script (then by their default button), and beeps are
-// counted. Creating one installs it, destroying it puts back what was
+// are answered from a script (then by their default button), beeps are
+// counted and the addresses the desktop would open are recorded. Creating one installs it, destroying it puts back what was
 // installed before, so a test simply declares one:
 //
 //     BoitesMessagesSimulees boites;
@@ -12,6 +12,7 @@
 #include "platform/BoitesMessages.h"
 
 #include <QList>
+#include <QStringList>
 
 struct MessageAffiche
 {
@@ -37,10 +38,13 @@ public:
     bool Question(QWidget* parent, const QString& titre, const QString& texte, bool ouiParDefaut,
                   const QString& oui, const QString& non) override;
     void Bip() override;
+    bool OuvreAdresse(const QUrl& adresse) override;
 
     QList<MessageAffiche> messages;
     QList<bool> reponses;  // answers to the next questions, first one first
     int bips = 0;
+    QStringList adresses;       // every address asked, in order
+    bool adresseOuverte = true; // what the desktop answers
 
 private:
     BoitesMessages* m_precedentes;

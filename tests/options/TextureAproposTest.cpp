@@ -4,6 +4,7 @@
 #include "options/ui/LanceDocument.h"
 #include "options/ui/Texture.h"
 
+#include "platform/BoitesMessagesSimulees.h"
 #include "platform/ImageJeu.h"
 #include "platform/Panneau3D.h"
 #include "platform/Twips.h"
@@ -90,26 +91,9 @@ TEST(Texture, LesPeauxEtLaCaseDeFermeture)
     EXPECT_TRUE(fenetre.TextureChoisie().isEmpty());
 }
 
-class OuvreurEnregistre
-{
-public:
-    OuvreurEnregistre()
-    {
-        m_avant = InstalleOuvreurAdresse([this](const QUrl& url) {
-            ouvertes << url.toString();
-            return true;
-        });
-    }
-    ~OuvreurEnregistre() { InstalleOuvreurAdresse(m_avant); }
-    QStringList ouvertes;
-
-private:
-    OuvreurAdresse m_avant;
-};
-
 TEST(Apropos, LeLienDuSiteOuvreLaDocumentationInstallee)
 {
-    OuvreurEnregistre ouvreur;
+    BoitesMessagesSimulees ouvreur;
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     QFile lisezMoi(dossier.filePath(QStringLiteral("README.md")));
@@ -146,7 +130,7 @@ TEST(Apropos, LeLienDuSiteOuvreLaDocumentationInstallee)
 
     QTest::mouseClick(site, Qt::LeftButton);
     QTest::mouseClick(email, Qt::LeftButton);
-    EXPECT_EQ(ouvreur.ouvertes, QStringList{QUrl::fromLocalFile(lisezMoi.fileName()).toString()});
+    EXPECT_EQ(ouvreur.adresses, QStringList{QUrl::fromLocalFile(lisezMoi.fileName()).toString()});
     // Both lines stay inside the window.
     EXPECT_LE(site->geometry().right(), fenetre.width());
     EXPECT_LE(email->geometry().right(), site->geometry().left());
@@ -156,7 +140,7 @@ TEST(Apropos, LeLienDuSiteOuvreLaDocumentationInstallee)
 // lines are plain text and a click opens nothing.
 TEST(Apropos, SansDocumentationLeSiteEstDuTexte)
 {
-    OuvreurEnregistre ouvreur;
+    BoitesMessagesSimulees ouvreur;
     Apropos fenetre(1, nullptr, QString());
     auto* site = fenetre.findChild<QLabel*>(QStringLiteral("UrlWeb"));
     auto* email = fenetre.findChild<QLabel*>(QStringLiteral("Email"));
@@ -171,7 +155,7 @@ TEST(Apropos, SansDocumentationLeSiteEstDuTexte)
     EXPECT_EQ(fenetre.LienSouligne(), 0);
     QTest::mouseClick(site, Qt::LeftButton);
     QTest::mouseClick(email, Qt::LeftButton);
-    EXPECT_TRUE(ouvreur.ouvertes.isEmpty());
+    EXPECT_TRUE(ouvreur.adresses.isEmpty());
 }
 
 // The window paints the logo tile from its top-left corner, the grey under
@@ -188,19 +172,19 @@ TEST(Apropos, LeFondEstLeLogoPaveDepuisLeCoin)
 
 TEST(LanceDocument, SeulesLesAdressesWebEtCourrielSontOuvertes)
 {
-    OuvreurEnregistre ouvreur;
+    BoitesMessagesSimulees ouvreur;
     EXPECT_TRUE(LanceDocument(QStringLiteral("http://www.zirvo.example/")));
     EXPECT_TRUE(LanceDocument(QStringLiteral("mailto:info@zirvo.example")));
     EXPECT_FALSE(LanceDocument(QStringLiteral("file:///etc/passwd")));
     EXPECT_FALSE(LanceDocument(QStringLiteral("/usr/bin/xterm")));
-    EXPECT_EQ(ouvreur.ouvertes.size(), 2);
+    EXPECT_EQ(ouvreur.adresses.size(), 2);
 }
 
 // A file of the game's own is opened only when it is a readable regular file
 // that is not a program.
 TEST(LanceDocument, SeulUnFichierOrdinaireEstOuvert)
 {
-    OuvreurEnregistre ouvreur;
+    BoitesMessagesSimulees ouvreur;
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString texte = dossier.filePath(QStringLiteral("README.md"));
@@ -232,7 +216,7 @@ TEST(LanceDocument, SeulUnFichierOrdinaireEstOuvert)
         if (c.ouvert)
             attendues << QUrl::fromLocalFile(c.chemin).toString();
     }
-    EXPECT_EQ(ouvreur.ouvertes, attendues);
+    EXPECT_EQ(ouvreur.adresses, attendues);
 }
 
 }  // namespace

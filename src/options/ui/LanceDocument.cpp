@@ -1,23 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/ui/LanceDocument.h"
 
-#include <QDesktopServices>
+#include "platform/BoitesMessages.h"
+
 #include <QFileInfo>
-
-namespace {
-OuvreurAdresse& OuvreurCourant()
-{
-    static OuvreurAdresse ouvreur;
-    return ouvreur;
-}
-}
-
-OuvreurAdresse InstalleOuvreurAdresse(OuvreurAdresse ouvreur)
-{
-    OuvreurAdresse precedent = OuvreurCourant();
-    OuvreurCourant() = std::move(ouvreur);
-    return precedent;
-}
+#include <QUrl>
 
 bool LanceDocument(const QString& adresse)
 {
@@ -26,9 +13,7 @@ bool LanceDocument(const QString& adresse)
     if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")
                            && schema != QLatin1String("mailto")))
         return false;
-    if (OuvreurCourant())
-        return OuvreurCourant()(url);
-    return QDesktopServices::openUrl(url);
+    return BoitesActuelles().OuvreAdresse(url);
 }
 
 bool LanceDocumentLocal(const QString& chemin)
@@ -37,7 +22,5 @@ bool LanceDocumentLocal(const QString& chemin)
     if (chemin.isEmpty() || !fichier.isFile() || !fichier.isReadable() || fichier.isExecutable())
         return false;
     const QUrl url = QUrl::fromLocalFile(fichier.absoluteFilePath());
-    if (OuvreurCourant())
-        return OuvreurCourant()(url);
-    return QDesktopServices::openUrl(url);
+    return BoitesActuelles().OuvreAdresse(url);
 }

@@ -3,16 +3,10 @@
 // Opening an address with the system's default action: the game's web site in
 // the browser, its contact address ("mailto:...") in the mail program.
 // Only web and mail addresses are opened; anything else is refused.
+//
+// The desktop opens them through the game's replaceable boxes
+// (platform/BoitesMessages.h), so that a test records them.
 #include <QString>
-#include <QUrl>
-
-#include <functional>
-
-// What actually opens an address; tests install one that records it.
-using OuvreurAdresse = std::function<bool(const QUrl&)>;
-// Installs an opener; an empty one puts back the system's. Returns the
-// previous one (empty: the system's).
-OuvreurAdresse InstalleOuvreurAdresse(OuvreurAdresse ouvreur);
 
 // True when the system took the address. Nothing is reported on failure.
 bool LanceDocument(const QString& adresse);
