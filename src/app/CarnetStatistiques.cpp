@@ -10,10 +10,10 @@
 #include <QWidget>
 
 CarnetStatistiques::CarnetStatistiques(QWidget* parent, std::shared_ptr<Horloge> horloge,
-                                       std::function<int()> langue)
+                                       const Reglages& reglages)
     : m_parent(parent)
     , m_horloge(horloge ? std::move(horloge) : std::make_shared<HorlogeSysteme>())
-    , m_langue(std::move(langue))
+    , m_reglages(reglages)
     , m_suivi(m_stats, *m_horloge, [this](const Statistiques&) { Enregistre(); })
 {
 }
@@ -25,7 +25,7 @@ void CarnetStatistiques::Charge(const QString& repertoire)
     m_stats = lue.statistiques;
     if (lue.origine != OrigineStatistiques::Abime)
         return;
-    const int langue = m_langue ? m_langue() : 0;
+    const int langue = m_reglages.langue();
     MessageErreur(m_parent, TexteLangue(IdTexte::StatistiquesIncorrectes, langue),
                   TexteLangue(IdTexte::StatistiquesRepartent, langue));
     // Written empty at once, so that the damage is told only once; a file
@@ -43,7 +43,7 @@ bool CarnetStatistiques::Enregistre()
         m_echecSignale = true;
         // Told once the step of the game that counted is over: a message box
         // opened from inside a rule step would let timers run it again.
-        const int langue = m_langue ? m_langue() : 0;
+        const int langue = m_reglages.langue();
         QPointer<QWidget> parent = m_parent;
         QObject* contexte = m_parent ? static_cast<QObject*>(m_parent) : QCoreApplication::instance();
         QTimer::singleShot(0, contexte, [parent, langue] {

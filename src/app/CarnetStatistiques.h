@@ -8,11 +8,11 @@
 // the game that counted, and the game goes on with the figures in memory.
 // Nothing here ever stops the game.
 #include "game/SuiviStatistiques.h"
+#include "storage/Reglages.h"
 #include "storage/Statistiques.h"
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -20,9 +20,9 @@ class QWidget;
 class CarnetStatistiques
 {
 public:
-    // `horloge` null: the system's clock. `langue` gives the language of
-    // the messages when they are shown.
-    CarnetStatistiques(QWidget* parent, std::shared_ptr<Horloge> horloge, std::function<int()> langue);
+    // `horloge` null: the system's clock. The messages are in the language
+    // of `reglages` when they are shown.
+    CarnetStatistiques(QWidget* parent, std::shared_ptr<Horloge> horloge, const Reglages& reglages);
 
     // Reads the file of `repertoire`; tells a damaged one and replaces it by
     // empty statistics.
@@ -37,7 +37,7 @@ public:
 private:
     QWidget* m_parent;
     std::shared_ptr<Horloge> m_horloge;
-    std::function<int()> m_langue;
+    const Reglages& m_reglages;
     Statistiques m_stats;
     SuiviStatistiques m_suivi;
     QString m_chemin;

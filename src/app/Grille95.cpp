@@ -76,8 +76,7 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
     // The views, then the outside world over them, then the controller that
     // shows the game through it, then the commands of the bar.
     const VuesGrille95 vues = ConstruitVues();
-    m_statistiques = std::make_unique<CarnetStatistiques>(this, m_dependances.horloge,
-                                                          [this] { return m_reglages.langue(); });
+    m_statistiques = std::make_unique<CarnetStatistiques>(this, m_dependances.horloge, m_reglages);
     m_monde = std::make_unique<MondeGrille95>(LiensMonde(), vues);
     m_controleur = std::make_unique<ControleurJeu>(m_reglages, m_donnees, *m_hasard, *m_monde,
                                                    m_dependances.sequencesImmediates);

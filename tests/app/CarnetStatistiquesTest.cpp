@@ -27,14 +27,18 @@ protected:
     QTemporaryDir dossier;
     BoitesMessagesSimulees boites;
     std::shared_ptr<HorlogeScriptee> horloge = std::make_shared<HorlogeScriptee>();
-    int langue = 1;
+    Reglages reglages = [] {
+        Reglages r;
+        r.Langage = 1;
+        return r;
+    }();
 };
 
 TEST_F(CarnetStatistiquesTest, ADamagedFileIsToldOnceAndStartsAgainFromZero)
 {
     Pose("ZIRVO2K-STA,1\r\n6,0,quatre\r\n");
     {
-        CarnetStatistiques carnet(nullptr, horloge, [this] { return langue; });
+        CarnetStatistiques carnet(nullptr, horloge, reglages);
         carnet.Charge(dossier.path());
         ASSERT_EQ(boites.messages.size(), 1);
         EXPECT_EQ(boites.messages[0].genre, MessageAffiche::Genre::Erreur);
@@ -42,7 +46,7 @@ TEST_F(CarnetStatistiquesTest, ADamagedFileIsToldOnceAndStartsAgainFromZero)
         EXPECT_TRUE(carnet.statistiques() == Statistiques());
     }
     // Replaced by empty statistics: the next start says nothing.
-    CarnetStatistiques suivant(nullptr, horloge, [this] { return langue; });
+    CarnetStatistiques suivant(nullptr, horloge, reglages);
     suivant.Charge(dossier.path());
     EXPECT_EQ(boites.messages.size(), 1);
     EXPECT_EQ(LitStatistiques(CheminStatistiques(dossier.path())).origine, OrigineStatistiques::Fichier);
@@ -50,7 +54,7 @@ TEST_F(CarnetStatistiquesTest, ADamagedFileIsToldOnceAndStartsAgainFromZero)
 
 TEST_F(CarnetStatistiquesTest, NoFileIsTheFirstRunAndSaysNothing)
 {
-    CarnetStatistiques carnet(nullptr, horloge, [this] { return langue; });
+    CarnetStatistiques carnet(nullptr, horloge, reglages);
     carnet.Charge(dossier.path());
     EXPECT_TRUE(boites.messages.isEmpty());
     EXPECT_FALSE(QFile::exists(CheminStatistiques(dossier.path())));
@@ -63,8 +67,8 @@ TEST_F(CarnetStatistiquesTest, AFileThatCannotBeWrittenIsToldOnceARunAndTheFigur
 {
     // A folder in the file's place: damage told at start, and no write can replace it.
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("zirvo2K.STA")));
-    langue = 0;
-    CarnetStatistiques carnet(nullptr, horloge, [this] { return langue; });
+    reglages.Langage = 0;
+    CarnetStatistiques carnet(nullptr, horloge, reglages);
     carnet.Charge(dossier.path());
     ASSERT_EQ(boites.messages.size(), 1);
     carnet.suivi()->PartieCommencee(6, 0, false);
