@@ -284,6 +284,15 @@ TEST_F(AccessibiliteGrille95Test, CommandsAreReadAndPressedExactlyAsTheBarShowsT
     presse(commande(0));
     ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::AucunePartie);
     EXPECT_EQ(commande(0)->text(QAccessible::Name), QStringLiteral("Nouveau jeu"));
+    // The first button's letter follows its caption: Alt+N starts a game,
+    // Alt+A then stops it, and Alt+N again.
+    EXPECT_EQ(commande(0)->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QStringLiteral("Alt+N")});
+    QTest::keyClick(w.get(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::MotEnCours);
+    m_boites.reponses = {true};
+    QTest::keyClick(w.get(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::AucunePartie);
     EXPECT_FALSE(commande(1)->state().disabled);
     EXPECT_EQ(commande(1)->text(QAccessible::Description), QString());
     presse(commande(1));
