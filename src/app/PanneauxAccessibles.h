@@ -47,6 +47,10 @@ void DefinitAction(QWidget* w, std::function<void()> action);
 void NommeAccessible(QWidget* w, const QString& nom, const QString& description = QString());
 // Runs the press action of `w`, if it has one.
 void Declenche(QWidget* w);
+// `w` has a press action.
+bool AUneAction(const QWidget* w);
+// The cell `indice` of table `tableau` as DefinitCases gave it (null: none).
+QWidget* CaseTableau(const QWidget* tableau, int indice);
 
 } // namespace PanneauxAccessibles
 
