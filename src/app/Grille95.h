@@ -31,7 +31,6 @@
 #include "storage/ObjetReglages.h"
 #include "storage/Reglages.h"
 #include "storage/ReglagesAjoutes.h"
-#include "storage/TableScores.h"
 #include "storage/VerrouDossier.h"
 
 #include <QLocale>
@@ -45,7 +44,6 @@
 class AccessibiliteGrille95;
 class CarnetStatistiques;
 class Horloge;
-class Forme;
 class Panneau3D;
 class QDialog;
 class QPushButton;
@@ -129,10 +127,8 @@ public:
     Jeu& jeu() { return m_controleur->jeu(); }
     Reglages& reglages() { return m_reglages; }
     ObjetReglagesAjoutes& reglagesAjoutes() { return m_objetAjoutes; }
-    Dictionnaire& dictionnaire() { return m_donnees.dictionnaire(); }
-    TableScores& scores() { return m_donnees.scores(); }
-    const QString& NomFichier() const { return m_donnees.CheminDictionnaire(); }
-    const QString& NomSCO() const { return m_donnees.CheminScores(); }
+    // The word list and high scores of the length in play, with their files.
+    DonneesLongueur& donnees() { return m_donnees; }
     const QString& FichierAide() const { return m_fichierAide; }
     const std::array<int, 6>& FinLigne() const { return m_finLigne; }
 

@@ -241,10 +241,10 @@ TEST_F(Grille95Test, LaGrilleEstDimensionneePourLaLongueurDesMots)
         ASSERT_TRUE(w->Demarre());
         EXPECT_EQ(m_fin.appels, 0);
         EXPECT_EQ(w->Tektonik()->geometry(), RectangleTwips(2040 + (8 - n) * 300, 840, n * 600 + 10, 4524));
-        EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.da%1").arg(n)));
-        EXPECT_EQ(w->NomSCO(), Chemin(QStringLiteral("zirvo2K.SC%1").arg(n)));
-        EXPECT_EQ(w->dictionnaire().Longueur(), n);
-        EXPECT_GT(w->dictionnaire().NombreMots(), 100);
+        EXPECT_EQ(w->donnees().CheminDictionnaire(), Chemin(QStringLiteral("zirvo2K.da%1").arg(n)));
+        EXPECT_EQ(w->donnees().CheminScores(), Chemin(QStringLiteral("zirvo2K.SC%1").arg(n)));
+        EXPECT_EQ(w->donnees().dictionnaire().Longueur(), n);
+        EXPECT_GT(w->donnees().dictionnaire().NombreMots(), 100);
         EXPECT_EQ(w->FinLigne()[0], n - 1);
         EXPECT_EQ(w->FinLigne()[5], 40 + n - 1);
         // The input row and the next-word button are as wide as the grid.
@@ -260,8 +260,8 @@ TEST_F(Grille95Test, EnAnglaisLeDictionnaireLesLegendesEtLAideSontAnglais)
     EcritReglages([](Reglages& r) { r.Langage = 1; });
     auto w = Fenetre();
     ASSERT_TRUE(w->Demarre());
-    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
-    EXPECT_EQ(w->NomSCO(), Chemin(QStringLiteral("zirvo2K.SC6")));
+    EXPECT_EQ(w->donnees().CheminDictionnaire(), Chemin(QStringLiteral("zirvo2K.dk6")));
+    EXPECT_EQ(w->donnees().CheminScores(), Chemin(QStringLiteral("zirvo2K.SC6")));
     EXPECT_EQ(w->FichierAide(), Chemin(QStringLiteral("zirvo2Ku")));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zirvo 2001 - ") + LibelleVersion(1) + QStringLiteral(" B -"));
     const std::pair<const char*, const char*> legendes[] = {
@@ -302,7 +302,7 @@ TEST_F(Grille95Test, PremierDemarrageEcritLaConfigurationParDefautEtDemandeLaLan
     const ResultatConfiguration relu = LitConfiguration(m_dossier.path());
     EXPECT_EQ(relu.origine, OrigineConfiguration::Fichier);
     EXPECT_EQ(relu.reglages.Langage, 1);
-    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
+    EXPECT_EQ(w->donnees().CheminDictionnaire(), Chemin(QStringLiteral("zirvo2K.dk6")));
     EXPECT_EQ(Controle(*w, QStringLiteral("Bouton(0)"))->Texte(), QStringLiteral("New game"));
     EXPECT_EQ(m_sons->ouvertures, 0);  // the default record has the sounds off
 }
@@ -364,7 +364,7 @@ TEST_F(Grille95Test, LaFenetreDeChargementSePlaceEtMontreSaLongueur)
     w->move(40, 30);
     w->reglages().Nombre = 7;
     ASSERT_TRUE(w->ChoisitDictionnaire());
-    EXPECT_EQ(w->dictionnaire().Longueur(), 7);
+    EXPECT_EQ(w->donnees().dictionnaire().Longueur(), 7);
 
     ASSERT_EQ(places.size(), 2);
     // First load: centred on the screen; later ones: 2030 twips right of the
@@ -658,7 +658,7 @@ TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
     w->reglages().Langage = 1;
     ASSERT_TRUE(w->ApresReglages(6, 0));
     EXPECT_EQ(chargements, 2);
-    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk6")));
+    EXPECT_EQ(w->donnees().CheminDictionnaire(), Chemin(QStringLiteral("zirvo2K.dk6")));
     EXPECT_EQ(w->Bouton(3)->Texte(), QStringLiteral("Dictionary"));
 
     // From 8 letters to 5: the grid narrows to 3010 twips and moves 900 to the right.
@@ -668,7 +668,7 @@ TEST_F(Grille95Test, ApresLesReglagesSeulsLaLongueurOuLaLangueRechargent)
     w->reglages().Nombre = 5;
     ASSERT_TRUE(w->ApresReglages(8, 1));
     EXPECT_EQ(chargements, 4);
-    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.dk5")));
+    EXPECT_EQ(w->donnees().CheminDictionnaire(), Chemin(QStringLiteral("zirvo2K.dk5")));
     EXPECT_EQ(w->Tektonik()->geometry().width(), TwipsVersPixels(3010));
     EXPECT_EQ(w->Tektonik()->geometry().x() - huit.x(), TwipsVersPixels(900));
 
@@ -795,7 +795,7 @@ TEST_F(Grille95Test, UnMotInconnuAjouteEstEcritDansLeDictionnaire)
     fenetre = w.get();
     ASSERT_TRUE(w->Demarre());
     w->show();
-    const int avant = w->dictionnaire().NombreMots();
+    const int avant = w->donnees().dictionnaire().NombreMots();
     w->CommandeBouton(0);
     TapeMot(*w, QStringLiteral("ZZZZZZ"));  // validated with its last letter
 
@@ -803,7 +803,7 @@ TEST_F(Grille95Test, UnMotInconnuAjouteEstEcritDansLeDictionnaire)
     EXPECT_EQ(motDemande, QStringLiteral("ZZZZZZ"));
     EXPECT_TRUE(grilleCouverte);
     EXPECT_TRUE(m_boites.messages.isEmpty());
-    EXPECT_EQ(w->dictionnaire().NombreMots(), avant + 1);
+    EXPECT_EQ(w->donnees().dictionnaire().NombreMots(), avant + 1);
     Dictionnaire relu(6);
     ASSERT_EQ(LitDictionnaire(Chemin(QStringLiteral("zirvo2K.da6")), 6, relu), ResultatLecture::Ok);
     EXPECT_EQ(relu.NombreMots(), avant + 1);
@@ -839,7 +839,7 @@ TEST_F(Grille95Test, LesReglagesChangentLaLongueurEtLAnimationEtLeFeuRedevientVe
     ASSERT_EQ(reglages, 1);
     // Five-letter words, written to the file; the animation stays off and the
     // new-game light is lit, not left dim by the animation stopped for the window.
-    EXPECT_EQ(w->NomFichier(), Chemin(QStringLiteral("zirvo2K.da5")));
+    EXPECT_EQ(w->donnees().CheminDictionnaire(), Chemin(QStringLiteral("zirvo2K.da5")));
     EXPECT_EQ(w->Tektonik()->geometry().width(), TwipsVersPixels(3010));
     const Reglages relus = LitConfiguration(m_dossier.path()).reglages;
     EXPECT_EQ(relus.Nombre, 5);
@@ -963,7 +963,7 @@ TEST_F(Grille95Test, LesScoresEffacesDansLeurFenetreSontCeuxDeLaJaugeDeRang)
     });
     ASSERT_TRUE(w->Demarre());
     w->show();
-    ASSERT_EQ(w->scores().ValeurScore(9), 899991);
+    ASSERT_EQ(w->donnees().scores().ValeurScore(9), 899991);
     const auto trouveMot = [&](bool suivant) {
         if (suivant)
             QTest::mouseClick(w->Suivant(), Qt::LeftButton);
@@ -988,7 +988,7 @@ TEST_F(Grille95Test, LesScoresEffacesDansLeurFenetreSontCeuxDeLaJaugeDeRang)
 
     w->CommandeBouton(2);
     ASSERT_EQ(fenetres, 1);
-    ASSERT_EQ(w->scores().ValeurScore(0), 0);
+    ASSERT_EQ(w->donnees().scores().ValeurScore(0), 0);
     // First place: the five tiles of the gauge turn to red rectangles.
     trouveMot(true);
     EXPECT_EQ(rouges(), 5);
