@@ -461,23 +461,26 @@ void Regles::Ouvre()
 void Regles::Legendes()
 {
     const int langue = Langue();
-    setWindowTitle(TexteLangue(300, langue));
-    m_aide->setText(TexteLangue(170, langue));
-    const std::pair<int, int> cadres[] = {{0, 302}, {3, 324}, {7, 322}, {5, 328}, {1, 316},
-                                          {4, 318}, {6, 320}, {10, 342}, {2, 312}};
+    setWindowTitle(TexteLangue(IdTexte::TitreReglages, langue));
+    m_aide->setText(TexteLangue(IdTexte::Aide, langue));
+    using T = IdTexte;
+    const std::pair<int, IdTexte> cadres[] = {{0, T::DifficulteInitiale}, {3, T::PonderationScore}, {7, T::Langages},
+                                              {5, T::Couleurs},           {1, T::TempsReflexion},   {4, T::LongueurMot},
+                                              {6, T::Options},            {10, T::ValidationMot},   {2, T::Controle}};
     for (const auto& [index, texte] : cadres)
         m_cadres[static_cast<size_t>(index)]->DefinitTitre(TexteLangue(texte, langue));
-    for (auto [etiquette, texte] : {std::pair{m_titreVisible, 308}, std::pair{m_titreAleatoire, 310}}) {
+    for (auto [etiquette, texte] :
+         {std::pair{m_titreVisible, T::LettresVisibles}, std::pair{m_titreAleatoire, T::AleatoiresObligatoires}}) {
         etiquette->setText(TexteLangue(texte, langue));
         etiquette->setFont(PoliceAjustee(font(), etiquette->text(), etiquette->width()));
     }
-    m_bouton2->setText(TexteLangue(314, langue));
-    m_boutonBur->setText(TexteLangue(336, langue));
-    m_boutonAnim->setText(TexteLangue(338, langue));
-    m_bouton3->setText(TexteLangue(340, langue));
-    LegendeDeuxLignes(m_indices, TexteLangue(754, langue));
-    m_motauto[1]->setText(TexteLangue(344, langue));
-    const int textesOnglets[3] = {330, 332, 346};
+    m_bouton2->setText(TexteLangue(IdTexte::CaseMotExistant, langue));
+    m_boutonBur->setText(TexteLangue(IdTexte::MasquerBureau, langue));
+    m_boutonAnim->setText(TexteLangue(IdTexte::Animations, langue));
+    m_bouton3->setText(TexteLangue(IdTexte::ClavierVisuel, langue));
+    LegendeDeuxLignes(m_indices, TexteLangue(IdTexte::IndicesClavier, langue));
+    m_motauto[1]->setText(TexteLangue(IdTexte::ValidationManuelle, langue));
+    const IdTexte textesOnglets[3] = {T::FondJeu, T::FondBureau, T::FondTitres};
     for (size_t i = 0; i < 3; ++i) {
         const QString texte = TexteLangue(textesOnglets[i], langue);
         m_onglets[i]->DefinitTexte(texte);
@@ -490,13 +493,13 @@ void Regles::Legendes()
         NommeControle(m_options[i][0]->parentWidget(), SelonLangue(langue, "Couleur ou texture", "Colour or texture"));
     }
     // The scroll bars read as the values they set.
-    const QString difficulte = TexteLangue(302, langue) + QStringLiteral(" : ");
-    const QStringList lettres = TexteLangue(310, langue).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    NommeControle(m_visibles.barre, difficulte + TexteLangue(308, langue));
+    const QString difficulte = TexteLangue(IdTexte::DifficulteInitiale, langue) + QStringLiteral(" : ");
+    const QStringList lettres = TexteLangue(IdTexte::AleatoiresObligatoires, langue).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    NommeControle(m_visibles.barre, difficulte + TexteLangue(IdTexte::LettresVisibles, langue));
     NommeControle(m_aleatoires.barre, difficulte + lettres.value(0));
     NommeControle(m_obligatoires.barre, difficulte + lettres.value(1));
-    NommeControle(m_temps.barre, TexteLangue(316, langue), SelonLangue(langue, "secondes", "seconds"));
-    NommeControle(m_nombre.barre, TexteLangue(318, langue), SelonLangue(langue, "lettres", "letters"));
+    NommeControle(m_temps.barre, TexteLangue(IdTexte::TempsReflexion, langue), SelonLangue(langue, "secondes", "seconds"));
+    NommeControle(m_nombre.barre, TexteLangue(IdTexte::LongueurMot, langue), SelonLangue(langue, "lettres", "letters"));
     NommePiegeFocus(m_bidon, windowTitle(), langue);
     AffichePoids();
     // Alt and a letter of each caption presses its button.
@@ -620,12 +623,12 @@ void Regles::Valide()
     // 5. The configuration file, every setting as its control shows it.
     m_configurationEcrite = EcritConfiguration(m_liens.repertoire, m_reglages, GuillemetsConfiguration::FenetreReglages);
     if (!m_configurationEcrite)
-        MessageErreur(this, MessageEchecFichier(EchecEcriture, langue));
+        MessageErreur(this, MessageEchecFichier(IdTexte::EchecEcriture, langue));
     // The second file, only once one of its settings changed: a game whose
     // player never touches them keeps no file of them.
     if (m_objetAjoutes.valeurs() != m_ajoutesOuverture && !EcritReglagesAjoutes(m_liens.repertoire, m_objetAjoutes.valeurs())
         && m_configurationEcrite)
-        MessageErreur(this, MessageEchecFichier(EchecEcriture, langue));
+        MessageErreur(this, MessageEchecFichier(IdTexte::EchecEcriture, langue));
 
     // 6. The desktop mask, when one of its settings changed.
     if (m_liens.memoireMasque && MasqueARafraichir(m_reglages, *m_liens.memoireMasque)) {

@@ -240,25 +240,25 @@ void Sons::Construit()
 void Sons::Ouvre()
 {
     const int langue = Langue();
-    setWindowTitle(TexteLangue(600, langue));
-    m_fond[0]->DefinitTitre(TexteLangue(610, langue));
-    m_fond[1]->DefinitTitre(TexteLangue(612, langue));
+    setWindowTitle(TexteLangue(IdTexte::TitreSons, langue));
+    m_fond[0]->DefinitTitre(TexteLangue(IdTexte::Evenement, langue));
+    m_fond[1]->DefinitTitre(TexteLangue(IdTexte::FichierSon, langue));
     for (int i = 0; i < k_nombreEvenementsSons; ++i) {
         m_eventPlay[i]->DefinitTexte(LibelleEvenementSon(i, langue));
         AfficheFichier(i);
     }
-    m_libelle[1]->DefinitTexte(k_espacesEcoute + TexteLangue(606, langue));
-    m_libelle[2]->DefinitTexte(k_espacesSelection + TexteLangue(608, langue));
+    m_libelle[1]->DefinitTexte(k_espacesEcoute + TexteLangue(IdTexte::EcouteSon, langue));
+    m_libelle[2]->DefinitTexte(k_espacesSelection + TexteLangue(IdTexte::SelectionFichier, langue));
 
     // For a screen reader: each row read as its event, the buttons as their
     // captions beside them, the focus trap as the window.
     for (int i = 0; i < k_nombreEvenementsSons; ++i) {
         const QString evenement = LibelleEvenementSon(i, langue).trimmed();
         NommeControle(m_numEvent[i], evenement);
-        NommeControle(m_eventFic[i], evenement, TexteLangue(612, langue));
+        NommeControle(m_eventFic[i], evenement, TexteLangue(IdTexte::FichierSon, langue));
     }
-    NommeControle(m_playFic, TexteLangue(606, langue));
-    NommeControle(m_openFic, TexteLangue(608, langue));
+    NommeControle(m_playFic, TexteLangue(IdTexte::EcouteSon, langue));
+    NommeControle(m_openFic, TexteLangue(IdTexte::SelectionFichier, langue));
     NommePiegeFocus(m_bid, windowTitle(), langue);
 
     AfficheActivation();
@@ -294,8 +294,9 @@ void Sons::AfficheFichier(int evenement)
 void Sons::AfficheActivation()
 {
     const int langue = Langue();
-    m_libelle[0]->DefinitTexte(k_espacesActivation + TexteLangue(m_activationWav->isChecked() ? 604 : 602, langue));
-    NommeControle(m_activationWav, TexteLangue(604, langue));
+    const IdTexte activation = m_activationWav->isChecked() ? IdTexte::SonsActives : IdTexte::SonsDesactives;
+    m_libelle[0]->DefinitTexte(k_espacesActivation + TexteLangue(activation, langue));
+    NommeControle(m_activationWav, TexteLangue(IdTexte::SonsActives, langue));
 }
 
 void Sons::SelectionneEvenement(int evenement)
@@ -336,7 +337,7 @@ void Sons::Valide()
     // The changes are already in the settings: OK only writes them down.
     m_configurationEcrite = EcritConfiguration(m_liens.repertoire, m_reglages, GuillemetsConfiguration::Commun);
     if (!m_configurationEcrite)
-        MessageErreur(this, MessageEchecFichier(EchecEcriture, Langue()));
+        MessageErreur(this, MessageEchecFichier(IdTexte::EchecEcriture, Langue()));
     m_valide = true;
     accept();
 }
