@@ -138,7 +138,7 @@ void VueBarreCommandes::Montre(const Partie& p, const Ecran& e, int enfonce, int
         }
     }
     if (avecTextes)
-        m_bouton[0]->DefinitTexte(TexteLangue(int(Jeu::TexteBouton0(p.Etat)), langage));
+        m_bouton[0]->DefinitTexte(TexteLangue(Jeu::TexteBouton0(p.Etat), langage));
     // Each caption shows its Alt letter underlined, always, as the buttons
     // of the game's other windows do.
     for (int i = 0; i < 7; ++i) {

@@ -218,7 +218,7 @@ void VueGrille::Montre(const Ecran& e, const Partie& p, const QColor& couleurFon
     cache->setVisible(e.CacheVisible);
 
     if (avecTextes)
-        m_suivant->setText(TexteLangue(int(Jeu::TexteSuivant(p.Etat)), langage));
+        m_suivant->setText(TexteLangue(Jeu::TexteSuivant(p.Etat), langage));
     m_suivant->setVisible(e.SuivantVisible);
 }
 

@@ -23,16 +23,16 @@ QString TexteAlerte(const Partie& p)
 {
     const int langue = p.LangueAlerte;
     switch (p.Alerte) {
-    case MessageAlerte::MotInconnu: return TexteLangue(230, langue);
-    case MessageAlerte::MotAjoute: return TexteLangue(514, langue);
-    case MessageAlerte::Bravo: return TexteLangue(234, langue);
+    case MessageAlerte::MotInconnu: return TexteLangue(IdTexte::MotInconnu, langue);
+    case MessageAlerte::MotAjoute: return TexteLangue(IdTexte::MotAjoute, langue);
+    case MessageAlerte::Bravo: return TexteLangue(IdTexte::Bravo, langue);
     case MessageAlerte::MotEtait: {
         // The letters only: the spaces that fill the entry up to 8 would be
         // centred with them and push the word to the left.
         QString mot = p.Mot1;
         while (mot.endsWith(QLatin1Char(' ')))
             mot.chop(1);
-        return TexteLangue(232, langue) + QLatin1Char('\n') + mot;
+        return TexteLangue(IdTexte::LeMotEtait, langue) + QLatin1Char('\n') + mot;
     }
     default: return QString();
     }

@@ -2,7 +2,8 @@
 #pragma once
 // What the rules choose for the command bar and the button under the grid:
 // a picture of the bar (its number is the picture's, ico0 to ico9) and a
-// caption (its number is the text's in the game's text table).
+// caption (one of the game's texts).
+#include "resources/Textes.h"
 
 enum class IconeCommande {
     Propre = -1,          // the button keeps a picture of its own
@@ -18,10 +19,6 @@ enum class IconeCommande {
     NouveauJeuEteint = 9, // the attract blink of the new-game light
 };
 
-enum class TexteCommande {
-    NouveauJeu = 200,     // "Nouveau jeu"
-    ArretJeu = 202,       // "Arrêt jeu"
-    MotSuivant = 236,     // "<< Mot suivant >>"
-    ArretSauve = 240,     // "Arrêt/Sauve"
-    PartieFinie = 242,    // "<< Partie finie >>"
-};
+// The captions are texts of the table, by their names (IdTexte::NouveauJeu,
+// ArretJeu, MotSuivant, ArretSauve, PartieFinie).
+using TexteCommande = IdTexte;

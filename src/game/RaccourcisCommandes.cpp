@@ -10,8 +10,9 @@ namespace {
 
 // The captions in the order they choose: the first button's two meanings,
 // then buttons 1 to 6.
-constexpr std::array<int, 8> k_legendes = {int(TexteCommande::NouveauJeu), int(TexteCommande::ArretJeu),
-                                           204, 206, 208, 210, 212, 214};
+constexpr std::array<IdTexte, 8> k_legendes = {IdTexte::NouveauJeu, IdTexte::ArretJeu, IdTexte::Reglages,
+                                               IdTexte::Scores,     IdTexte::Dictionnaire, IdTexte::Sons,
+                                               IdTexte::APropos,    IdTexte::Notice};
 
 QChar LettreSimple(QChar c)
 {

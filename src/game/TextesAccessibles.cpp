@@ -165,9 +165,9 @@ QString TextesAccessibles::Touche(int k, const QString& legende, IndiceLettre in
     }
     const int langue = m_anglais ? 1 : 0;
     switch (indice) {
-    case IndiceLettre::BienPlacee: return legende + QStringLiteral(", ") + TexteLangue(756, langue);
-    case IndiceLettre::Presente: return legende + QStringLiteral(", ") + TexteLangue(758, langue);
-    case IndiceLettre::Absente: return legende + QStringLiteral(", ") + TexteLangue(760, langue);
+    case IndiceLettre::BienPlacee: return legende + QStringLiteral(", ") + TexteLangue(IdTexte::IndiceBienPlacee, langue);
+    case IndiceLettre::Presente: return legende + QStringLiteral(", ") + TexteLangue(IdTexte::IndicePresente, langue);
+    case IndiceLettre::Absente: return legende + QStringLiteral(", ") + TexteLangue(IdTexte::IndiceAbsente, langue);
     case IndiceLettre::Inconnue: break;
     }
     return legende;

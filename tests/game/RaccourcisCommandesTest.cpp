@@ -13,6 +13,9 @@ namespace {
 
 TEST(RaccourcisCommandes, UneLettreGardeUnSeulSensDansTousLesEtats)
 {
+    // The captions of buttons 1 to 6.
+    const IdTexte k_legendes[] = {IdTexte::Reglages, IdTexte::Scores,  IdTexte::Dictionnaire,
+                                  IdTexte::Sons,     IdTexte::APropos, IdTexte::Notice};
     const EtatJeu etats[] = {EtatJeu::AucunePartie, EtatJeu::MotEnCours, EtatJeu::EntreMots, EtatJeu::PartieFinie};
     for (int langage : {0, 1}) {
         SCOPED_TRACE(langage);
@@ -27,7 +30,7 @@ TEST(RaccourcisCommandes, UneLettreGardeUnSeulSensDansTousLesEtats)
                 EXPECT_EQ(it->second, std::make_pair(bouton, signification))
                     << "Alt+" << QString(c).toStdString() << " changes its meaning";
                 const QString legende =
-                    TexteLangue(bouton == 0 ? int(Jeu::TexteBouton0(etat)) : 204 + 2 * (bouton - 1), langage);
+                    TexteLangue(bouton == 0 ? Jeu::TexteBouton0(etat) : k_legendes[bouton - 1], langage);
                 EXPECT_GE(PositionLettre(legende, c), 0) << legende.toStdString();
             }
         }
