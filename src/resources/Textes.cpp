@@ -313,9 +313,9 @@ const Texte k_textes[] = {
 
 } // namespace
 
-QString TexteLangue(int numero, int langage)
+QString TexteLangue(IdTexte id, int langage)
 {
-    const long long cle = static_cast<long long>(numero) + langage;
+    const long long cle = static_cast<long long>(id) + langage;
     const auto fin = std::end(k_textes);
     const auto it = std::lower_bound(std::begin(k_textes), fin, cle,
                                      [](const Texte& t, long long n) { return t.numero < n; });
@@ -324,14 +324,11 @@ QString TexteLangue(int numero, int langage)
     return QString::fromUtf8(it->utf8);
 }
 
-QString TexteLangue(IdTexte id, int langage)
-{
-    return TexteLangue(static_cast<int>(id), langage);
-}
-
 QString TexteLangue(IdTexte id, const QString& langage)
 {
-    return TexteLangue(static_cast<int>(id), langage);
+    bool ok = false;
+    const int valeur = langage.trimmed().toInt(&ok);
+    return TexteLangue(id, ok ? valeur : 0);
 }
 
 QList<int> NumerosTextes()
@@ -340,13 +337,6 @@ QList<int> NumerosTextes()
     for (const Texte& t : k_textes)
         numeros << t.numero;
     return numeros;
-}
-
-QString TexteLangue(int numero, const QString& langage)
-{
-    bool ok = false;
-    const int valeur = langage.trimmed().toInt(&ok);
-    return TexteLangue(numero, ok ? valeur : 0);
 }
 
 QString LibelleVersion(int langage)
@@ -362,9 +352,4 @@ QString TitreFenetreJeu(int langage)
 QString MessageEchecFichier(IdTexte echec, int langage)
 {
     return TexteLangue(echec, langage) + QLatin1Char('\n') + TexteLangue(IdTexte::EchecReinstaller, langage);
-}
-
-QString MessageEchecFichier(TexteEchec echec, int langage)
-{
-    return MessageEchecFichier(IdTexte(static_cast<int>(echec)), langage);
 }

@@ -196,10 +196,6 @@ QString TexteLangue(IdTexte id, const QString& langage);
 // a lookup bisects it).
 QList<int> NumerosTextes();
 
-// The same by the bare number, for the windows not yet named by IdTexte.
-QString TexteLangue(int numero, int langage);
-QString TexteLangue(int numero, const QString& langage);
-
 // The version label of the game in the language (0 French, any other value
 // English). It is always shown followed by " B".
 QString LibelleVersion(int langage);
@@ -207,18 +203,6 @@ QString LibelleVersion(int langage);
 // Title of the main window: "Zirvo 2001 - " + version label + " B -".
 QString TitreFenetreJeu(int langage);
 
-// The file failures' former names, for the windows not yet named by IdTexte.
-enum TexteEchec : int
-{
-    EchecAideIntrouvable = 110,          // "Fichier d'aide introuvable !"
-    EchecScoresIntrouvables = 114,       // "Fichier des scores introuvable !"
-    EchecReinstaller = 118,              // "Veuillez réinstaller le jeu." (the second line)
-    EchecDictionnaireIntrouvable = 120,  // "Fichier du dictionnaire introuvable !"
-    EchecDictionnaireIncorrect = 122,    // "Fichier du dictionnaire incorrect ! "
-    EchecEcriture = 124,                 // "Erreur d'écriture !"
-};
-
 // Message of a file failure: the failure's text, a line break, then
 // EchecReinstaller.
 QString MessageEchecFichier(IdTexte echec, int langage);
-QString MessageEchecFichier(TexteEchec echec, int langage);

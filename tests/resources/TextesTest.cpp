@@ -89,30 +89,28 @@ TEST(Textes, EveryNumberHeldOnceAndEveryPairInBothLanguages)
     EXPECT_TRUE(TexteLangue(IdTexte::NouveauJeu, QStringLiteral("abc")) == TexteLangue(IdTexte::NouveauJeu, 0));
 }
 
-// Every text the code asks for by its number is in the table, in both
-// languages, and is asked for by its French (even) number.
-TEST(Textes, EveryNumberTheCodeAsksForHoldsAPair)
+// The code asks for its texts by name: a number cast to a name would slip
+// past the check of the names above.
+TEST(Textes, TheCodeAsksForTextsByName)
 {
-    const QRegularExpression appel(QStringLiteral("\\b(?:TexteLangue|MessageEchecFichier)\\(\\s*(\\d+)"));
-    std::map<int, QString> demandes; // number -> a file that asks for it
+    const QRegularExpression parNumero(QStringLiteral("\\b(?:TexteLangue|Texte|IdTexte|TexteCommande)\\(\\s*\\d"));
+    const QRegularExpression parNom(QStringLiteral("\\bIdTexte::\\w+"));
+    int noms = 0;
     QDirIterator fichiers(QStringLiteral(ZIRVO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                           QDir::Files, QDirIterator::Subdirectories);
     while (fichiers.hasNext()) {
         QFile f(fichiers.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
         const QString texte = QString::fromUtf8(f.readAll());
-        for (auto it = appel.globalMatch(texte); it.hasNext();)
-            demandes.emplace(it.next().captured(1).toInt(), QFileInfo(f.fileName()).fileName());
+        const QRegularExpressionMatch nombre = parNumero.match(texte);
+        EXPECT_FALSE(nombre.hasMatch()) << qPrintable(QFileInfo(f.fileName()).fileName()) << ": "
+                                        << qPrintable(nombre.captured());
+        for (auto it = parNom.globalMatch(texte); it.hasNext(); it.next())
+            ++noms;
     }
-    // The windows still asking by number (the settings, the sounds, the
-    // rules) ask for a score of texts this way; finding only a few means the
-    // search above no longer sees the calls.
-    ASSERT_GE(demandes.size(), 20u);
-    for (const auto& [numero, fichier] : demandes) {
-        EXPECT_EQ(numero % 2, 0) << numero << " asked for by " << qPrintable(fichier) << " is not a French number";
-        EXPECT_FALSE(TexteLangue(numero, 0).isEmpty()) << numero << " asked for by " << qPrintable(fichier);
-        EXPECT_FALSE(TexteLangue(numero, 1).isEmpty()) << numero << " asked for by " << qPrintable(fichier);
-    }
+    // The code names well over a hundred texts; finding only a few means the
+    // search above no longer sees the sources.
+    EXPECT_GE(noms, 100);
 }
 
 TEST(Textes, TitleAndFailureMessage)
