@@ -208,7 +208,7 @@ private:
     void EffaceGrille();
     void PrepareLigneSuivante();      // the row after EssaiCourant: marks off, known letters, dots
     void VideCasesSaisie();
-    // Input cell k holds `lettre` (null: empty); the display follows.
+    // Input cell k holds `lettre` (null: empty), typed in advance or not.
     void PoseSaisie(int k, QChar lettre, bool obligatoire = false);
     void VidePlateau();               // the board of a stopped or finished game
     void EffaceTemps();               // no countdown shown

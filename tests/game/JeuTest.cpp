@@ -909,6 +909,52 @@ TEST_F(JeuTest, BlackBallPlacesNothingAndGoesAtTheNextWord)
     EXPECT_FALSE(jeu->ecran().BouleNoireVisible);
 }
 
+// Each step of a sequence shows the game as it was when the step was asked:
+// the marks play with the cursor where the player last saw it, a drawn ball
+// fills an empty cell and holds its ball from its sound on, the line it
+// completes turns green with its own sound, and the time-out sound plays
+// over the full gauge.
+TEST_F(JeuTest, EachStepShowsTheGameAsItWasWhenAsked)
+{
+    Demarre(0, {0, 1, 2, 3, 7, 12});
+    std::vector<QString> vus;
+    const auto boules = [this](std::initializer_list<int> cases) {
+        QString s;
+        for (int c : cases)
+            s += QChar('0' + int(jeu->ecran().Boules[size_t(c)]));
+        return s;
+    };
+    env.Espion = [&](const QString& e) {
+        if (e == "son 6" && vus.empty()) {
+            QString barres;
+            for (bool b : jeu->ecran().BarreVisible)
+                barres += b ? '1' : '0';
+            vus.push_back("barres " + barres);
+        } else if (e.startsWith("remplissage") || e == "son 10" || e == "son 12") {
+            vus.push_back(e + " " + boules({0, 1, 2, 3, 4}));
+        }
+    };
+    Tape("CHEVAL");  // validated by its last letter
+    hasard.AjouteArrondi(4, 30);
+    Tape("BALLON");
+    env.Espion = nullptr;
+    EXPECT_EQ(vus, (std::vector<QString>{"barres 00000100", "remplissage 4 11110", "son 10 11111", "son 12 22222"}));
+
+    NouveauJeu();
+    r.IntervalTemps = 5;
+    Demarre(0);
+    QString jauge;
+    env.Espion = [&](const QString& e) {
+        if (e == "son 9")
+            jauge = QString::number(jeu->ecran().PourcentTemps) + "% " + jeu->ecran().InfoTimer;
+    };
+    for (int t = 0; t < 6; ++t)
+        jeu->TickTimer1();
+    EXPECT_EQ(jauge, "100% 0");
+    EXPECT_EQ(jeu->ecran().PourcentTemps, 0);
+    EXPECT_EQ(jeu->ecran().InfoTimer, "5") << "the next attempt's countdown";
+}
+
 TEST_F(JeuTest, BallCompletingTwoLinesRewardsOnlyTheFirstAndTheGridIsRefilledAtTheNextWord)
 {
     // Row 0 and the diagonal both wait for cell 0.
