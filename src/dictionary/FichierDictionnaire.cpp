@@ -83,29 +83,23 @@ int PourcentProgression(int i, int n)
 ResultatLecture LitDictionnaire(const QString& chemin, int longueur, Dictionnaire& dictionnaire,
                                 const RappelProgression& progression)
 {
-    QFile fichier;
-    switch (OuvreFichierOrdinaire(chemin, fichier)) {
-    case OuvertureFichier::Ouvert:
-        break;
-    case OuvertureFichier::Absent:
-    case OuvertureFichier::Dossier:
-        return ResultatLecture::FichierIntrouvable;
-    case OuvertureFichier::PasOrdinaire:
-    case OuvertureFichier::Illisible:
-        return ResultatLecture::FichierIncorrect;
-    }
-
     Dictionnaire lu(longueur);
     const int largeur = lu.Longueur();
     // The largest valid file is a header and 32767 words; anything longer is
     // refused without being read whole.
     const qint64 tailleMaximale = qint64(Dictionnaire::NombreMotsMaximum + 1) * largeur;
     QByteArray octets;
-    if (!LitAuPlus(fichier, tailleMaximale + 1, &octets) || fichier.error() != QFileDevice::NoError)
+    switch (LitFichierBorne(chemin, tailleMaximale, &octets)) {
+    case LectureFichier::Lu:
+        break;
+    case LectureFichier::Absent:
+    case LectureFichier::Dossier:
+        return ResultatLecture::FichierIntrouvable;
+    default:
         return ResultatLecture::FichierIncorrect;
-    fichier.close();
+    }
 
-    if (octets.isEmpty() || octets.size() > tailleMaximale || octets.size() % largeur != 0)
+    if (octets.isEmpty() || octets.size() % largeur != 0)
         return ResultatLecture::FichierIncorrect;
 
     const int nombre = LitNombreEnTete(octets.left(largeur));

@@ -178,25 +178,21 @@ std::optional<SonWave> LitFichierWave(const QString& chemin, QString* erreur)
 {
     if (chemin.isEmpty())
         return Refus(erreur, "no file name");
-    QFile fichier;
-    switch (OuvreFichierOrdinaire(chemin, fichier)) {
-    case OuvertureFichier::Ouvert:
-        break;
-    case OuvertureFichier::Absent:
-    case OuvertureFichier::Dossier:
-        return Refus(erreur, "no such file");
-    case OuvertureFichier::PasOrdinaire:
-        return Refus(erreur, "not a plain file");
-    case OuvertureFichier::Illisible:
-        return Refus(erreur, "file cannot be opened");
-    }
-    if (fichier.size() > k_tailleMaxiFichierWave)
-        return Refus(erreur, "file too big");
-    // Read at most the limit, in case the file grew since it was measured.
     QByteArray contenu;
-    if (!LitAuPlus(fichier, k_tailleMaxiFichierWave + 1, &contenu))
+    switch (LitFichierBorne(chemin, k_tailleMaxiFichierWave, &contenu)) {
+    case LectureFichier::Lu:
+        return AnalyseWave(contenu, erreur);
+    case LectureFichier::Absent:
+    case LectureFichier::Dossier:
+        return Refus(erreur, "no such file");
+    case LectureFichier::PasOrdinaire:
+        return Refus(erreur, "not a plain file");
+    case LectureFichier::Illisible:
+        return Refus(erreur, "file cannot be opened");
+    case LectureFichier::ErreurLecture:
         return Refus(erreur, "file cannot be read");
-    if (contenu.size() > k_tailleMaxiFichierWave)
-        return Refus(erreur, "file too big");
-    return AnalyseWave(contenu, erreur);
+    case LectureFichier::TropGros:
+        break;
+    }
+    return Refus(erreur, "file too big");
 }

@@ -10,47 +10,46 @@
 
 namespace {
 
-LectureTexte LitLignes(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage,
-                       OuvertureFichier* ouverture)
+LectureFichier LitLignes(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage)
 {
     lignes->clear();
-    QFile fichier;
-    *ouverture = OuvreFichierOrdinaire(chemin, fichier);
-    switch (*ouverture) {
-    case OuvertureFichier::Ouvert:
-        break;
-    case OuvertureFichier::Illisible:
-        return LectureTexte::Illisible;
-    case OuvertureFichier::Absent:
-    case OuvertureFichier::Dossier:
-    case OuvertureFichier::PasOrdinaire:
-        return LectureTexte::Absente;
-    }
-    // Read one byte more than allowed so a file that grows past the limit is
-    // caught without trusting the size reported before opening.
     QByteArray contenu;
-    if (!LitAuPlus(fichier, tailleMax + 1, &contenu) || fichier.error() != QFileDevice::NoError)
-        return LectureTexte::Illisible;
-    if (contenu.size() > tailleMax)
-        return LectureTexte::TropGrosse;
-    *lignes = codage == CodageTexte::Fidele ? DecoupeLignesFideles(contenu) : DecoupeLignes(contenu);
-    return LectureTexte::Lue;
+    const LectureFichier lecture = LitFichierBorne(chemin, tailleMax, &contenu);
+    if (lecture == LectureFichier::Lu)
+        *lignes = codage == CodageTexte::Fidele ? DecoupeLignesFideles(contenu) : DecoupeLignes(contenu);
+    return lecture;
 }
 
 } // namespace
 
 LectureTexte LitLignesFichier(const QString& chemin, QStringList* lignes, qint64 tailleMax, CodageTexte codage)
 {
-    OuvertureFichier ouverture = OuvertureFichier::Absent;
-    return LitLignes(chemin, lignes, tailleMax, codage, &ouverture);
+    switch (LitLignes(chemin, lignes, tailleMax, codage)) {
+    case LectureFichier::Lu:
+        return LectureTexte::Lue;
+    case LectureFichier::Absent:
+    case LectureFichier::Dossier:
+    case LectureFichier::PasOrdinaire:
+        return LectureTexte::Absente;
+    case LectureFichier::Illisible:
+    case LectureFichier::ErreurLecture:
+        return LectureTexte::Illisible;
+    case LectureFichier::TropGros:
+        break;
+    }
+    return LectureTexte::TropGrosse;
 }
 
 EtatFichier LitFichierDuJeu(const QString& chemin, QStringList* lignes, qint64 tailleMax)
 {
-    OuvertureFichier ouverture = OuvertureFichier::Absent;
-    if (LitLignes(chemin, lignes, tailleMax, CodageTexte::Latin1, &ouverture) == LectureTexte::Lue)
+    switch (LitLignes(chemin, lignes, tailleMax, CodageTexte::Latin1)) {
+    case LectureFichier::Lu:
         return EtatFichier::Lu;
-    return ouverture == OuvertureFichier::Absent ? EtatFichier::Absent : EtatFichier::Abime;
+    case LectureFichier::Absent:
+        return EtatFichier::Absent;
+    default:
+        return EtatFichier::Abime;
+    }
 }
 
 QString LigneEntete(const char* genre, int version)

@@ -72,3 +72,31 @@ OuvertureFichier OuvreFichierOrdinaire(const QString& chemin, QFile& fichier)
     }
     return OuvertureFichier::Ouvert;
 }
+
+LectureFichier LitFichierBorne(const QString& chemin, qint64 limite, QByteArray* contenu)
+{
+    contenu->clear();
+    QFile fichier;
+    switch (OuvreFichierOrdinaire(chemin, fichier)) {
+    case OuvertureFichier::Ouvert:
+        break;
+    case OuvertureFichier::Absent:
+        return LectureFichier::Absent;
+    case OuvertureFichier::Dossier:
+        return LectureFichier::Dossier;
+    case OuvertureFichier::PasOrdinaire:
+        return LectureFichier::PasOrdinaire;
+    case OuvertureFichier::Illisible:
+        return LectureFichier::Illisible;
+    }
+    // The size announced may only refuse the file, never let it through.
+    if (fichier.size() > limite)
+        return LectureFichier::TropGros;
+    QByteArray lu;
+    if (!LitAuPlus(fichier, limite + 1, &lu) || fichier.error() != QFileDevice::NoError)
+        return LectureFichier::ErreurLecture;
+    if (lu.size() > limite)
+        return LectureFichier::TropGros;
+    *contenu = std::move(lu);
+    return LectureFichier::Lu;
+}

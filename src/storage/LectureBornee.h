@@ -29,3 +29,21 @@ enum class OuvertureFichier
 // links are followed. The check and the file opened are the same: a pipe put
 // in its place in between is still refused, without blocking.
 OuvertureFichier OuvreFichierOrdinaire(const QString& chemin, QFile& fichier);
+
+// What became of reading a whole file of the game.
+enum class LectureFichier
+{
+    Lu,           // the bytes are in the result
+    Absent,       // as OuvertureFichier
+    Dossier,
+    PasOrdinaire,
+    Illisible,    // it cannot be opened
+    ErreurLecture,// opened, but a read failed
+    TropGros,     // larger than the limit (announced or read): not one of ours
+};
+
+// The one way the game reads a whole file: opened only when it is a plain
+// file (OuvreFichierOrdinaire), refused when it announces more than `limite`
+// bytes, and read bounded (LitAuPlus) to one byte more than the limit, so
+// that a file that grew since is refused too. `contenu` is empty unless Lu.
+LectureFichier LitFichierBorne(const QString& chemin, qint64 limite, QByteArray* contenu);

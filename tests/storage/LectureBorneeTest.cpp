@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A device that announces no size and hands out a few bytes a read, as a
@@ -69,6 +71,31 @@ TEST(LectureBornee, ReadsUpToTheLimitWhateverTheSizeAnnounced)
     QByteArray lu("avant");
     EXPECT_TRUE(LitAuPlus(vide, 10, &lu));
     EXPECT_TRUE(lu.isEmpty());
+}
+
+TEST(LectureBornee, AWholeFileIsReadOnlyWhenPlainAndWithinTheLimit)
+{
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath("f"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0123456789");
+    f.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dossier.filePath("tube")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dossier.filePath("tube"), dossier.filePath("lien")));
+    const struct Cas { const char* nom; qint64 limite; LectureFichier attendu; } cas[] = {
+        {"f", 10, LectureFichier::Lu},
+        {"f", 9, LectureFichier::TropGros},
+        {"f", 0, LectureFichier::TropGros},
+        {"absent", 10, LectureFichier::Absent},
+        {"", 10, LectureFichier::Dossier},
+        {"tube", 10, LectureFichier::PasOrdinaire},  // never opened: it would wait for a writer
+        {"lien", 10, LectureFichier::PasOrdinaire},
+    };
+    for (const Cas& c : cas) {
+        QByteArray lu("avant");
+        EXPECT_EQ(LitFichierBorne(dossier.filePath(QLatin1String(c.nom)), c.limite, &lu), c.attendu) << c.nom;
+        EXPECT_EQ(lu, c.attendu == LectureFichier::Lu ? QByteArray("0123456789") : QByteArray()) << c.nom;
+    }
 }
 
 TEST(LectureBornee, ReadErrorIsReported)

@@ -163,14 +163,8 @@ static bool DocumentAcceptable(const QString& html)
 // out.
 static std::optional<QByteArray> LitFichierAide(const QString& chemin)
 {
-    const QFileInfo info(chemin);
-    if (chemin.isEmpty() || !info.isFile() || info.size() <= 0 || info.size() > VisionneuseAide::k_tailleMaxi)
-        return std::nullopt;
-    QFile fichier;
-    if (OuvreFichierOrdinaire(chemin, fichier) != OuvertureFichier::Ouvert)
-        return std::nullopt;
-    QByteArray contenu = fichier.read(VisionneuseAide::k_tailleMaxi + 1);
-    if (contenu.isEmpty() || contenu.size() > VisionneuseAide::k_tailleMaxi)
+    QByteArray contenu;
+    if (LitFichierBorne(chemin, VisionneuseAide::k_tailleMaxi, &contenu) != LectureFichier::Lu || contenu.isEmpty())
         return std::nullopt;
     // Beyond what a help of ours holds: Qt could not read or lay it out in
     // reasonable time. Read from the text first (Qt's own reading of a page
