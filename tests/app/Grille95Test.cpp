@@ -1313,6 +1313,60 @@ TEST_F(Grille95Test, LaPartieFinieEstMontreeAvantLaSaisieDuNom)
     }
 }
 
+// A command reached by Tab keeps the focus while the attempt lasts; the next
+// attempt gives the keys back to the input row.
+TEST_F(Grille95Test, ChaqueEssaiRendLeFocusALaLigneDeSaisie)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 1;
+    });
+    auto w = Fenetre();
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    w->Bouton(2)->setFocus();
+    w->Synchronise();
+    ASSERT_EQ(w->focusWidget(), w->Bouton(2));
+    JoueEssaiPerdu(*w, Voie::TempsEcoule);
+    ASSERT_EQ(w->jeu().partie().EssaiCourant, 1);
+    EXPECT_EQ(w->focusWidget(), w->GameTitr());
+}
+
+// The high-score file gone while a game was played: its end says so and
+// ends the program, without asking a name for a table it cannot read.
+TEST_F(Grille95Test, DesScoresDisparusPendantLaPartieTerminentLeJeuASaFin)
+{
+    EcritReglages([](Reglages& r) {
+        r.OptionVal = 0;
+        r.MotValidAuto = 1;
+    });
+    int saisies = 0;
+    auto w = Fenetre([&](QDialog& d) {
+        if (qobject_cast<Lecture*>(&d))
+            return d.exec();
+        if (qobject_cast<Saisie*>(&d))
+            ++saisies;
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(w->Demarre());
+    w->show();
+    w->CommandeBouton(0);
+    PartieEnCours::De(w->jeu()).NbErreurs = 2;  // the next lost word ends the game
+    PartieEnCours::De(w->jeu()).Score = 500;    // with a score for the table
+    ASSERT_TRUE(QFile::remove(Chemin(QStringLiteral("zirvo2K.SC6"))));
+    m_boites.messages.clear();
+    for (int essai = 0; essai < 6; ++essai)
+        JoueEssaiPerdu(*w, Voie::Clavier);
+    ASSERT_EQ(w->jeu().partie().Etat, EtatJeu::PartieFinie);
+    EXPECT_EQ(saisies, 0);
+    ASSERT_EQ(m_boites.messages.size(), 1);
+    EXPECT_EQ(m_boites.messages[0].texte, MessageEchecFichier(IdTexte::EchecScoresIntrouvables, 0));
+    EXPECT_EQ(m_fin.appels, 1);
+    EXPECT_EQ(m_fin.code, 1);
+    EXPECT_TRUE(w->Termine());
+}
+
 // A game that ends while the window is minimised asks the name when it is
 // restored, with the desktop mask already back behind it.
 TEST_F(Grille95Test, LeMasqueRevientAvantLaSaisieDuNomDiffere)
