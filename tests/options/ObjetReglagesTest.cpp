@@ -83,10 +83,9 @@ TEST(LiaisonsReglages, ControlsShowTheirFieldAndWriteIt)
     r.Typeclavier = 0;
     r.IntervalTemps = 30;
     ObjetReglages objet(r);
-    bool suspendue = false;
 
     QCheckBox animation;
-    LieCase(&animation, objet, QStringLiteral("CurAnim"), &suspendue);
+    LieCase(&animation, objet, QStringLiteral("CurAnim"));
     QWidget parent;
     QButtonGroup groupe;
     QRadioButton azerty(&parent), qwerty(&parent);
@@ -107,14 +106,13 @@ TEST(LiaisonsReglages, ControlsShowTheirFieldAndWriteIt)
     EXPECT_EQ(r.Typeclavier, 1);
     EXPECT_EQ(r.IntervalTemps, 12);
 
-    // A change from elsewhere shows; a write held back changes nothing.
+    // A change from elsewhere shows.
     objet.DefinitEntier(QStringLiteral("Typeclavier"), 0);
     objet.DefinitEntier(QStringLiteral("CurAnim"), 1);
+    objet.DefinitEntier(QStringLiteral("IntervalTemps"), 44);
     EXPECT_TRUE(azerty.isChecked());
     EXPECT_TRUE(animation.isChecked());
-    suspendue = true;
-    animation.click();
-    EXPECT_EQ(r.CurAnim, 1);
+    EXPECT_EQ(temps.value(), 44);
 }
 
 TEST(LiaisonsReglages, BoundControlsWriteBackWhatTheyCanShow)
@@ -146,15 +144,6 @@ TEST(LiaisonsReglages, BoundControlsWriteBackWhatTheyCanShow)
     EXPECT_EQ(temps.value(), 20);
     EXPECT_EQ(r.IntervalTemps, 20);
     EXPECT_EQ(journal.changes, (QStringList{"MotValidAuto", "IntervalTemps", "MotValidAuto"}));
-
-    // Held back, nothing is written at binding either.
-    r.IntervalTemps = 40;
-    const bool suspendue = true;
-    QScrollBar autre;
-    autre.setRange(5, 20);
-    LieBarre(&autre, objet, QStringLiteral("IntervalTemps"), &suspendue);
-    EXPECT_EQ(autre.value(), 20);
-    EXPECT_EQ(r.IntervalTemps, 40);
 }
 
 TEST(LiaisonsReglages, ShowingControlsFollowTheirField)

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool Suspendue(const bool* ecritureSuspendue)
-{
-    return ecritureSuspendue && *ecritureSuspendue;
-}
-
 // Calls `montre` now and whenever `champ` changes, for as long as `controle` lives.
 template <typename Montre>
 void Suit(QObject* controle, SourceReglages& reglages, const QString& champ, Montre montre)
@@ -31,32 +26,21 @@ void Suit(QObject* controle, SourceReglages& reglages, const QString& champ, Mon
     });
 }
 
-// Writes back what a control shows, as it was bound.
-void EcritCommeMontre(SourceReglages& reglages, const QString& champ, qint64 montre, const bool* ecritureSuspendue)
-{
-    if (!Suspendue(ecritureSuspendue))
-        reglages.DefinitEntier(champ, montre);
-}
-
 } // namespace
 
-void LieCase(QAbstractButton* caseACocher, SourceReglages& reglages, const QString& champ,
-             const bool* ecritureSuspendue)
+void LieCase(QAbstractButton* caseACocher, SourceReglages& reglages, const QString& champ)
 {
     Suit(caseACocher, reglages, champ, [caseACocher, &reglages, champ] {
         const QSignalBlocker bloque(caseACocher);
         caseACocher->setChecked(reglages.Entier(champ) != 0);
     });
-    EcritCommeMontre(reglages, champ, caseACocher->isChecked() ? 1 : 0, ecritureSuspendue);
+    // What it shows, written back.
+    reglages.DefinitEntier(champ, caseACocher->isChecked() ? 1 : 0);
     QObject::connect(caseACocher, &QAbstractButton::toggled, &reglages,
-                     [&reglages, champ, ecritureSuspendue](bool coche) {
-                         if (!Suspendue(ecritureSuspendue))
-                             reglages.DefinitEntier(champ, coche ? 1 : 0);
-                     });
+                     [&reglages, champ](bool coche) { reglages.DefinitEntier(champ, coche ? 1 : 0); });
 }
 
-void LieOptions(QButtonGroup* groupe, SourceReglages& reglages, const QString& champ,
-                const bool* ecritureSuspendue)
+void LieOptions(QButtonGroup* groupe, SourceReglages& reglages, const QString& champ)
 {
     Suit(groupe, reglages, champ, [groupe, &reglages, champ] {
         if (QAbstractButton* option = groupe->button(reglages.Entier(champ) != 0 ? 1 : 0)) {
@@ -65,25 +49,22 @@ void LieOptions(QButtonGroup* groupe, SourceReglages& reglages, const QString& c
         }
     });
     if (groupe->checkedId() == 0 || groupe->checkedId() == 1)
-        EcritCommeMontre(reglages, champ, groupe->checkedId(), ecritureSuspendue);
-    QObject::connect(groupe, &QButtonGroup::idToggled, &reglages,
-                     [&reglages, champ, ecritureSuspendue](int id, bool coche) {
-                         if (coche && !Suspendue(ecritureSuspendue))
-                             reglages.DefinitEntier(champ, id == 1 ? 1 : 0);
-                     });
+        reglages.DefinitEntier(champ, groupe->checkedId());
+    QObject::connect(groupe, &QButtonGroup::idToggled, &reglages, [&reglages, champ](int id, bool coche) {
+        if (coche)
+            reglages.DefinitEntier(champ, id == 1 ? 1 : 0);
+    });
 }
 
-void LieBarre(QScrollBar* barre, SourceReglages& reglages, const QString& champ, const bool* ecritureSuspendue)
+void LieBarre(QScrollBar* barre, SourceReglages& reglages, const QString& champ)
 {
     Suit(barre, reglages, champ, [barre, &reglages, champ] {
         const QSignalBlocker bloque(barre);
         barre->setValue(int(std::clamp<qint64>(reglages.Entier(champ), barre->minimum(), barre->maximum())));
     });
-    EcritCommeMontre(reglages, champ, barre->value(), ecritureSuspendue);
-    QObject::connect(barre, &QScrollBar::valueChanged, &reglages, [&reglages, champ, ecritureSuspendue](int valeur) {
-        if (!Suspendue(ecritureSuspendue))
-            reglages.DefinitEntier(champ, valeur);
-    });
+    reglages.DefinitEntier(champ, barre->value());
+    QObject::connect(barre, &QScrollBar::valueChanged, &reglages,
+                     [&reglages, champ](int valeur) { reglages.DefinitEntier(champ, valeur); });
 }
 
 void LieMaximum(QScrollBar* barre, SourceReglages& reglages, const QString& champ)

@@ -9,9 +9,6 @@
 // At binding, a control the player sets also writes back what it shows: a
 // value it cannot show (a bar's value outside its range, a choice of two
 // that holds any number) comes back as shown.
-//
-// `ecritureSuspendue`, when given, holds the writes back while it is true:
-// a window that sets its controls by code says so there.
 #include "storage/ObjetReglages.h"
 
 #include <QPixmap>
@@ -25,12 +22,10 @@ class QButtonGroup;
 class QScrollBar;
 
 // A check box: checked for any value but 0; writes 1 or 0.
-void LieCase(QAbstractButton* caseACocher, SourceReglages& reglages, const QString& champ,
-             const bool* ecritureSuspendue = nullptr);
+void LieCase(QAbstractButton* caseACocher, SourceReglages& reglages, const QString& champ);
 // Two options of a group, ids 0 and 1: option 1 for any value but 0;
 // writes the id checked.
-void LieOptions(QButtonGroup* groupe, SourceReglages& reglages, const QString& champ,
-                const bool* ecritureSuspendue = nullptr);
+void LieOptions(QButtonGroup* groupe, SourceReglages& reglages, const QString& champ);
 // The settings object a window binds its controls to: the one it is given
 // (the game window's, so that its other parts hear each change), or else
 // one of its own over the same values, kept in `propre`.
@@ -44,8 +39,7 @@ Objet& ObjetDonneOuPropre(Objet* donne, Valeurs& valeurs, std::unique_ptr<Objet>
 }
 
 // A scroll bar: its value is the field's, within the bar's range.
-void LieBarre(QScrollBar* barre, SourceReglages& reglages, const QString& champ,
-              const bool* ecritureSuspendue = nullptr);
+void LieBarre(QScrollBar* barre, SourceReglages& reglages, const QString& champ);
 
 // Controls that only show a field, which the window changes by other means.
 // A bar's maximum: the field's value (never below 0). The bar's value, when
