@@ -52,6 +52,7 @@ TEST(ListesLivrees, Francais)
         {"BRETAGNE", false, "nom propre"}, {"MERDE", false, "grossier"},
         {"SALOPE", false, "injure"},    {"CHATTE", false, "grossier"},
         {"ENCULER", false, "grossier"}, {"CONNARDS", false, "pluriel d'une injure"},
+        {"NIBARDS", false, "grossier"},
         // Féminins et pluriels jugés sur leur propre fréquence.
         {"PLANTE", true, "féminin courant"}, {"PLANTES", true, "pluriel courant"},
         {"FUMEE", true, "nom"},         {"PLAINE", true, "nom"},
@@ -70,6 +71,34 @@ TEST(ListesLivrees, Francais)
         {"FEMINAZI", false, "injure"},  {"BOUSEUX", false, "injure"},
         {"ABRUTI", false, "french-badwords-list"}, {"ENFLURE", false, "french-badwords-list"},
         {"MANCHE", true, "d'une veste"}, {"GOURDE", true, "d'eau"},
+    });
+}
+
+// French subtitles carry English (dialogue, songs, names), so English words
+// the French dictionary also lists rank high in the French counts; a French
+// player guesses none of them. French words spelled as English ones stay.
+TEST(ListesLivrees, FrancaisSansAnglais)
+{
+    Verifie("zirvo2K.da", {
+        {"ABOUT", false, "anglais courant"}, {"AFTER", false, "anglais courant"},
+        {"HOUSE", false, "anglais courant"}, {"HELLO", false, "anglais courant"},
+        {"LIGHT", false, "anglais courant"}, {"GIRLS", false, "pluriel anglais"},
+        {"PEOPLE", false, "anglais courant"}, {"STREET", false, "anglais courant"},
+        {"QUEENS", false, "pluriel anglais"}, {"BRITISH", false, "adjectif anglais"},
+        {"SHERIFF", false, "graphie anglaise de SHERIF"}, {"HENRY", false, "prénom anglais"},
+        {"DOUGLAS", false, "nom anglais"}, {"PORTLAND", false, "lieu anglais"},
+        // Emprunts installés et mots français écrits comme des mots anglais.
+        {"ALBUM", true, "emprunt installé"}, {"ALIBI", true, "emprunt installé"},
+        {"ALIAS", true, "emprunt installé"}, {"SPORT", true, "emprunt installé"},
+        {"STAGE", true, "nom français"}, {"PUNCH", true, "emprunt installé"},
+        {"SMOKING", true, "emprunt installé"}, {"FOOTBALL", true, "emprunt installé"},
+        {"PARKING", true, "emprunt installé"}, {"PLANNING", true, "emprunt installé"},
+        {"CHAIR", true, "nom français"}, {"COURT", true, "adjectif français"},
+        {"SECOND", true, "adjectif français"}, {"COURSE", true, "nom français"},
+        {"ISSUE", true, "nom français"}, {"REPORT", true, "nom français"},
+        {"STORES", true, "pluriel français"}, {"SQUARE", true, "nom français"},
+        {"CUTTER", true, "nom français"}, {"GRILLE", true, "nom français"},
+        {"BRIDE", true, "nom français"}, {"RICHARD", true, "nom commun familier"},
     });
 }
 
