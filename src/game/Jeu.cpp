@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace {
-const TableScores k_tableVide{};  // before the window gives its own
+const TableScores k_tableVide{};  // until the controller gives the length's own
 } // namespace
 
 Jeu::Jeu(Reglages& reglages, Dictionnaire& dictionnaire, SourceAleatoire& hasard, EnvironnementJeu& environnement)
