@@ -313,10 +313,16 @@ TEST_F(SonsTest, ChooserChangesTheCurrentEventsFile)
         }
         return dialogue->result();
     };
+    // The game window's settings object hears each file changed.
+    ObjetReglages objet(reglages);
+    liens.objet = &objet;
+    QStringList changes;
+    QObject::connect(&objet, &SourceReglages::Change, [&changes](const QString& champ) { changes << champ; });
     auto f = Ouvre();
     f->SelectionneEvenement(SonMotTrouve);
     QTest::mouseClick(Controle<QPushButton>(f.get(), "OpenFic"), Qt::LeftButton);
     const QString choisi = sonsPerso.filePath("cloche.wav");
+    EXPECT_EQ(changes, QStringList{"FichiersSons"});
     EXPECT_EQ(reglages.FichiersSons[SonMotTrouve], choisi);
     EXPECT_EQ(Fichier(f.get(), SonMotTrouve)->text(), QLatin1Char(' ') + choisi);
 
@@ -328,6 +334,7 @@ TEST_F(SonsTest, ChooserChangesTheCurrentEventsFile)
     EXPECT_TRUE(reglages.FichiersSons[SonBouleNoire].isEmpty());
     EXPECT_EQ(boite->text(), QStringLiteral(" < Pas de son >"));
     EXPECT_EQ(reglages.FichiersSons[SonMotTrouve], choisi) << "only the current event changes";
+    EXPECT_EQ(changes, (QStringList{"FichiersSons", "FichiersSons"}));
 }
 
 } // namespace

@@ -320,6 +320,9 @@ void Sons::Ecoute()
 
 void Sons::OuvreDialogue()
 {
+    // The chooser writes the event's file into the settings itself; the
+    // settings object tells the change once it has closed.
+    const Reglages avant = m_reglages;
     Dialogue dialogue(m_reglages, m_courant, this);
     connect(&dialogue, &Dialogue::EcouteDemandee, this, &Sons::EcouteDemandee);
     connect(&dialogue, &Dialogue::FichierModifie, this, &Sons::AfficheFichier);
@@ -328,6 +331,7 @@ void Sons::OuvreDialogue()
         dialogue.PlaceSur(m_liens.fenetreJeu);
     MontreFenetreModale(dialogue, m_liens.montreModal);
     AfficheFichier(m_courant);
+    m_objet.SignaleChangements(avant);
 }
 
 void Sons::Valide()
