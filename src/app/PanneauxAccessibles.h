@@ -22,7 +22,7 @@ namespace PanneauxAccessibles {
 inline constexpr const char* k_role = k_roleAccessible;    // QAccessible::Role
 inline constexpr const char* k_inactif = "zirvoInactif";   // greyed command
 inline constexpr const char* k_coche = "zirvoCoche";       // toggle on or off
-inline constexpr const char* k_cache = "zirvoCache";       // out of the word's width: not shown
+inline constexpr const char* k_cache = k_cacheAccessible;  // out of the word's width: not shown
 inline constexpr const char* k_feuille = "zirvoFeuille";   // read as one: its pictures and labels are not children
 inline constexpr const char* k_garde = "zirvoGardeFocus";  // keeps the focus over the game's repaints
 inline constexpr const char* k_essais = "zirvoEssais";     // the attempt grid: its number of columns (the word's length)

@@ -9,8 +9,9 @@ Usage: lecteur-ecran.py LANGUAGE WORD_PLAYED HIDDEN_WORD SPEECH_LOG FIRST_LINE
   voice appends "language<TAB>text" to SPEECH_LOG; what this reader hears
   starts after line FIRST_LINE of it.
 
-  With real key presses (xdotool) the reader opens the settings window and
-  moves a bar, starts a game, lets the first attempt run out of time, types
+  With real key presses (xdotool) the reader checks a word in the dictionary
+  editor and leaves it, reads the first row of the high scores, opens the
+  settings window and moves a bar, starts a game, lets the first attempt run out of time, types
   WORD_PLAYED, walks the attempt grid, finds HIDDEN_WORD, reads the title and
   the status bar, and goes on to the next word; after each step it waits
   (bounded) for what Orca must say. It also reads two things over AT-SPI
@@ -241,6 +242,31 @@ def main():
     touche("shift+Tab")
     if attend(saisie, "the input row", r or 0) is None:
         return 1
+
+    # The dictionary editor: the outcome of a word said, its way out reached
+    # with Tab and pressed with Enter.
+    r = repere()
+    touche("alt+d")
+    r = attend(t(r"^Dictionnaire boîte de dialogue", r"^Dictionary dialog"), "the dictionary editor", r)
+    if r is not None:
+        for lettre in MOT:
+            tape(lettre)
+            r = attend(r"^%s$" % lettre.lower(), "the letter %s as typed in the editor" % lettre, r or 0, limite=15)
+        touche("Return")
+        r = attend(t(r"Mot existant", r"Word exists"), "the outcome of the word in the editor", r or 0, limite=15)
+        r = tabule(t(r"^Quitter bouton", r"^Quit push button"), "the editor's way out", r or 0, essais=4)
+        touche("Return")
+        attend(titre[:-1] + t(" cadre", " frame"), "the game's window after the editor", r or 0)
+
+    # The high scores: the table read row by row from the Tab stop after OK.
+    r = repere()
+    touche(t("alt+s", "alt+c"))
+    r = attend(t(r"^Les champions .* boîte de dialogue", r"^The champions .* dialog"), "the high scores", r)
+    if r is not None:
+        r = tabule(t(r"ZIRVO 2001 ?: 0 points, 0 mots, bonus 0", r"ZIRVO 2001: 0 points, 0 words, bonus 0"),
+                   "the first row of the high scores", r, essais=2)
+        touche(t("alt+o", "alt+o"))
+        attend(titre[:-1] + t(" cadre", " frame"), "the game's window after the high scores", r or 0)
 
     # The settings window: its name, a bar moved both ways, a pair of options
     # read with its group, then OK by its Alt key.

@@ -208,6 +208,47 @@ TEST_F(GestionMotsFenetre, OnlyQuitterLeavesTheWindow)
     EXPECT_EQ(boites.bips, 1);
 }
 
+// A player without a mouse: Tab reaches "Quitter" and the mode (one stop,
+// the arrows choose it and the focus stays there), Enter on "Quitter" leaves,
+// and the outcome of each word applied is said to the screen reader.
+TEST_F(GestionMotsFenetre, TheKeyboardAloneChoosesTheModeAndLeaves)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    const auto annonce = [this] {
+        const QList<QWidget*> a = f->findChildren<QWidget*>(QStringLiteral("AnnonceLecteur"));
+        return a.isEmpty() ? QString() : a.last()->accessibleName();
+    };
+    Tape("balle");
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(annonce(), "Mot existant !");
+
+    QStringList arrets;
+    for (int i = 0; i < 3; ++i) {
+        Touche(Qt::Key_Tab);
+        arrets << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(arrets, (QStringList{"OK", "Ajouter", "OKAY"}));
+    Touche(Qt::Key_Tab);
+    Touche(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Ajouter());
+    Touche(Qt::Key_Right);
+    EXPECT_TRUE(f->Supprimer()->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), f->Supprimer());
+
+    Tape("banal");
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(annonce(), "Mot supprimé !");
+    EXPECT_EQ(dico.NombreMots(), 7);
+    EXPECT_TRUE(f->isVisible()) << "Enter on the mode applies the word, it does not leave";
+
+    Touche(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Quitter());
+    Touche(Qt::Key_Return);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_NE(Octets(chemin).indexOf("BALLE"), -1);
+    EXPECT_EQ(Octets(chemin).indexOf("BANAL"), -1) << "left by Quitter: the file is rewritten";
+}
+
 TEST(GestionMotsVide, AnEmptyDictionaryListsNothingAndTakesAWord)
 {
     QTemporaryDir dossier;

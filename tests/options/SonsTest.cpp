@@ -325,6 +325,9 @@ TEST_F(SonsTest, ChooserChangesTheCurrentEventsFile)
     EXPECT_EQ(changes, QStringList{"FichiersSons"});
     EXPECT_EQ(reglages.FichiersSons[SonMotTrouve], choisi);
     EXPECT_EQ(Fichier(f.get(), SonMotTrouve)->text(), QLatin1Char(' ') + choisi);
+    // A screen reader hears the file with the event's option button.
+    const auto option = [&f](int i) { return Controle<QRadioButton>(f.get(), QStringLiteral("NumEvent(%1)").arg(i)); };
+    EXPECT_EQ(option(SonMotTrouve)->accessibleDescription(), QLatin1Char(' ') + choisi);
 
     // A double-click on another row's file box opens the chooser for it.
     QLineEdit* boite = Fichier(f.get(), SonBouleNoire);
@@ -333,6 +336,7 @@ TEST_F(SonsTest, ChooserChangesTheCurrentEventsFile)
     EXPECT_EQ(f->EvenementCourant(), SonBouleNoire);
     EXPECT_TRUE(reglages.FichiersSons[SonBouleNoire].isEmpty());
     EXPECT_EQ(boite->text(), QStringLiteral(" < Pas de son >"));
+    EXPECT_EQ(option(SonBouleNoire)->accessibleDescription(), QStringLiteral(" < Pas de son >"));
     EXPECT_EQ(reglages.FichiersSons[SonMotTrouve], choisi) << "only the current event changes";
     EXPECT_EQ(changes, (QStringList{"FichiersSons", "FichiersSons"}));
 }

@@ -10,7 +10,9 @@
 
 #include "platform/BoitesMessagesSimulees.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -134,6 +136,36 @@ TEST(Bilan, EachLengthAndLanguageByKeyboardAlone)
     QTest::keyClick(b.Diagramme(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), b.BoutonEffacer()) << qPrintable(QApplication::focusWidget()->objectName());
     EXPECT_TRUE(b.BoutonOk()->isDefault());
+}
+
+// The figures, which no control holds, are read by a screen reader as a
+// list: the Tab stop between the options and the chart, following the
+// length and language shown.
+TEST(Bilan, TheFiguresReadAsAListBetweenTheOptionsAndTheChart)
+{
+    Statistiques st = Exemple();
+    Bilan b(st, 6, 0, k_francais);
+    b.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    b.OptionLangue(0)->setFocus();
+    QTest::keyClick(b.OptionLangue(0), Qt::Key_Tab);
+    auto* liste = qobject_cast<QListWidget*>(QApplication::focusWidget());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->accessibleName(), "Bilan");
+    const auto lignes = [liste] {
+        QStringList l;
+        for (int i = 0; i < liste->count(); ++i)
+            l << liste->item(i)->text();
+        return l;
+    };
+    ASSERT_EQ(liste->count(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(lignes().at(i), b.TitreFigure(i) + " : " + b.ValeurFigure(i));
+    b.Montre(7, 1);
+    EXPECT_EQ(lignes().at(3), b.TitreFigure(3) + " : 5");
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), b.Diagramme());
 }
 
 TEST(Bilan, ResetAsksFirstAndEmptiesOnlyTheFiguresShown)

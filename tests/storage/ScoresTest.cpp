@@ -12,7 +12,9 @@
 #include "platform/Twips.h"
 #include "storage/EcritureAtomique.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +57,8 @@ protected:
     int cadreHaut = -1;
     bool cadreVisible = false;
     QStringList noms;
+    QStringList lus;  // the rows of the list a screen reader walks
+    int rangLu = -1;  // its current row
     int nbSaisies = 0;
 
     void SetUp() override
@@ -80,6 +84,12 @@ protected:
                 cadreVisible = s.Cadre(0)->isVisible();
                 cadreHaut = s.Cadre(0)->y();
                 noms = s.Colonne(0);
+                if (auto* liste = s.findChild<QListWidget*>(QStringLiteral("ListeLue"))) {
+                    lus.clear();
+                    for (int i = 0; i < liste->count(); ++i)
+                        lus << liste->item(i)->text();
+                    rangLu = liste->currentRow();
+                }
                 QTest::mouseClick(s.BoutonOk(), Qt::LeftButton);
             }
             EXPECT_FALSE(f.isVisible()) << f.objectName().toStdString();
@@ -109,6 +119,11 @@ TEST_F(TableDesScores, AResultBeatingTheTenthIsNamedRankedWrittenAndFramed)
         EXPECT_EQ(noms.at(c.rang - 1), "BOB");
         const EntreeScore attendue{"BOB", QString::number(c.score), "4", "2", "14/12/2026"};
         EXPECT_EQ(table.entrees[static_cast<size_t>(c.rang - 1)], attendue);
+        // A screen reader hears the new entry first, with its place.
+        ASSERT_EQ(lus.size(), 10);
+        EXPECT_EQ(rangLu, c.rang - 1);
+        EXPECT_EQ(lus.at(c.rang - 1), QStringLiteral("%1. BOB : %2 points, 4 mots, bonus 2, 14/12/2026")
+                                          .arg(c.rang).arg(c.score));
         const std::optional<TableScores> relue = LitScores(chemin);
         ASSERT_TRUE(relue);
         EXPECT_EQ(relue->entrees, table.entrees);
@@ -223,4 +238,25 @@ TEST_F(TableDesScores, EraseAsksWithNoAsDefaultAndYesErasesFileAndColumns)
     // After the erase, the next score above 0 enters first.
     EXPECT_TRUE(Fin(1, 4));
     EXPECT_EQ(cadreHaut, TwipsVersPixels(38));
+}
+
+// The table is read by a screen reader as a list, the Tab stop after OK.
+TEST_F(TableDesScores, TabReachesTheTableAsAListOfRows)
+{
+    const std::optional<TableScores> lue = LitScores(chemin);
+    ASSERT_TRUE(lue);
+    table = *lue;
+    Scores s(table, chemin, 6, 1, 0);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    ASSERT_EQ(QApplication::focusWidget(), s.BoutonOk());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* liste = qobject_cast<QListWidget*>(QApplication::focusWidget());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->accessibleName(), s.windowTitle());
+    ASSERT_EQ(liste->count(), 10);
+    EXPECT_EQ(liste->currentRow(), 0);
+    EXPECT_TRUE(liste->item(1)->text().startsWith(QStringLiteral("2. ")));
+    EXPECT_TRUE(liste->item(1)->text().contains(QStringLiteral(": 800 points,"))) << qPrintable(liste->item(1)->text());
+    EXPECT_FALSE(s.rect().intersects(liste->geometry())) << "out of sight";
 }

@@ -93,11 +93,14 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     PlaceTwips(m_supprimer, 3360, 240, 2055, 255);
     m_ajouter->setChecked(true);
     for (QRadioButton* option : {m_ajouter, m_supprimer}) {
-        option->setFocusPolicy(Qt::NoFocus);
-        connect(option, &QRadioButton::toggled, this, [this](bool) {
+        // Tab reaches the mode (one stop, the arrows choose); a click leaves
+        // the focus on OK, where the typed word is applied.
+        option->setFocusPolicy(Qt::TabFocus);
+        connect(option, &QRadioButton::toggled, this, [this, option](bool) {
             m_editeur.DefinitMode(m_supprimer->isChecked() ? EditeurMots::Mode::Suppression
                                                            : EditeurMots::Mode::Insertion);
-            RendFocus();
+            if (!option->hasFocus())
+                RendFocus();
         });
     }
 
@@ -133,7 +136,8 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     m_quitter->setObjectName(QStringLiteral("OK"));
     m_quitter->setFont(PoliceJeu(9.75, false));
     PlaceTwips(m_quitter, 2640, 6000, 1215, 375);
-    m_quitter->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, so that the window can be left from the keyboard.
+    m_quitter->setFocusPolicy(Qt::TabFocus);
     m_quitter->setAutoDefault(false);
     connect(m_quitter, &QPushButton::clicked, this, &GestionMots::Ferme);
 
@@ -155,8 +159,29 @@ bool GestionMots::eventFilter(QObject* objet, QEvent* evenement)
     return DialogueJeu::eventFilter(objet, evenement);
 }
 
-bool GestionMots::ToucheEnfoncee(int code, QKeyEvent*)
+bool GestionMots::ToucheEnfoncee(int code, QKeyEvent* evenement)
 {
+    // Letters, Backspace and Enter make the word; the keys that move between
+    // the controls and press them go to the controls, and Enter on "Quitter"
+    // presses it.
+    switch (evenement ? evenement->key() : 0) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!m_quitter->hasFocus())
+            break;
+        Ferme();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+        return false;
+    default:
+        break;
+    }
     if (code != 0)
         Resultat(m_editeur.Touche(code, [this](EditeurMots::Statut s) { AfficheStatut(s); }));
     return true;
@@ -172,6 +197,10 @@ void GestionMots::Resultat(EditeurMots::Resultat resultat)
     if (resultat == EditeurMots::Resultat::Bip)
         Bip();
     MetAJour();
+    // What the status panel now shows is the outcome of the word applied:
+    // a player who cannot see it hears it.
+    if (resultat == EditeurMots::Resultat::ModeApplique || resultat == EditeurMots::Resultat::Bip)
+        AnnonceAuLecteur(this, m_etat->Texte());
 }
 
 void GestionMots::AfficheStatut(EditeurMots::Statut statut)

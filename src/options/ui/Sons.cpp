@@ -256,7 +256,12 @@ void Sons::Ouvre()
         const QString evenement = LibelleEvenementSon(i, langue).trimmed();
         NommeControle(m_numEvent[i], evenement);
         NommeControle(m_eventFic[i], evenement, TexteLangue(IdTexte::FichierSon, langue));
+        // The event's panel says what its option button says.
+        m_eventPlay[i]->setProperty(k_cacheAccessible, true);
     }
+    // The switch's panel shows the switch's state; read as the switch, so
+    // that the reader does not say both.
+    NommeControle(m_libelle[0], TexteLangue(IdTexte::SonsActives, langue));
     NommeControle(m_playFic, TexteLangue(IdTexte::EcouteSon, langue));
     NommeControle(m_openFic, TexteLangue(IdTexte::SelectionFichier, langue));
     NommePiegeFocus(m_bid, windowTitle(), langue);
@@ -289,6 +294,8 @@ void Sons::AfficheFichier(int evenement)
     boite->setText(TexteTenantDans(boite, TexteFichierSon(chemin, Langue())));
     boite->setCursorPosition(0);
     boite->setToolTip(chemin);
+    // The option button of the event is read with its file.
+    m_numEvent[evenement]->setAccessibleDescription(boite->text());
 }
 
 void Sons::AfficheActivation()

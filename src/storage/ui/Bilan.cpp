@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -135,9 +136,13 @@ Bilan::Bilan(Statistiques& statistiques, int nombre, int langage, const QLocale&
     connect(m_ok, &QPushButton::clicked, this, [this] { Termine(QDialog::Accepted); });
     DefinitBoutonFocus(m_ok);
 
-    // Tab goes from the options to the figures' chart, then to the buttons.
+    // The figures as a screen reader reads them: one row a figure.
+    m_figuresLues = ListeLue(this, SelonLangue(m_langage, "Bilan", "Summary"));
+
+    // Tab goes from the options to the figures, the chart, then to the buttons.
     setTabOrder(m_longueurs[3], m_langues[0]);
-    setTabOrder(m_langues[1], m_diagramme);
+    setTabOrder(m_langues[1], m_figuresLues);
+    setTabOrder(m_figuresLues, m_diagramme);
     setTabOrder(m_diagramme, m_effacer);
     setTabOrder(m_effacer, m_ok);
 
@@ -194,10 +199,13 @@ void Bilan::AfficheFigures()
         m_locale.toString(s.ScoreMoyen()),
         Duree(s.SecondesJeu, m_langage, m_locale),
     };
+    QStringList lues;
     for (int i = 0; i < k_figures; ++i) {
         m_valeurs[size_t(i)]->setText(valeurs[i]);
         NommeControle(m_valeurs[size_t(i)], m_titres[size_t(i)]->text() + QStringLiteral(" : ") + valeurs[i]);
+        lues << m_valeurs[size_t(i)]->accessibleName();
     }
+    DefinitLignesLues(m_figuresLues, lues);
     std::array<qint64, 7> barres{};
     for (int e = 0; e < 6; ++e)
         barres[size_t(e)] = s.TrouvesAuEssai[size_t(e)];

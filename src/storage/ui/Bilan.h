@@ -17,6 +17,7 @@
 class DiagrammeEssais;
 class Panneau3D;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -69,6 +70,7 @@ private:
     Panneau3D* m_titreDiagramme = nullptr;
     Panneau3D* m_cadreDiagramme = nullptr;
     DiagrammeEssais* m_diagramme = nullptr;
+    QListWidget* m_figuresLues = nullptr;
     QPushButton* m_effacer = nullptr;
     QPushButton* m_ok = nullptr;
 };

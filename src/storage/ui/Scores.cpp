@@ -2,6 +2,7 @@
 #include "storage/ui/Scores.h"
 
 #include "platform/Mnemoniques.h"
+#include "platform/NomsAccessibles.h"
 #include "platform/BoitesMessages.h"
 #include "platform/Forme.h"
 #include "platform/Panneau3D.h"
@@ -11,6 +12,7 @@
 #include "storage/InsertionScore.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -121,6 +123,11 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
         setTabOrder(m_statistiques, m_ok);
     }
 
+    // The table as a screen reader reads it: one row a champion, walked
+    // with the arrows, the Tab stop after OK.
+    m_lus = ListeLue(this, windowTitle());
+    setTabOrder(m_ok, m_lus);
+
     connect(m_command1, &QPushButton::clicked, this, &Scores::EffaceScores);
     connect(m_ok, &QPushButton::clicked, this, [this] { Termine(QDialog::Accepted); });
     DefinitBoutonFocus(m_ok);
@@ -134,6 +141,7 @@ Scores::Scores(TableScores& table, const QString& cheminScores, int nombre, int 
             cadre->show();
             cadre->raise();
         }
+        m_lus->setCurrentRow(nouvScore - 1);
     }
     PlaceSurFenetre(0, 500);
     // Alt and a letter of each caption presses its button.
@@ -146,6 +154,17 @@ void Scores::AfficheScores()
         for (int i = 0; i < k_entreesScores; ++i)
             m_lignes[static_cast<size_t>(c)][static_cast<size_t>(i)]->setText(
                 TexteEntree(m_table.entrees[static_cast<size_t>(i)], c));
+    QStringList lignes;
+    for (int i = 0; i < k_entreesScores; ++i) {
+        const EntreeScore& e = m_table.entrees[static_cast<size_t>(i)];
+        QString ligne = SelonLangue(m_langage, "%1. %2 : %3 points, %4 mots, bonus %5", "%1. %2: %3 points, %4 words, bonus %5")
+                            .arg(i + 1)
+                            .arg(e.nom.trimmed(), e.score.trimmed(), e.mots.trimmed(), e.bonus.trimmed());
+        if (!e.date.trimmed().isEmpty())
+            ligne += QStringLiteral(", ") + e.date.trimmed();
+        lignes << ligne;
+    }
+    DefinitLignesLues(m_lus, lignes);
 }
 
 QStringList Scores::Colonne(int c) const

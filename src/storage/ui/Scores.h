@@ -14,6 +14,7 @@
 class Forme;
 class Panneau3D;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 class Scores : public DialogueJeu
@@ -62,6 +63,7 @@ private:
     std::array<Forme*, 5> m_cadre{};
     QPushButton* m_command1 = nullptr;
     QPushButton* m_ok = nullptr;
+    QListWidget* m_lus = nullptr;
     QPushButton* m_statistiques = nullptr;
 };
 
