@@ -93,14 +93,13 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     PlaceTwips(m_supprimer, 3360, 240, 2055, 255);
     m_ajouter->setChecked(true);
     for (QRadioButton* option : {m_ajouter, m_supprimer}) {
-        // Tab reaches the mode (one stop, the arrows choose); a click leaves
-        // the focus on OK, where the typed word is applied.
+        // Tab reaches the mode (one stop, the arrows choose it and keep the
+        // focus); a click leaves the focus on OK, where the word is applied.
         option->setFocusPolicy(Qt::TabFocus);
-        connect(option, &QRadioButton::toggled, this, [this, option](bool) {
+        connect(option, &QRadioButton::toggled, this, [this](bool) {
             m_editeur.DefinitMode(m_supprimer->isChecked() ? EditeurMots::Mode::Suppression
                                                            : EditeurMots::Mode::Insertion);
-            if (!option->hasFocus())
-                RendFocus();
+            RendFocus();
         });
     }
 
