@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -208,4 +209,17 @@ void DialogueJeu::SurveilleEnfants()
         enfant->removeEventFilter(this);
         enfant->installEventFilter(this);
     }
+}
+
+void UnSeulArretTab(const QList<QAbstractButton*>& options, Qt::FocusPolicy choisie)
+{
+    const auto arrets = [options, choisie] {
+        for (QAbstractButton* o : options)
+            if (o)
+                o->setFocusPolicy(o->isChecked() ? choisie : Qt::ClickFocus);
+    };
+    arrets();
+    for (QAbstractButton* o : options)
+        if (o)
+            QObject::connect(o, &QAbstractButton::toggled, o, arrets);
 }

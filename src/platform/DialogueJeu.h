@@ -14,6 +14,7 @@
 #include <QList>
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QPushButton;
 
@@ -91,6 +92,12 @@ private:
     QWidget* m_focus = nullptr;
     QList<int> m_lignes;
 };
+
+// A group of option buttons as one Tab stop, on its checked button: the
+// others take the focus from the arrow keys (which choose them) and the
+// mouse only, and the stop follows the choice. `choisie`: the focus policy
+// of the checked button.
+void UnSeulArretTab(const QList<QAbstractButton*>& options, Qt::FocusPolicy choisie = Qt::StrongFocus);
 
 // The key code of the game for a key event: 8 Backspace, 13 Enter (either
 // key), the character typed, or 0.

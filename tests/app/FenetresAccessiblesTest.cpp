@@ -148,8 +148,10 @@ TEST_F(FenetresAccessiblesTest, ControlsWithoutACaptionOfTheirOwnAreNamedInTheLa
         {"Dialogue", "File1", "Fichiers", "Files"},
         {"Texture", "Dir1", "Dossiers", "Folders"},
         {"Regles", "Scrolling", "Temps de réflexion", "Time to think"},
-        {"Regles", "VScroll5", "Difficulté initiale : obligatoires", "Initial difficulty : obligatory"},
-        {"Regles", "Optbur(1)", "Fond bureau : texture", "Desktop : texture"},
+        // Inside a named group: the control's name does not say the group's again.
+        {"Regles", "VScroll5", "obligatoires", "obligatory"},
+        {"Regles", "Optbur(1)", "texture", "texture"},
+        {"Regles", "OptburPaire", "Fond bureau", "Desktop"},
         {"GestionMots", "Scan", "Mots du dictionnaire", "Words of the dictionary"},
     };
     for (const Fenetre& f : Fenetres()) {
@@ -235,6 +237,32 @@ TEST_F(FenetresAccessiblesTest, TabGoesThroughTheSettingsAsTheyRead)
                                 "BoutonAnim", "Bouton3"}));
 }
 
+// Each pair of options is one Tab stop, on the option chosen, whichever it
+// is; the arrows choose within the pair and the stop follows.
+TEST_F(FenetresAccessiblesTest, EachPairOfOptionsIsOneTabStopOnItsChoice)
+{
+    reglages.MotValidAuto = 1;  // the second option of its pair
+    auto d = Fenetres()[1].cree(0);
+    d->setWindowModality(Qt::NonModal);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QStringList vus;
+    for (int i = 0; i < 13; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vus << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(vus.mid(8), (QStringList{"Indices", "Clavier(0)", "Motauto(1)", "Langue(0)", "Bouton2"}));
+    auto* manuelle = d->findChild<QAbstractButton*>(QStringLiteral("Motauto(1)"));
+    manuelle->setFocus();
+    QTest::keyClick(manuelle, Qt::Key_Left);
+    auto* automatique = d->findChild<QAbstractButton*>(QStringLiteral("Motauto(0)"));
+    EXPECT_TRUE(automatique->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), automatique);
+    d->findChild<QWidget*>(QStringLiteral("Clavier(0)"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), automatique) << "the stop follows the choice";
+}
+
 TEST_F(FenetresAccessiblesTest, TheSettingsBarsMoveTheWayTheArrowPoints)
 {
     // The game's own roles, as the main window reads them.
@@ -258,7 +286,7 @@ TEST_F(FenetresAccessiblesTest, TheSettingsBarsMoveTheWayTheArrowPoints)
     ASSERT_NE(paire, nullptr);
     QAccessibleInterface* groupe = QAccessible::queryAccessibleInterface(paire);
     ASSERT_NE(groupe, nullptr);
-    EXPECT_EQ(groupe->text(QAccessible::Name), QStringLiteral("Couleur ou texture"));
+    EXPECT_EQ(groupe->text(QAccessible::Name), QStringLiteral("Fond jeu"));
     EXPECT_EQ(groupe->role(), QAccessible::Grouping);
 }
 

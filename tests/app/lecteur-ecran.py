@@ -286,7 +286,11 @@ def main():
                    "a check box said once", r or 0)
         r = tabule(r"^azerty", "the layout option", r or 0)
         r = attend(t(r"bouton radio", r"radio button"), "the layout option's role", r or 0)
-        r = tabule(t(r"^Couleur ou texture", r"^Colour or texture"), "the pair of the game's background", r or 0,
+        # A pair of options is one stop, on its choice: the very next Tab
+        # lands on the manual validation, chosen, never on "auto".
+        r = tabule(t(r"^sélectionné bouton radio", r"^selected radio button"), "the validation's choice", r or 0,
+                   essais=1)
+        r = tabule(t(r"^Fond jeu tableau de bord", r"^Game panel"), "the pair of the game's background", r or 0,
                    essais=10)
         r = repere()
         touche(t("alt+o", "alt+o"))

@@ -95,13 +95,13 @@ GestionMots::GestionMots(Dictionnaire& dictionnaire, const QString& chemin, int 
     for (QRadioButton* option : {m_ajouter, m_supprimer}) {
         // Tab reaches the mode (one stop, the arrows choose it and keep the
         // focus); a click leaves the focus on OK, where the word is applied.
-        option->setFocusPolicy(Qt::TabFocus);
         connect(option, &QRadioButton::toggled, this, [this](bool) {
             m_editeur.DefinitMode(m_supprimer->isChecked() ? EditeurMots::Mode::Suppression
                                                            : EditeurMots::Mode::Insertion);
             RendFocus();
         });
     }
+    UnSeulArretTab({m_ajouter, m_supprimer}, Qt::TabFocus);
 
     m_fond1 = new QGroupBox(TexteLangue(IdTexte::EntrezMot, langage), this);
     m_fond1->setObjectName(QStringLiteral("Fond(1)"));

@@ -319,6 +319,9 @@ void Regles::Construit()
         m_options[1][1], m_options[2][0], m_options[2][1], m_aide, m_ok};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
         setTabOrder(ordre[i], ordre[i + 1]);
+    // Each pair of options is one stop, on its choice; the arrows move in it.
+    for (const auto& paire : {m_clavier, m_motauto, m_langue, m_options[0], m_options[1], m_options[2]})
+        UnSeulArretTab({paire[0], paire[1]});
     // A scroll bar draws no focus of its own: a frame shows which one the
     // arrow keys move.
     m_cadreFocus = new QFocusFrame(this);
@@ -485,19 +488,18 @@ void Regles::Legendes()
         const QString texte = TexteLangue(textesOnglets[i], langue);
         m_onglets[i]->DefinitTexte(texte);
         m_onglets[i]->DefinitPolice(PoliceAjustee(PoliceJeu(8.25, true), texte, m_onglets[i]->Interieur().width() - 4));
-        // The two choices of each surface, read with the surface's name.
-        NommeControle(m_options[i][0], texte + QStringLiteral(" : ") + SelonLangue(langue, "couleur", "colour"));
-        NommeControle(m_options[i][1], texte + QStringLiteral(" : ") + SelonLangue(langue, "texture", "texture"));
+        // The two choices of each surface, read inside the surface's group.
+        NommeControle(m_options[i][0], SelonLangue(langue, "couleur", "colour"));
+        NommeControle(m_options[i][1], SelonLangue(langue, "texture", "texture"));
         // The panel that holds the pair shows an arrow a reader would spell
-        // out as it enters it: it reads as the choice it holds.
-        NommeControle(m_options[i][0]->parentWidget(), SelonLangue(langue, "Couleur ou texture", "Colour or texture"));
+        // out as it enters it: it reads as the surface whose choice it holds.
+        NommeControle(m_options[i][0]->parentWidget(), texte);
     }
-    // The scroll bars read as the values they set.
-    const QString difficulte = TexteLangue(IdTexte::DifficulteInitiale, langue) + QStringLiteral(" : ");
+    // The scroll bars read as the values they set, inside their group.
     const QStringList lettres = TexteLangue(IdTexte::AleatoiresObligatoires, langue).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    NommeControle(m_visibles.barre, difficulte + TexteLangue(IdTexte::LettresVisibles, langue));
-    NommeControle(m_aleatoires.barre, difficulte + lettres.value(0));
-    NommeControle(m_obligatoires.barre, difficulte + lettres.value(1));
+    NommeControle(m_visibles.barre, TexteLangue(IdTexte::LettresVisibles, langue));
+    NommeControle(m_aleatoires.barre, lettres.value(0));
+    NommeControle(m_obligatoires.barre, lettres.value(1));
     NommeControle(m_temps.barre, TexteLangue(IdTexte::TempsReflexion, langue), SelonLangue(langue, "secondes", "seconds"));
     NommeControle(m_nombre.barre, TexteLangue(IdTexte::LongueurMot, langue), SelonLangue(langue, "lettres", "letters"));
     NommePiegeFocus(m_bidon, windowTitle(), langue);

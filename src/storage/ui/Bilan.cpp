@@ -145,6 +145,9 @@ Bilan::Bilan(Statistiques& statistiques, int nombre, int langage, const QLocale&
     setTabOrder(m_figuresLues, m_diagramme);
     setTabOrder(m_diagramme, m_effacer);
     setTabOrder(m_effacer, m_ok);
+    // Each row of options is one stop, on its choice; the arrows move in it.
+    UnSeulArretTab({m_longueurs.begin(), m_longueurs.end()});
+    UnSeulArretTab({m_langues.begin(), m_langues.end()});
 
     Legende();
     Montre(m_nombre, m_langue);
