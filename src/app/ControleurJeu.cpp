@@ -11,8 +11,7 @@ ControleurJeu::ControleurJeu(Reglages& reglages, DonneesLongueur& donnees, Sourc
     : QObject(parent)
     , m_monde(monde)
     , m_jeu(reglages, donnees.dictionnaire(), hasard, *this)
-    , m_sequenceur([this](int evenement, Sequenceur::Fin fin) { m_monde.JoueSon(evenement, std::move(fin)); },
-                   [this](const PasSequence& pas) { FenetrePas(pas); }, sequencesImmediates)
+    , m_sequenceur(*this, sequencesImmediates)
 {
     // What the scores window erases or the name entry inserts is what the
     // ranking gauge sees.
@@ -206,6 +205,11 @@ bool ControleurJeu::AjoutePas(const PasSequence& pas)
 {
     m_sequenceur.Ajoute(pas, ApercuJeu{m_jeu.ecran(), m_jeu.partie()});
     return true;
+}
+
+void ControleurJeu::JoueSon(int evenement, std::function<void()> fin)
+{
+    m_monde.JoueSon(evenement, std::move(fin));
 }
 
 void ControleurJeu::FenetrePas(const PasSequence& pas)

@@ -21,7 +21,7 @@ class DonneesLongueur;
 class MondeJeu;
 class QKeyEvent;
 
-class ControleurJeu : public QObject, private EnvironnementJeu
+class ControleurJeu : public QObject, private EnvironnementJeu, private EffetsPas
 {
     Q_OBJECT
 
@@ -88,7 +88,11 @@ private:
     std::optional<PartieSauvee> ReprendPartieSauvee() override;
     bool PartieSauveeBloquee() override;
 
-    void FenetrePas(const PasSequence& pas);
+    // EffetsPas: what the sequencer plays, through the outside world; the
+    // name entry first shows the game over it.
+    void JoueSon(int evenement, std::function<void()> fin) override;
+    void FenetrePas(const PasSequence& pas) override;
+
     // A question of the outside world: the game is shown first, the effects
     // of the step that asks it wait until it is answered.
     template <typename Question>

@@ -17,10 +17,9 @@ const std::array<QColor, 3>& Sequenceur::CouleursCercles()
     return couleurs;
 }
 
-Sequenceur::Sequenceur(JoueurSon joueSon, Fenetre fenetre, bool immediat, QObject* parent)
+Sequenceur::Sequenceur(EffetsPas& effets, bool immediat, QObject* parent)
     : QObject(parent)
-    , m_joueSon(std::move(joueSon))
-    , m_fenetre(std::move(fenetre))
+    , m_effets(effets)
     , m_immediat(immediat)
 {
 }
@@ -99,10 +98,7 @@ void Sequenceur::Joue(const PasSequence& pas, Fin fin)
 {
     switch (pas.type) {
     case PasSequence::Type::Son:
-        if (m_joueSon)
-            m_joueSon(pas.valeur, std::move(fin));
-        else
-            fin();
+        m_effets.JoueSon(pas.valeur, std::move(fin));
         return;
     case PasSequence::Type::Remplissage: {
         const int cellule = pas.valeur;
@@ -141,8 +137,7 @@ void Sequenceur::Joue(const PasSequence& pas, Fin fin)
     case PasSequence::Type::EntreeScore:
     case PasSequence::Type::AnnonceReprise:
     case PasSequence::Type::PartieBloquee:
-        if (m_fenetre)
-            m_fenetre(pas);
+        m_effets.FenetrePas(pas);
         fin();
         return;
     }

@@ -24,6 +24,20 @@
 
 class QVariantAnimation;
 
+// What a sequence needs from its owner to play its steps: the sounds and the
+// modal windows. The game's controller gives it; tests give a scripted one.
+class EffetsPas
+{
+public:
+    virtual ~EffetsPas() = default;
+
+    // Plays sound event `evenement` and calls `fin` at its end (at once when
+    // silent).
+    virtual void JoueSon(int evenement, std::function<void()> fin) = 0;
+    // Shows the modal window of a step and returns when it is closed.
+    virtual void FenetrePas(const PasSequence& pas) = 0;
+};
+
 // What the window shows of the game at one moment.
 struct ApercuJeu
 {
@@ -37,17 +51,13 @@ class Sequenceur : public QObject
 
 public:
     using Fin = std::function<void()>;
-    // Plays sound event `evenement` and calls `fin` at its end.
-    using JoueurSon = std::function<void(int evenement, Fin fin)>;
-    // Shows the modal window of a step and returns when it is closed.
-    using Fenetre = std::function<void(const PasSequence& pas)>;
 
     // The circles of a drawn ball: red, green, then blue, each widening from
     // 0 to 100 % in 101 frames; about 0.6 s in all.
     static constexpr int k_dureeCercleMs = 202;
     static const std::array<QColor, 3>& CouleursCercles();
 
-    Sequenceur(JoueurSon joueSon, Fenetre fenetre, bool immediat, QObject* parent = nullptr);
+    Sequenceur(EffetsPas& effets, bool immediat, QObject* parent = nullptr);
     ~Sequenceur() override;
 
     // A step and what the window must show while it plays.
@@ -81,8 +91,7 @@ private:
     void Continue();
     void Joue(const PasSequence& pas, Fin fin);
 
-    JoueurSon m_joueSon;
-    Fenetre m_fenetre;
+    EffetsPas& m_effets;
     bool m_immediat;
 
     struct Element

@@ -9,20 +9,24 @@
 
 namespace {
 
-struct Scene
+// The owner's side, scripted: sounds held until the test ends them, windows
+// closed at once, everything written down in order.
+struct Scene : EffetsPas
 {
     std::vector<Sequenceur::Fin> sonsRetenus;
     QStringList journal;
     int termines = 0;
 
+    void JoueSon(int e, std::function<void()> fin) override
+    {
+        journal << QStringLiteral("son %1").arg(e);
+        sonsRetenus.push_back(std::move(fin));
+    }
+    void FenetrePas(const PasSequence& p) override { journal << QStringLiteral("fenetre %1").arg(int(p.type)); }
+
     std::unique_ptr<Sequenceur> Cree(bool immediat)
     {
-        auto s = std::make_unique<Sequenceur>(
-            [this](int e, Sequenceur::Fin fin) {
-                journal << QStringLiteral("son %1").arg(e);
-                sonsRetenus.push_back(std::move(fin));
-            },
-            [this](const PasSequence& p) { journal << QStringLiteral("fenetre %1").arg(int(p.type)); }, immediat);
+        auto s = std::make_unique<Sequenceur>(*this, immediat);
         QObject::connect(s.get(), &Sequenceur::Montre,
                          [this](const ApercuJeu& a) { journal << QStringLiteral("montre ") + a.ecran.Alerteur; });
         QObject::connect(s.get(), &Sequenceur::Termine, [this] { ++termines; });
