@@ -14,7 +14,7 @@ CarnetStatistiques::CarnetStatistiques(QWidget* parent, std::shared_ptr<Horloge>
     : m_parent(parent)
     , m_horloge(horloge ? std::move(horloge) : std::make_shared<HorlogeSysteme>())
     , m_reglages(reglages)
-    , m_suivi(m_stats, *m_horloge, [this](const Statistiques&) { Enregistre(); })
+    , m_suivi(m_stats, *m_horloge, *this)
 {
 }
 

@@ -17,7 +17,7 @@
 
 class QWidget;
 
-class CarnetStatistiques
+class CarnetStatistiques : private DepotStatistiques
 {
 public:
     // `horloge` null: the system's clock. The messages are in the language
@@ -35,6 +35,9 @@ public:
     bool Enregistre();
 
 private:
+    // DepotStatistiques: the rules counted something; written at once.
+    void StatistiquesChangees(const Statistiques&) override { Enregistre(); }
+
     QWidget* m_parent;
     std::shared_ptr<Horloge> m_horloge;
     const Reglages& m_reglages;

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-SuiviStatistiques::SuiviStatistiques(Statistiques& statistiques, const Horloge& horloge, Enregistre enregistre)
+SuiviStatistiques::SuiviStatistiques(Statistiques& statistiques, const Horloge& horloge, DepotStatistiques& depot)
     : m_stats(statistiques)
     , m_horloge(horloge)
-    , m_enregistre(std::move(enregistre))
+    , m_depot(depot)
 {
 }
 
@@ -17,8 +17,7 @@ StatistiquesJeu* SuiviStatistiques::Courante()
 
 void SuiviStatistiques::Change()
 {
-    if (m_enregistre)
-        m_enregistre(m_stats);
+    m_depot.StatistiquesChangees(m_stats);
 }
 
 void SuiviStatistiques::PartieCommencee(int nombre, int langue, bool reprise)

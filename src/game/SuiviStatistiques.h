@@ -4,7 +4,7 @@
 // played: the game tells each start and end of a game and of a word, this
 // counts them for the word length and language of the game, times the words
 // in play with the injected clock, and hands the statistics to be saved
-// after every change.
+// after every change to their holder (DepotStatistiques).
 //
 // A resumed saved game is the game that was stopped: it is not counted as
 // played a second time. A word given up by stopping the game during it is
@@ -13,14 +13,20 @@
 #include "game/Horloge.h"
 #include "storage/Statistiques.h"
 
-#include <functional>
+// Where the statistics go after every change: their holder saves them.
+// The main window's statistics book gives it; tests give one that counts.
+class DepotStatistiques
+{
+public:
+    virtual ~DepotStatistiques() = default;
+
+    virtual void StatistiquesChangees(const Statistiques& statistiques) = 0;
+};
 
 class SuiviStatistiques
 {
 public:
-    using Enregistre = std::function<void(const Statistiques&)>;
-
-    SuiviStatistiques(Statistiques& statistiques, const Horloge& horloge, Enregistre enregistre = {});
+    SuiviStatistiques(Statistiques& statistiques, const Horloge& horloge, DepotStatistiques& depot);
 
     // A game of `nombre` letters in `langue` begins; `reprise`: it is a saved
     // game taken up again.
@@ -43,7 +49,7 @@ private:
 
     Statistiques& m_stats;
     const Horloge& m_horloge;
-    Enregistre m_enregistre;
+    DepotStatistiques& m_depot;
     int m_nombre = 0;      // 0: no game being counted
     int m_langue = 0;
     qint64 m_debutMot = -1; // the clock when the word in play began, -1: none

@@ -22,6 +22,18 @@ constexpr qint64 k_parProposition = 10'000;
 constexpr qint64 k_entreMots = 100'000;
 constexpr qint64 k_avantAbandon = 4'000;
 
+// The holder's side: counts what it is handed and keeps the last.
+struct DepotCompte : DepotStatistiques
+{
+    int enregistrements = 0;
+    Statistiques dernieres;
+    void StatistiquesChangees(const Statistiques& s) override
+    {
+        ++enregistrements;
+        dernieres = s;
+    }
+};
+
 class StatistiquesJeuTest : public ::testing::Test
 {
 protected:
@@ -33,15 +45,14 @@ protected:
     EnvironnementScripte env;
     HorlogeScriptee horloge;
     Statistiques stats;
-    int enregistrements = 0;
+    DepotCompte depot;
     std::unique_ptr<SuiviStatistiques> suivi;
     std::unique_ptr<Jeu> jeu;
 
     void SetUp() override
     {
         PrepareReglagesDeJeu(r);
-        suivi = std::make_unique<SuiviStatistiques>(stats, horloge,
-                                                    [this](const Statistiques&) { ++enregistrements; });
+        suivi = std::make_unique<SuiviStatistiques>(stats, horloge, depot);
         jeu = std::make_unique<Jeu>(r, dico, hasard, env);
         jeu->DefinitLocale(QLocale(QLocale::French, QLocale::France));
         jeu->Initialise();
@@ -220,10 +231,12 @@ TEST_F(StatistiquesJeuTest, AGameResumedFromASaveMadeBeforeStatisticsCountsOnceI
 TEST_F(StatistiquesJeuTest, EveryChangeIsHandedOnToBeSaved)
 {
     Joue("N 1");
-    const int apresMot = enregistrements;
+    const int apresMot = depot.enregistrements;
     EXPECT_GE(apresMot, 2); // the game started, the word found
+    EXPECT_EQ(depot.dernieres, stats);
     Joue("n");
-    EXPECT_GT(enregistrements, apresMot);
+    EXPECT_GT(depot.enregistrements, apresMot);
+    EXPECT_EQ(depot.dernieres, stats) << "the stop is handed on too";
     // Without a tracker the game plays as before.
     jeu->DefinitSuiviStatistiques(nullptr);
     const Statistiques avant = stats;
