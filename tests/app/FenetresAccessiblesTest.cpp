@@ -14,6 +14,7 @@
 #include "options/ui/Sons.h"
 #include "options/ui/Texture.h"
 #include "options/ui/Version.h"
+#include "platform/Panneau3D.h"
 #include "storage/Reglages.h"
 #include "storage/TableScores.h"
 #include "storage/ui/Saisie.h"
@@ -39,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -261,6 +263,51 @@ TEST_F(FenetresAccessiblesTest, EachPairOfOptionsIsOneTabStopOnItsChoice)
     d->findChild<QWidget*>(QStringLiteral("Clavier(0)"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), automatique) << "the stop follows the choice";
+}
+
+// Without a mouse: Tab reaches each surface's picture (Space opens its
+// chooser, as a double click does) and then the palette, one stop, whose
+// colours the arrows walk and Space or Enter takes for the surface chosen.
+TEST_F(FenetresAccessiblesTest, ThePicturesAndThePaletteAreReachedAndTakenFromTheKeyboard)
+{
+    QList<int> choix;
+    liens.choisitTexture = [&choix](CibleTexture cible, QWidget*) {
+        choix << int(cible);
+        return std::optional<QString>();
+    };
+    auto d = Fenetres()[1].cree(0);
+    d->setWindowModality(Qt::NonModal);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    const auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    auto* titres = d->findChild<QAbstractButton*>(QStringLiteral("OptTxt(0)"));
+    auto* autre = d->findChild<QAbstractButton*>(QStringLiteral("OptTxt(1)"));
+    (titres->isChecked() ? titres : autre)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), "NcolJeu(1)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(choix, QList<int>{int(CibleTexture::FondJeu)});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), "NcolTxt(1)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focus(), "Nc(0)");
+    EXPECT_EQ(NomAccessible(QApplication::focusWidget()), "Couleur 1 sur 48");
+
+    // Left stops at the row's edge; Right and Down move as they point.
+    const std::pair<Qt::Key, const char*> pas[] = {
+        {Qt::Key_Left, "Nc(0)"}, {Qt::Key_Right, "Nc(1)"}, {Qt::Key_Down, "Nc(17)"}, {Qt::Key_Down, "Nc(33)"},
+        {Qt::Key_Down, "Nc(33)"}, {Qt::Key_Up, "Nc(17)"}};
+    for (const auto& [touche, attendu] : pas) {
+        QTest::keyClick(QApplication::focusWidget(), touche);
+        EXPECT_EQ(focus(), attendu) << touche;
+    }
+    auto* nuance = qobject_cast<Panneau3D*>(QApplication::focusWidget());
+    ASSERT_NE(nuance, nullptr);
+    QTest::keyClick(nuance, Qt::Key_Return);
+    EXPECT_EQ(d->findChild<Panneau3D*>(QStringLiteral("NcolJeu(0)"))->CouleurFond(), nuance->CouleurFond())
+        << "the game's background takes the colour";
+    EXPECT_TRUE(d->isVisible()) << "Enter on a colour does not leave the window";
 }
 
 TEST_F(FenetresAccessiblesTest, TheSettingsBarsMoveTheWayTheArrowPoints)

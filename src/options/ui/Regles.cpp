@@ -316,7 +316,8 @@ void Regles::Construit()
         m_visibles.barre, m_aleatoires.barre, m_obligatoires.barre, m_temps.barre, m_nombre.barre,
         m_boutonBur, m_boutonAnim, m_bouton3, m_indices, m_clavier[0], m_clavier[1], m_motauto[0], m_motauto[1],
         m_langue[0], m_langue[1], m_bouton2, m_options[0][0], m_options[0][1], m_options[1][0],
-        m_options[1][1], m_options[2][0], m_options[2][1], m_aide, m_ok};
+        m_options[1][1], m_options[2][0], m_options[2][1], m_textures[0], m_textures[1], m_textures[2],
+        m_palette.value(0), m_aide, m_ok};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
         setTabOrder(ordre[i], ordre[i + 1]);
     // Each pair of options is one stop, on its choice; the arrows move in it.
@@ -339,6 +340,11 @@ void Regles::ConstruitCouleurs(QWidget* cadre)
         nuance->DefinitBiseau(Panneau3D::TypeBiseau::Enfonce);
         PlaceTwips(nuance, 120 + 240 * (i % k_couleursParRangee), 440 + 240 * (i / k_couleursParRangee), 255, 255);
         connect(nuance, &Panneau3D::Clic, this, [this, i] { ClicPalette(i); });
+        // From the keyboard the palette is one Tab stop, its first colour;
+        // the arrows go from colour to colour, Space or Enter takes one.
+        nuance->setFocusPolicy(i == 0 ? Qt::TabFocus : Qt::NoFocus);
+        DonneRoleAccessible(nuance, QAccessible::Button);
+        nuance->installEventFilter(this);
         m_palette << nuance;
     }
 
@@ -401,6 +407,11 @@ void Regles::ConstruitCouleurs(QWidget* cadre)
             if (bouton == Qt::LeftButton)
                 DoubleClicTexture(rangee);
         });
+        // From the keyboard: a Tab stop, Space or Enter opens the chooser
+        // as a double click does.
+        texture->setFocusPolicy(Qt::TabFocus);
+        DonneRoleAccessible(texture, QAccessible::Button);
+        texture->installEventFilter(this);
         m_textures[rangee] = texture;
     }
 }
@@ -494,6 +505,7 @@ void Regles::Legendes()
         // The panel that holds the pair shows an arrow a reader would spell
         // out as it enters it: it reads as the surface whose choice it holds.
         NommeControle(m_options[i][0]->parentWidget(), texte);
+        NommeControle(m_textures[i], texte + QStringLiteral(" : ") + SelonLangue(langue, "choisir l'image", "choose the picture"));
     }
     // The scroll bars read as the values they set, inside their group.
     const QStringList lettres = TexteLangue(IdTexte::AleatoiresObligatoires, langue).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -503,6 +515,8 @@ void Regles::Legendes()
     NommeControle(m_temps.barre, TexteLangue(IdTexte::TempsReflexion, langue), SelonLangue(langue, "secondes", "seconds"));
     NommeControle(m_nombre.barre, TexteLangue(IdTexte::LongueurMot, langue), SelonLangue(langue, "lettres", "letters"));
     NommePiegeFocus(m_bidon, windowTitle(), langue);
+    for (qsizetype i = 0; i < m_palette.size(); ++i)
+        NommeControle(m_palette[i], SelonLangue(langue, "Couleur %1 sur %2", "Colour %1 of %2").arg(i + 1).arg(m_palette.size()));
     AffichePoids();
     // Alt and a letter of each caption presses its button.
     PoseMnemoniques(this);
@@ -692,6 +706,18 @@ bool Regles::eventFilter(QObject* objet, QEvent* evenement)
         else if (evenement->type() == QEvent::FocusOut && m_cadreFocus->widget() == barre)
             m_cadreFocus->setWidget(nullptr);
     }
+    if (auto* panneau = qobject_cast<Panneau3D*>(objet)) {
+        const int nuance = int(m_palette.indexOf(panneau));
+        const int texture = int(std::find(m_textures.begin(), m_textures.end(), panneau) - m_textures.begin());
+        if (nuance >= 0 || texture < 3) {
+            if (m_cadreFocus && evenement->type() == QEvent::FocusIn)
+                m_cadreFocus->setWidget(panneau);
+            else if (m_cadreFocus && evenement->type() == QEvent::FocusOut && m_cadreFocus->widget() == panneau)
+                m_cadreFocus->setWidget(nullptr);
+            else if (evenement->type() == QEvent::KeyPress && ToucheNuanceOuTexture(nuance, texture, static_cast<QKeyEvent*>(evenement)))
+                return true;
+        }
+    }
     if (evenement->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 2; ++i) {
             if (objet == m_drapeaux[static_cast<size_t>(i)]) {
@@ -701,6 +727,32 @@ bool Regles::eventFilter(QObject* objet, QEvent* evenement)
         }
     }
     return DialogueJeu::eventFilter(objet, evenement);
+}
+
+bool Regles::ToucheNuanceOuTexture(int nuance, int texture, const QKeyEvent* touche)
+{
+    const bool prend = touche->key() == Qt::Key_Space || touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    if (texture < 3) {
+        if (prend)
+            DoubleClicTexture(texture);
+        return prend;
+    }
+    if (prend) {
+        ClicPalette(nuance);
+        return true;
+    }
+    // The palette's rows: the arrows move as they point, and stop at its edges.
+    int vers = nuance;
+    switch (touche->key()) {
+    case Qt::Key_Left: vers = nuance % k_couleursParRangee > 0 ? nuance - 1 : nuance; break;
+    case Qt::Key_Right: vers = nuance % k_couleursParRangee < k_couleursParRangee - 1 ? nuance + 1 : nuance; break;
+    case Qt::Key_Up: vers = nuance >= k_couleursParRangee ? nuance - k_couleursParRangee : nuance; break;
+    case Qt::Key_Down: vers = nuance + k_couleursParRangee < k_couleursPalette ? nuance + k_couleursParRangee : nuance; break;
+    default: return false;
+    }
+    if (vers >= 0 && vers < m_palette.size())
+        m_palette[vers]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Regles::paintEvent(QPaintEvent* evenement)

@@ -114,6 +114,8 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // A key on a colour of the palette (`nuance`) or a surface's picture (`texture` < 3).
+    bool ToucheNuanceOuTexture(int nuance, int texture, const QKeyEvent* touche);
 
 public slots:
 
