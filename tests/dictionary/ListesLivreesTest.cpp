@@ -53,6 +53,21 @@ TEST(ListesLivrees, Francais)
         {"SALOPE", false, "injure"},    {"CHATTE", false, "grossier"},
         {"ENCULER", false, "grossier"}, {"CONNARDS", false, "pluriel d'une injure"},
         {"NIBARDS", false, "grossier"},
+        // Mots familiers des familles grossières ; les mots voisins dont le
+        // premier sens est ordinaire restent.
+        {"CHIANT", false, "de chier"},  {"CHIANTE", false, "féminin, de chier"},
+        {"FOUTU", false, "de foutre"},  {"FOUTUE", false, "féminin, de foutre"},
+        {"FOUTUES", false, "féminin pluriel, de foutre"}, {"FOUTOIR", false, "de foutre"},
+        {"FOUTAISE", false, "de foutre"}, {"BRANLEE", false, "de branler"},
+        {"BRANLE", false, "vit par le verbe"}, {"EMMERDE", false, "d'emmerder"},
+        {"EMMERDES", false, "pluriel, d'emmerder"}, {"MERDIER", false, "de merde"},
+        {"MERDER", false, "de merde"},  {"DECONNER", false, "de con"},
+        {"DEGUEU", false, "de dégueuler"}, {"BURNES", false, "cru"},
+        {"GONZESSE", false, "sexiste"}, {"CATIN", false, "sexiste"},
+        {"GUEULE", true, "du loup"},    {"GUEULER", true, "familier sans grossièreté"},
+        {"BAISER", true, "un baiser"},  {"BANDER", true, "une plaie, un arc"},
+        {"FICHU", true, "un fichu, fichu temps"}, {"EBRANLER", true, "verbe ordinaire"},
+        {"CHIOT", true, "nom"},         {"CONFORT", true, "commence par con"},
         // Féminins et pluriels jugés sur leur propre fréquence.
         {"PLANTE", true, "féminin courant"}, {"PLANTES", true, "pluriel courant"},
         {"FUMEE", true, "nom"},         {"PLAINE", true, "nom"},
