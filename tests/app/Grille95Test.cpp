@@ -1214,8 +1214,14 @@ void JoueEssaiPerdu(Grille95& w, Voie voie)
 {
     const int essai = w.jeu().partie().EssaiCourant;
     const int erreurs = w.jeu().partie().NbErreurs;
+    // Two letters the hidden word lacks: the proposal scores nothing, so a
+    // game lost this way earns no place in the table, whatever word is drawn.
     const QString cache = w.jeu().partie().Mot1.left(6);
-    const QString proposition = cache == QLatin1String("ZYZYZY") ? QStringLiteral("YZYZYZ") : QStringLiteral("ZYZYZY");
+    QString absentes;
+    for (const QChar c : QStringLiteral("ZYXWKQJVHB"))
+        if (!cache.contains(c) && absentes.size() < 2)
+            absentes += c;
+    const QString proposition = QString(absentes).repeated(3);
     switch (voie) {
     case Voie::Clavier:
         TapeMot(w, proposition);
