@@ -111,31 +111,14 @@ TEST_F(AjoutMotFenetre, ShowsTheWordWithTheGameTextsAndCannotBeLeftOtherwise)
     EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(f.focusWidget(), f.BoutonOui());
 
-    // Neither Escape nor a close request leaves.
+    // No key answers "Non", and neither Escape nor a close request leaves.
     QTest::keyClick(&f, Qt::Key_Escape);
     f.close();
+    QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.focusWidget(), f.BoutonOui());
     EXPECT_EQ(f.ReponseAjout(), 1);
     EXPECT_EQ(dico.NombreMots(), 4);
-}
-
-// Without a mouse: Tab reaches "Non", and Enter there answers what the player
-// hears ("Non"), not the window's default answer.
-TEST_F(AjoutMotFenetre, TabReachesNoWhichEnterThenAnswers)
-{
-    const QByteArray avant = Octets(chemin);
-    const MontreFenetre tabEntree = [](QDialog& f) {
-        f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), f.findChild<QPushButton*>("Annuler"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_FALSE(f.isVisible());
-        return f.result();
-    };
-    EXPECT_EQ(DemandeAjoutMot(nullptr, dico, chemin, "LAPINS", 0, tabEntree), 1);
-    EXPECT_EQ(dico.NombreMots(), 4);
-    EXPECT_EQ(Octets(chemin), avant);
 }
 
 TEST_F(AjoutMotFenetre, AWordAlreadyThereIsStillWrittenAndAnswersYes)

@@ -62,10 +62,9 @@ AjoutMot::AjoutMot(Dictionnaire& dictionnaire, const QString& chemin, const QStr
     m_annuler = new QPushButton(TexteLangue(IdTexte::Non, langage), this);
     m_annuler->setObjectName(QStringLiteral("Annuler"));
     PlaceTwips(m_annuler, 2880, 1680, 1215, 375);
-    // Enter answers "Oui" as the window opens; Tab reaches "Non", which
-    // Enter or Space then presses (a player who hears "Non" gets "Non").
-    m_annuler->setFocusPolicy(Qt::TabFocus);
-    m_annuler->setAutoDefault(true);
+    // No key answers "Non": the focus never rests on it.
+    m_annuler->setFocusPolicy(Qt::NoFocus);
+    m_annuler->setAutoDefault(false);
     m_fond->setFocusPolicy(Qt::NoFocus);
 
     connect(m_okay, &QPushButton::clicked, this, &AjoutMot::Oui);
