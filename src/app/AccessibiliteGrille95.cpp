@@ -89,16 +89,16 @@ void AccessibiliteGrille95::PrepareBusAccessibilite()
 }
 
 AccessibiliteGrille95::AccessibiliteGrille95(FenetreLue fenetre)
-    : QObject(&fenetre.fenetre)
+    : QObject(fenetre.vues.fenetre)
     , m_lue(std::move(fenetre))
-    , m_fenetre(m_lue.fenetre)
+    , m_fenetre(*m_lue.vues.fenetre)
 {
     InstalleFabrique();
     // The window reads as a frame by its title, the input row as a text,
     // from the first question a reader asks.
     m_fenetre.setProperty(k_fenetre, TextesAccessibles::TitreParle(m_fenetre.windowTitle()));
-    m_lue.saisie.setProperty(k_saisie, QString());
-    m_lue.saisie.setProperty(k_curseur, 0);
+    m_lue.vues.gameTitr->setProperty(k_saisie, QString());
+    m_lue.vues.gameTitr->setProperty(k_curseur, 0);
     m_cadence = new QTimer(this);
     m_cadence->setSingleShot(true);
     m_cadence->setInterval(k_ecartAnnoncesMs);
@@ -119,14 +119,14 @@ void AccessibiliteGrille95::Construit()
 {
     m_construit = true;
     QWidget& f = m_fenetre;
-    QWidget* saisie = &m_lue.saisie;
-    QWidget* suivant = m_lue.grille.Suivant();
+    QWidget* saisie = m_lue.vues.gameTitr;
+    QWidget* suivant = m_lue.vues.grille->Suivant();
 
     // Tab: the input row, the next-word button, the command buttons, the
     // quick toggles. Space or Enter press the control that has the focus.
-    m_commandes = m_lue.barre.OrdreTabulation() + m_lue.droite.OrdreTabulation();
+    m_commandes = m_lue.vues.barre->OrdreTabulation() + m_lue.vues.droite->OrdreTabulation();
     QWidget* precedent = saisie;
-    for (QWidget* w : m_lue.grille.OrdreTabulation() + m_commandes) {
+    for (QWidget* w : m_lue.vues.grille->OrdreTabulation() + m_commandes) {
         QWidget::setTabOrder(precedent, w);
         precedent = w;
     }
@@ -138,7 +138,7 @@ void AccessibiliteGrille95::Construit()
     saisie->installEventFilter(this);
     suivant->installEventFilter(this);
     for (int i = 0; i < 48; ++i)
-        m_lue.grille.CaseEssai(i)->installEventFilter(this);
+        m_lue.vues.grille->CaseEssai(i)->installEventFilter(this);
 
     // The status object whose name changes carry the announcements; it lies
     // above the window, out of sight, as the focus holder.
@@ -166,7 +166,7 @@ void AccessibiliteGrille95::PoseRaccourcis(EtatJeu etat, int langue)
     qDeleteAll(m_raccourcis);
     m_raccourcis.clear();
     for (int i = 0; i < 7; ++i) {
-        Panneau3D* b = m_lue.barre.Bouton(i);
+        Panneau3D* b = m_lue.vues.barre->Bouton(i);
         const QChar c = LettreCommande(i, etat, langue);
         const QString lettre = c.isNull() ? QString() : QString(c);
         b->setProperty(k_raccourci, lettre.isEmpty() ? QString() : QStringLiteral("Alt+") + lettre);
@@ -189,7 +189,7 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
 
     QString legendes;
     for (int i = 0; i < 7; ++i)
-        legendes += m_lue.barre.Bouton(i)->Texte() + QLatin1Char('|');
+        legendes += m_lue.vues.barre->Bouton(i)->Texte() + QLatin1Char('|');
     if (langue != m_langue || legendes != m_legendes) {
         PoseRaccourcis(p.Etat, langue);
         NommeAccessible(m_annonces, m_annonces->accessibleName(), t.NomAnnonces());
@@ -201,13 +201,13 @@ void AccessibiliteGrille95::Suit(const Ecran& e, const Partie& p)
 
     // Each view names its own controls: the command buttons greyed exactly
     // as the bar shows them, the quick toggles checked or not.
-    m_lue.barre.NommePourLecteur(t);
-    m_lue.grille.NommePourLecteur(t, e, n);
-    NommeAccessible(&m_lue.saisie, t.NomSaisie(), t.Saisie(e, n));
+    m_lue.vues.barre->NommePourLecteur(t);
+    m_lue.vues.grille->NommePourLecteur(t, e, n);
+    NommeAccessible(m_lue.vues.gameTitr, t.NomSaisie(), t.Saisie(e, n));
     SuitSaisie(e, n);
-    m_lue.gauche.NommePourLecteur(t, e, p, langue == 1);
-    m_lue.droite.NommePourLecteur(t, e);
-    m_lue.clavier.NommePourLecteur(t, e);
+    m_lue.vues.gauche->NommePourLecteur(t, e, p, langue == 1);
+    m_lue.vues.droite->NommePourLecteur(t, e);
+    m_lue.vues.clavier->NommePourLecteur(t, e);
 
     // The window may paint several states in one turn of the event loop (the
     // game as it is, then the first step of the sequence that shows it in
@@ -238,7 +238,7 @@ void AccessibiliteGrille95::SuitSaisie(const Ecran& e, int n)
         return;
     const QString avant = m_saisie;
     m_saisie = lettres;
-    QWidget* saisie = &m_lue.saisie;
+    QWidget* saisie = m_lue.vues.gameTitr;
     saisie->setProperty(k_saisie, lettres);
     saisie->setProperty(k_curseur, int(lettres.size()));
     if (!QAccessible::isActive())
@@ -323,15 +323,15 @@ void AccessibiliteGrille95::EntreDansGrille()
     int rangee = std::clamp(v.essai, 0, k_rangees - 1);
     if (v.etat == EtatJeu::MotEnCours && rangee > 0)
         --rangee;
-    m_lue.grille.CaseEssai(rangee * 8)->setFocus(Qt::OtherFocusReason);
+    m_lue.vues.grille->CaseEssai(rangee * 8)->setFocus(Qt::OtherFocusReason);
 }
 
 void AccessibiliteGrille95::QuitteGrille(QKeyEvent* touche)
 {
     // Back where the player came from, unless it has gone (the next-word
     // button hides as the word starts): then the input row.
-    QWidget* saisie = &m_lue.saisie;
-    QWidget* suivant = m_lue.grille.Suivant();
+    QWidget* saisie = m_lue.vues.gameTitr;
+    QWidget* suivant = m_lue.vues.grille->Suivant();
     QWidget* retour = m_retourGrille;
     if (!retour || !retour->isVisible() || retour == saisie)
         retour = suivant->isVisible() ? suivant : saisie;
@@ -374,7 +374,7 @@ bool AccessibiliteGrille95::ToucheCellule(QWidget* cellule, QKeyEvent* touche)
         QuitteGrille(touche);
         return true;
     }
-    m_lue.grille.CaseEssai(rangee * 8 + colonne)->setFocus(Qt::OtherFocusReason);
+    m_lue.vues.grille->CaseEssai(rangee * 8 + colonne)->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -389,14 +389,14 @@ bool AccessibiliteGrille95::eventFilter(QObject* objet, QEvent* evenement)
         auto* widget = static_cast<QWidget*>(objet);
         if (widget->property(k_case).isValid())
             return ToucheCellule(widget, touche);
-        if ((widget == &m_lue.saisie || widget == m_lue.grille.Suivant()) && touche->key() == Qt::Key_Up
+        if ((widget == m_lue.vues.gameTitr || widget == m_lue.vues.grille->Suivant()) && touche->key() == Qt::Key_Up
             && (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             EntreDansGrille();
             return true;
         }
     }
     // The input row and the next-word button take every other key themselves.
-    if (objet == &m_lue.saisie || objet == m_lue.grille.Suivant() || objet->property(k_case).isValid())
+    if (objet == m_lue.vues.gameTitr || objet == m_lue.vues.grille->Suivant() || objet->property(k_case).isValid())
         return QObject::eventFilter(objet, evenement);
     if (evenement->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(evenement);

@@ -25,6 +25,7 @@
 //
 // It reaches the controls through the views that own them and only reads
 // the game; the window calls Suit() each time it has painted the game.
+#include "app/VuesGrille95.h"
 #include "game/EtatJeu.h"
 #include "game/TextesAccessibles.h"
 
@@ -38,11 +39,6 @@ class QKeyEvent;
 class QLabel;
 class QShortcut;
 class QTimer;
-class VueBarreCommandes;
-class VueClavier;
-class VueColonneDroite;
-class VueColonneGauche;
-class VueGrille;
 struct Ecran;
 struct Partie;
 struct Reglages;
@@ -50,13 +46,7 @@ struct Reglages;
 // The main window as the reader's side reaches it.
 struct FenetreLue
 {
-    QWidget& fenetre;
-    QWidget& saisie;   // the input row, which takes the game's keys
-    VueBarreCommandes& barre;
-    VueColonneGauche& gauche;
-    VueGrille& grille;
-    VueColonneDroite& droite;
-    VueClavier& clavier;
+    VuesGrille95 vues;                 // every one of them set
     const Reglages& reglages;          // the language
     std::function<int()> lettres;      // letters of the words of the list in play
     // Return, Enter or Space on a command button or quick toggle: true when

@@ -94,8 +94,7 @@ Grille95::Grille95(DependancesGrille95 dependances, QWidget* parent)
             Synchronise();
         }
     });
-    m_accessibilite = new AccessibiliteGrille95({*this, *m_gameTitr, *m_barre, *m_gauche, *m_grille, *m_droite, *m_clavier,
-                                                 m_reglages, [this] { return m_finLigne[0] + 1; },
+    m_accessibilite = new AccessibiliteGrille95({vues, m_reglages, [this] { return m_finLigne[0] + 1; },
                                                  [this](QWidget* c, QKeyEvent* t) { return ToucheCommandeAuJeu(c, t); }});
     m_monde->DefinitAccessibilite(m_accessibilite);
 

@@ -9,6 +9,7 @@
 // modal window of the main window is shown through MontreModal, so that
 // each one gives the keys back to the game the same way.
 #include "app/MondeJeu.h"
+#include "app/VuesGrille95.h"
 #include "platform/DialogueJeu.h"
 
 #include <QColor>
@@ -23,25 +24,8 @@ class ControleurJeu;
 class DonneesLongueur;
 class QPixmap;
 class SortieSonsJeu;
-class VueBarreCommandes;
-class VueClavier;
-class VueColonneDroite;
-class VueColonneGauche;
-class VueGrille;
 struct Reglages;
 
-// The regions of the main window, and the focus holder that takes the keys
-// during a word.
-struct VuesGrille95
-{
-    QWidget* fenetre = nullptr;  // the main window: parent of the windows it opens
-    VueBarreCommandes* barre = nullptr;
-    VueColonneGauche* gauche = nullptr;
-    VueGrille* grille = nullptr;
-    VueColonneDroite* droite = nullptr;
-    VueClavier* clavier = nullptr;
-    QWidget* gameTitr = nullptr;
-};
 
 // What the window shows besides the game: the window keeps it, the world
 // reads it at every showing.
