@@ -150,6 +150,16 @@ public:
         for (int i = 0; i < 6; ++i)
             Tape(faux);
     }
+
+    // Two words lost: the third, the game's last, is in play.
+    void DeuxMotsPerdus()
+    {
+        Demarre(0);
+        PerdMot("CHEVAL");
+        Suivant(1);
+        PerdMot("BALLON");
+        Suivant(2);
+    }
 };
 
 namespace {
@@ -328,11 +338,7 @@ TEST_F(JeuTest, ARowTypedDuringASequenceIsValidatedAndTheRestWaitsAgain)
 // nothing is kept while no game runs.
 TEST_F(JeuTest, InputDuringTheLastSequenceOfAGameIsDropped)
 {
-    Demarre(0);
-    PerdMot("CHEVAL");
-    Suivant(1);
-    PerdMot("BALLON");
-    Suivant(2);
+    DeuxMotsPerdus();
     for (int i = 0; i < 5; ++i)
         Tape("CHEVAL");
     env.Differe = true;
@@ -1310,11 +1316,7 @@ TEST_F(JeuTest, KeysKeptBeyondTheRowThatEndsTheGameAreDropped)
         SCOPED_TRACE(suppressionDAbord ? "Delete first" : "a letter first");
         NouveauJeu();
         env.Differe = false;
-        Demarre(0);
-        PerdMot("CHEVAL");
-        Suivant(1);
-        PerdMot("BALLON");
-        Suivant(2);
+        DeuxMotsPerdus();
         for (int i = 0; i < 4; ++i)
             Tape("CHEVAL");
         env.Differe = true;
@@ -1416,11 +1418,7 @@ public:
             Tape("BALLON");
             break;
         case EtatJeu::PartieFinie:
-            Demarre(0);
-            PerdMot("CHEVAL");
-            Suivant(1);
-            PerdMot("BALLON");
-            Suivant(2);
+            DeuxMotsPerdus();
             for (int i = 0; i < 5; ++i)
                 Tape("CHEVAL");
             env.Differe = sequence;
